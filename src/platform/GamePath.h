@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace rivalkit {
+
+// Maps a Windows path relative to the working folder (".\AI\racetune.ini") to a path
+// of this system. Windows ignores the case of file names, and a game copied from a
+// Windows disc or living in a Wine prefix may spell them "ai/RACETUNE.INI": where the
+// exact name is missing, each part is matched ignoring case. A part that matches
+// nothing keeps the program's spelling, so a new file gets the name as written.
+std::filesystem::path ResolveGamePath(std::string_view windowsPath);
+
+// True when a directory entry of that name exists: a file, a folder or a link
+// (also a dangling one).
+bool GameFileExists(std::string_view windowsPath);
+
+}  // namespace rivalkit

@@ -1,0 +1,68 @@
+#include "IntegerText.h"
+
+namespace rivalkit {
+
+namespace {
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<int32_t> ParseHexDigits(std::string_view digits) {
+  if (digits.empty()) return std::nullopt;
+  uint32_t value = 0;
+  int significant = 0;
+  for (char c : digits) {
+    int digit = HexDigitValue(c);
+    if (digit < 0) return std::nullopt;
+    if (significant > 0 || digit != 0) ++significant;
+    if (significant > 8) return std::nullopt;
+    value = (value << 4) | static_cast<uint32_t>(digit);
+  }
+  return static_cast<int32_t>(value);
+}
+
+std::optional<int32_t> ParseDecimalDigits(std::string_view digits, bool negative) {
+  if (digits.empty()) return std::nullopt;
+  // The magnitude may reach 2^31 for the negative end of the range.
+  const int64_t limit = negative ? INT64_C(2147483648) : INT64_C(2147483647);
+  int64_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > limit) return std::nullopt;
+  }
+  return static_cast<int32_t>(negative ? -value : value);
+}
+
+}  // namespace
+
+ConversionError::ConversionError(std::string_view text)
+    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}
+
+std::optional<int32_t> TryParseIntegerText(std::string_view text) {
+  size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return std::nullopt;
+  std::string_view rest = text.substr(start);
+
+  if (rest.starts_with("0x") || rest.starts_with("0X")) return ParseHexDigits(rest.substr(2));
+  if (rest.front() == '$' || rest.front() == 'x' || rest.front() == 'X') {
+    return ParseHexDigits(rest.substr(1));
+  }
+  bool negative = false;
+  if (rest.front() == '+' || rest.front() == '-') {
+    negative = rest.front() == '-';
+    rest.remove_prefix(1);
+  }
+  return ParseDecimalDigits(rest, negative);
+}
+
+int32_t ParseIntegerText(std::string_view text) {
+  if (auto value = TryParseIntegerText(text)) return *value;
+  throw ConversionError(text);
+}
+
+}  // namespace rivalkit

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace rivalkit {
+
+// Raised when a write into a profile file cannot be done. The text is
+// "Unable to write to " followed by the path exactly as the caller passed it.
+class ProfileWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ProfileDocument;
+
+// An INI ("profile") file, read and written the way the Windows private-profile
+// functions do, but careful: only the lines a write changes or adds differ afterwards.
+//
+// The object is made from a path alone and touches nothing then. The first read or
+// write loads the file once; writes collect in memory and UpdateFile() puts them on
+// disk in one atomic replacement. Destroying the object never throws and discards
+// writes that UpdateFile() did not make, so a pass that ends in an error leaves the
+// file as it was.
+//
+// The path is a Windows path relative to the working folder (".\AI\AIRacers.ini"):
+// "\" separates folders, and where the exact name is missing each part is matched
+// ignoring case.
+class ProfileFile {
+ public:
+  explicit ProfileFile(std::string path);
+  ~ProfileFile();
+  ProfileFile(const ProfileFile&) = delete;
+  ProfileFile& operator=(const ProfileFile&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+  // The stored value of key in section (outer blanks and one pair of outer quotes
+  // removed, at most 2047 characters), or defaultText less its trailing spaces when
+  // the file, the section or the key is missing. Never fails.
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view defaultText);
+
+  // The value read with an empty default, converted by the integer rules; a text of
+  // more than two characters starting "0x" or "0X" is hexadecimal from its third
+  // character on. A text that is no integer gives defaultValue. Never fails.
+  int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue);
+
+  // Sets key in section to text, adding the key or the section when missing. Throws
+  // ProfileWriteError when the file cannot be written (missing folder, read-only file,
+  // a folder in its place) or when a name or the text holds CR, LF or NUL.
+  void WriteString(std::string_view section, std::string_view key, std::string_view text);
+
+  // WriteString with the decimal text of value.
+  void WriteInteger(std::string_view section, std::string_view key, int32_t value);
+
+  // Puts the writes made so far on disk, replacing the file as a whole and
+  // atomically. Does nothing when nothing was written. Throws ProfileWriteError when
+  // the file cannot be replaced; the file is then as it was.
+  void UpdateFile();
+
+ private:
+  void Load();
+  void EnsureWritable();
+
+  std::string path_;
+  std::unique_ptr<ProfileDocument> document_;
+  bool loaded_ = false;
+  bool writableChecked_ = false;
+  bool dirty_ = false;
+};
+
+}  // namespace rivalkit

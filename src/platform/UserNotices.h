@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace rivalkit {
+
+// How the tuning passes reach the user. The window shows these as modal boxes; tests
+// record them. Texts are 8-bit Windows-1252, as in the game files.
+class UserNotices {
+ public:
+  virtual ~UserNotices() = default;
+
+  // A modal message box with one OK button and no icon.
+  virtual void ShowMessage(std::string_view text, std::string_view caption) = 0;
+
+  // The box for an error that escaped an event: error icon, one OK button, the
+  // application title as caption, and the text as ErrorBoxText() gives it.
+  virtual void ShowError(std::string_view text) = 0;
+};
+
+}  // namespace rivalkit

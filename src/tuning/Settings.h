@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rivalkit {
+
+// The ten sliders, in the order of the window's value labels.
+enum class Slider {
+  Traffic,           // speed of oncoming traffic, mp/h
+  Heli,              // top speed of the police helicopter, mp/h
+  Racer,             // speed factor of normal races, professional level, in hundredths
+  Cop,               // speed factor of the cop mode, professional level, in hundredths
+  DiffBeginner,      // hundredths the beginner level is slower than Racer
+  DiffIntermediate,  // hundredths the intermediate level is slower than Racer
+  SkillDiff,         // speed spread between the weakest and strongest AI driver, percent
+  ClassFactor,       // speed difference between vehicle classes, hundredths
+  LapFactor,         // lap-time closeness of the opponents behind the player, hundredths
+  SpreadFactor,      // lap-time spread of the opponents, hundredths
+};
+
+// The three attitude lists.
+enum class AttitudeList {
+  Racer,    // opponents in normal races
+  Perp,     // opponents in the "Sei ein Cop" mode
+  Traffic,  // oncoming traffic
+};
+
+struct SliderSpec {
+  Slider slider;
+  std::string_view controlName;
+  int32_t minimum;
+  int32_t maximum;
+  int32_t initial;
+};
+
+struct AttitudeListSpec {
+  AttitudeList list;
+  std::string_view controlName;
+  std::string_view initialText;
+};
+
+inline constexpr std::array<SliderSpec, 10> kSliderSpecs = {{
+    {Slider::Traffic, "trbTraffic", 10, 200, 10},
+    {Slider::Heli, "trbHeli", 50, 250, 50},
+    {Slider::Racer, "trbRacer", 70, 120, 70},
+    {Slider::Cop, "trbCop", 70, 120, 120},
+    {Slider::DiffBeginner, "trbDiffBeginner", 0, 20, 20},
+    {Slider::DiffIntermediate, "trbDiffIntermediate", 0, 20, 20},
+    {Slider::SkillDiff, "trbSkillDiff", 0, 20, 20},
+    {Slider::ClassFactor, "trbClassFactor", 0, 20, 20},
+    {Slider::LapFactor, "trbLapFactor", 0, 100, 70},
+    {Slider::SpreadFactor, "trbSpreadFactor", 0, 100, 70},
+}};
+
+inline constexpr std::array<AttitudeListSpec, 3> kAttitudeListSpecs = {{
+    {AttitudeList::Racer, "cbxRacer", "cbxRacer"},
+    {AttitudeList::Perp, "cbxPerp", "cbxPerp"},
+    {AttitudeList::Traffic, "cbxTraffic", "cbxTraffic"},
+}};
+
+constexpr const SliderSpec& SpecOf(Slider slider) {
+  return kSliderSpecs[static_cast<size_t>(slider)];
+}
+constexpr const AttitudeListSpec& SpecOf(AttitudeList list) {
+  return kAttitudeListSpecs[static_cast<size_t>(list)];
+}
+
+// The slider rule: a position is clamped into the slider's range.
+constexpr int32_t ClampToRange(Slider slider, int64_t position) {
+  const SliderSpec& spec = SpecOf(slider);
+  if (position < spec.minimum) return spec.minimum;
+  if (position > spec.maximum) return spec.maximum;
+  return static_cast<int32_t>(position);
+}
+
+// The thirteen settings as the tuning passes reach them. The window implements this
+// over its sliders and lists, which stay the only copy of the settings; tests use
+// SettingsModel. Texts are the game files' 8-bit Windows-1252 bytes.
+class Settings {
+ public:
+  virtual ~Settings() = default;
+
+  virtual int32_t Position(Slider slider) const = 0;
+  // Clamps position into the slider's range; only when the clamped value differs
+  // from the current position is it changed and the slider's change event fired.
+  virtual void SetPosition(Slider slider, int32_t position) = 0;
+
+  virtual std::string Text(AttitudeList list) const = 0;
+  virtual void SetText(AttitudeList list, std::string_view text) = 0;
+};
+
+}  // namespace rivalkit
