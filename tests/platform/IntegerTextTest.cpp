@@ -14,6 +14,8 @@ struct IntegerCase {
   std::optional<int32_t> expected;
 };
 
+void PrintTo(const IntegerCase& c, std::ostream* os) { *os << c.name; }
+
 class IntegerTextTest : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IntegerTextTest, ConvertsOrRefuses) {

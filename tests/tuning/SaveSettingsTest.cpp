@@ -1,1 +1,323 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GameFiles.h"
+#include "GameFolder.h"
+#include "ProfileFile.h"
+#include "RecordingNotices.h"
+#include "SettingsModel.h"
+#include "TuningPasses.h"
+
+namespace rivalkit {
+namespace {
+
+using testing::GameFolder;
+using testing::ReadBytes;
+using testing::RecordingNotices;
+using testing::WriteBytes;
+
+const std::filesystem::path kGoldenDir = RIVALKIT_TEST_DATA_DIR "/tuning/golden";
+
+// Compares bytes with a golden file. With RIVALKIT_UPDATE_GOLDEN set the golden file is
+// written instead; review the difference before committing it.
+void ExpectGolden(const std::string& actual, const std::filesystem::path& golden) {
+  if (std::getenv("RIVALKIT_UPDATE_GOLDEN")) {
+    WriteBytes(kGoldenDir / golden, actual);
+    return;
+  }
+  EXPECT_EQ(actual, ReadBytes(kGoldenDir / golden)) << "golden file " << golden;
+}
+
+void SetAttitudes(Settings& settings, std::string_view racer, std::string_view perp,
+                  std::string_view traffic) {
+  settings.SetText(AttitudeList::Racer, racer);
+  settings.SetText(AttitudeList::Perp, perp);
+  settings.SetText(AttitudeList::Traffic, traffic);
+}
+
+int CountKeyLines(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '='));
+}
+
+TEST(SaveSettingsTest, RewritesOnlyTheManagedKeysOfTheDemoFolder) {
+  testing::ScratchFolder folder;
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  SettingsModel settings;
+  RecordingNotices notices;
+  LoadSettings(settings, notices);
+  settings.SetPosition(Slider::Racer, 105);
+  settings.SetText(AttitudeList::Traffic, "timid");
+  settings.SetPosition(Slider::Heli, 180);
+  settings.SetPosition(Slider::SpreadFactor, 85);
+
+  SaveSettings(settings, notices);
+
+  EXPECT_TRUE(notices.shown.empty());
+  ExpectGolden(ReadBytes(testing::kAiRacersFile), "demo/AIRacers.ini");
+  ExpectGolden(ReadBytes(testing::kRacetuneFile), "demo/racetune.ini");
+}
+
+TEST(SaveSettingsTest, FillsEmptyFiles) {
+  GameFolder folder("", "");
+  SettingsModel settings;
+  SetAttitudes(settings, "neutral", "angry", "neutralneutral");
+  RecordingNotices notices;
+
+  SaveSettings(settings, notices);
+
+  EXPECT_TRUE(notices.shown.empty());
+  EXPECT_EQ(CountKeyLines(folder.AiRacers()), 35);
+  EXPECT_EQ(CountKeyLines(folder.Racetune()), 36);
+  ExpectGolden(folder.AiRacers(), "empty/AIRacers.ini");
+  ExpectGolden(folder.Racetune(), "empty/racetune.ini");
+}
+
+TEST(SaveSettingsTest, CreatesMissingFilesInTheAiFolder) {
+  testing::ScratchFolder folder;
+  std::filesystem::create_directory("AI");
+  SettingsModel settings;
+  SetAttitudes(settings, "neutral", "angry", "neutralneutral");
+  RecordingNotices notices;
+
+  SaveSettings(settings, notices);
+
+  EXPECT_EQ(ReadBytes(testing::kAiRacersFile), ReadBytes(kGoldenDir / "empty/AIRacers.ini"));
+  EXPECT_EQ(ReadBytes(testing::kRacetuneFile), ReadBytes(kGoldenDir / "empty/racetune.ini"));
+}
+
+struct FactorCase {
+  const char* name;
+  std::map<Slider, int32_t> positions;
+  std::map<std::string, std::string> speedFactors;  // section -> Racer.OverallSpeedFactor
+  std::map<std::string, std::string> sharedKeys;    // key -> value in all six sections
+};
+
+void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveFactorsTest : public ::testing::TestWithParam<FactorCase> {};
+
+TEST_P(SaveFactorsTest, WritesEachDifficultySection) {
+  const FactorCase& c = GetParam();
+  GameFolder folder("", "");
+  SettingsModel settings;
+  for (const auto& [slider, position] : c.positions) settings.SetPosition(slider, position);
+  RecordingNotices notices;
+
+  SaveSettings(settings, notices);
+
+  ProfileFile racetune{std::string(kRacetunePath)};
+  for (const auto& [section, factor] : c.speedFactors) {
+    EXPECT_EQ(racetune.ReadString(section, kOverallSpeedFactorKey, "?"), factor) << section;
+  }
+  for (const auto& [key, value] : c.sharedKeys) {
+    for (std::string_view section : kDifficultySections) {
+      EXPECT_EQ(racetune.ReadString(section, key, "?"), value) << section << " " << key;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, SaveFactorsTest,
+    ::testing::Values(
+        FactorCase{"DefaultLevels",
+                   {{Slider::Racer, 97},
+                    {Slider::DiffBeginner, 17},
+                    {Slider::DiffIntermediate, 7},
+                    {Slider::Cop, 93}},
+                   {{"Advanced", "0.97"},
+                    {"Intermediate", "0.90"},
+                    {"Beginner", "0.80"},
+                    {"Advanced_CopMode", "0.93"},
+                    {"Intermediate_CopMode", "0.86"},
+                    {"Beginner_CopMode", "0.76"}},
+                   {}},
+        FactorCase{"Extremes",
+                   {{Slider::Racer, 120},
+                    {Slider::DiffBeginner, 0},
+                    {Slider::DiffIntermediate, 0},
+                    {Slider::Cop, 70}},
+                   {{"Advanced", "1.20"},
+                    {"Intermediate", "1.20"},
+                    {"Beginner", "1.20"},
+                    {"Advanced_CopMode", "0.70"},
+                    {"Intermediate_CopMode", "0.63"},
+                    {"Beginner_CopMode", "0.53"}},
+                   {}},
+        FactorCase{"SharedFactors",
+                   {{Slider::SpreadFactor, 100},
+                    {Slider::LapFactor, 0},
+                    {Slider::ClassFactor, 5},
+                    {Slider::SkillDiff, 10}},
+                   {},
+                   {{"Racer.Glue.spread_ahead", "1.00"},
+                    {"Racer.Glue.spread_behind", "1.00"},
+                    {"Racer.Glue.close_lap_factor", "0.00"},
+                    {"Racer.ClassFactor", "0.05"},
+                    {"Racer.SkillSpeedRange", "0.10"}}}),
+    [](const ::testing::TestParamInfo<FactorCase>& info) { return info.param.name; });
+
+TEST(SaveSettingsTest, WritesTheSpeedsOfTrafficAndHelicopter) {
+  GameFolder folder("", "");
+  SettingsModel settings;
+  settings.SetPosition(Slider::Traffic, 35);
+  settings.SetPosition(Slider::Heli, 230);
+  RecordingNotices notices;
+
+  SaveSettings(settings, notices);
+
+  ProfileFile aiRacers{std::string(kAiRacersPath)};
+  EXPECT_EQ(aiRacers.ReadString("entity13", "speed", "?"), "35");
+  EXPECT_EQ(aiRacers.ReadString("entity35", "maxspeed", "?"), "230.0f");
+}
+
+struct AttitudeSaveCase {
+  const char* name;
+  std::string racer, perp, traffic;
+  std::vector<std::string> shown;
+  std::string entity2, entity40, entity13;  // attitudes afterwards
+};
+
+void PrintTo(const AttitudeSaveCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveAttitudeTest : public ::testing::TestWithParam<AttitudeSaveCase> {};
+
+TEST_P(SaveAttitudeTest, WritesValidAttitudesAndNamesTheOthers) {
+  const AttitudeSaveCase& c = GetParam();
+  testing::ScratchFolder folder;
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  SettingsModel settings;
+  SetAttitudes(settings, c.racer, c.perp, c.traffic);
+  RecordingNotices notices;
+
+  SaveSettings(settings, notices);
+
+  EXPECT_EQ(notices.shown, c.shown);
+  ProfileFile aiRacers{std::string(kAiRacersPath)};
+  EXPECT_EQ(aiRacers.ReadString("entity2", "attitude", "?"), c.entity2);
+  EXPECT_EQ(aiRacers.ReadString("entity40", "attitude", "?"), c.entity40);
+  EXPECT_EQ(aiRacers.ReadString("entity13", "attitude", "?"), c.entity13);
+  // The speeds are written whatever the attitudes.
+  EXPECT_EQ(aiRacers.ReadString("entity35", "maxspeed", "?"), "50.0f");
+}
+
+const std::string kOpponentsBox = "message Fehler: Gegnerverhalten konnte nicht ge\xE4ndert werden!";
+const std::string kTrafficBox =
+    "message Fehler: Gegenverkehrsverhalten konnte nicht ge\xE4ndertwerden!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SaveAttitudeTest,
+    ::testing::Values(
+        AttitudeSaveCase{"AllValid", "timid", "angry", "aggressive", {},
+                         "timid", "angry", "aggressive"},
+        AttitudeSaveCase{"InitialTextsAreRefusedInOrder", "cbxRacer", "cbxPerp", "cbxTraffic",
+                         {kOpponentsBox, kTrafficBox, kOpponentsBox},
+                         "neutral", "aggressive", "neutralneutral"},
+        AttitudeSaveCase{"TrailingBlank", "neutral", "aggressive", "timid ",
+                         {kTrafficBox}, "neutral", "aggressive", "neutralneutral"},
+        AttitudeSaveCase{"CapitalCompletion", "Timid", "timid", "angry",
+                         {kOpponentsBox}, "neutral", "timid", "angry"}),
+    [](const ::testing::TestParamInfo<AttitudeSaveCase>& info) { return info.param.name; });
+
+// Takes away every write bit, which makes a file read-only even for root.
+void MakeReadOnly(const std::filesystem::path& path) {
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+}
+
+TEST(SaveSettingsTest, AReadOnlyRacetuneStopsAfterTheFirstFile) {
+  testing::ScratchFolder folder;
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  const std::string racetuneBefore = ReadBytes(testing::kRacetuneFile);
+  MakeReadOnly(testing::kRacetuneFile);
+  SettingsModel settings;
+  SetAttitudes(settings, "timid", "timid", "timid");
+  RecordingNotices notices;
+
+  try {
+    SaveSettings(settings, notices);
+    ADD_FAILURE() << "no write error";
+  } catch (const ProfileWriteError& error) {
+    EXPECT_STREQ(error.what(), "Unable to write to .\\AI\\racetune.ini");
+  }
+
+  EXPECT_EQ(ReadBytes(testing::kRacetuneFile), racetuneBefore);
+  ProfileFile aiRacers{std::string(kAiRacersPath)};
+  for (int entity : kPerpIds) {
+    EXPECT_EQ(aiRacers.ReadString(EntitySection(entity), "attitude", "?"), "timid") << entity;
+  }
+  EXPECT_EQ(aiRacers.ReadString("entity35", "maxspeed", "?"), "50.0f");
+}
+
+TEST(SaveSettingsTest, AReadOnlyAiRacersLeavesBothFilesAsTheyWere) {
+  testing::ScratchFolder folder;
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  const std::string aiRacersBefore = ReadBytes(testing::kAiRacersFile);
+  const std::string racetuneBefore = ReadBytes(testing::kRacetuneFile);
+  MakeReadOnly(testing::kAiRacersFile);
+  SettingsModel settings;
+  RecordingNotices notices;
+
+  try {
+    SaveSettings(settings, notices);
+    ADD_FAILURE() << "no write error";
+  } catch (const ProfileWriteError& error) {
+    EXPECT_STREQ(error.what(), "Unable to write to .\\AI\\AIRacers.ini");
+  }
+
+  EXPECT_EQ(ReadBytes(testing::kAiRacersFile), aiRacersBefore);
+  EXPECT_EQ(ReadBytes(testing::kRacetuneFile), racetuneBefore);
+}
+
+TEST(SaveSettingsTest, ABadValueDoesNotCostTheOtherValues) {
+  // One unreadable factor must not replace the game's other factors with positions
+  // that were never loaded.
+  testing::ScratchFolder folder;
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  {
+    ProfileFile racetune{std::string(kRacetunePath)};
+    racetune.WriteString("Beginner", kClassFactorKey, "abc");
+    racetune.UpdateFile();
+  }
+  SettingsModel settings;
+  RecordingNotices notices;
+  LoadSettings(settings, notices);
+  SaveSettings(settings, notices);
+
+  EXPECT_EQ(notices.shown, std::vector<std::string>{"error: 'abc0' is not a valid integer value"});
+  ProfileFile racetune{std::string(kRacetunePath)};
+  const std::pair<const char*, const char*> kept[] = {
+      {"Advanced", "0.97"},         {"Intermediate", "0.90"},         {"Beginner", "0.80"},
+      {"Advanced_CopMode", "0.93"}, {"Intermediate_CopMode", "0.86"}, {"Beginner_CopMode", "0.76"}};
+  for (const auto& [section, factor] : kept) {
+    EXPECT_EQ(racetune.ReadString(section, kOverallSpeedFactorKey, "?"), factor) << section;
+  }
+  EXPECT_EQ(racetune.ReadString("Advanced", kSkillSpeedRangeKey, "?"), "0.10");
+  EXPECT_EQ(racetune.ReadString("Advanced", kSpreadAheadKey, "?"), "1.00");
+}
+
+TEST(SaveSettingsTest, SavingTwiceGivesTheSameFiles) {
+  testing::ScratchFolder folder;
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  SettingsModel settings;
+  RecordingNotices notices;
+  LoadSettings(settings, notices);
+  SaveSettings(settings, notices);
+  const std::string aiRacers = ReadBytes(testing::kAiRacersFile);
+  const std::string racetune = ReadBytes(testing::kRacetuneFile);
+
+  SettingsModel reloaded;
+  LoadSettings(reloaded, notices);
+  SaveSettings(reloaded, notices);
+
+  EXPECT_EQ(ReadBytes(testing::kAiRacersFile), aiRacers);
+  EXPECT_EQ(ReadBytes(testing::kRacetuneFile), racetune);
+  EXPECT_TRUE(notices.shown.empty());
+}
+
+}  // namespace
+}  // namespace rivalkit

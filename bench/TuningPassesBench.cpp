@@ -1,0 +1,107 @@
+// One loading pass plus one saving pass over a game folder, beside a plain copy of the
+// same two files (read each, write each), which is the floor. Folders: the demo game
+// folder and synthetic ones whose two files are about 1 MB and 10 MB each.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "GameFolder.h"
+#include "ScratchFolder.h"
+#include "SettingsModel.h"
+#include "TuningPasses.h"
+#include "UserNotices.h"
+
+namespace {
+
+using rivalkit::testing::kAiRacersFile;
+using rivalkit::testing::kRacetuneFile;
+using rivalkit::testing::ReadBytes;
+using rivalkit::testing::WriteBytes;
+
+class SilentNotices : public rivalkit::UserNotices {
+ public:
+  void ShowMessage(std::string_view, std::string_view) override {}
+  void ShowError(std::string_view) override {}
+};
+
+// An AIRacers.ini of many entities and a racetune.ini of many sections, the difficulty
+// sections last, so that every look-up has the whole file before it.
+void WriteSyntheticFolder(size_t bytesPerFile) {
+  std::string aiRacers = "; synthetic AI settings\r\n";
+  for (int entity = 0; aiRacers.size() < bytesPerFile; ++entity) {
+    aiRacers += "[entity" + std::to_string(entity) + "]\r\ntype=racer\r\nattitude=neutral\r\n";
+    aiRacers += "skill=" + std::to_string(entity % 11) + "\r\nlookahead=25.0f\r\n";
+    if (entity == 13) aiRacers += "speed=35\r\n";
+    if (entity == 35) aiRacers += "maxspeed=230.0f\r\n";
+    aiRacers += "\r\n";
+  }
+  std::string racetune = "; synthetic race tuning\r\n";
+  for (int track = 0; racetune.size() < bytesPerFile; ++track) {
+    racetune += "[Track" + std::to_string(track) + "]\r\nRacer.CatchUp.rate=0.25\r\n";
+    racetune += "Racer.Brake.lookahead=1.5\r\nRacer.Glue.enabled=1\r\n\r\n";
+  }
+  for (const char* section : {"Beginner", "Intermediate", "Advanced", "Beginner_CopMode",
+                              "Intermediate_CopMode", "Advanced_CopMode"}) {
+    racetune += std::string("[") + section + "]\r\nRacer.OverallSpeedFactor=0.90\r\n";
+    racetune += "Racer.SkillSpeedRange=0.1\r\nRacer.ClassFactor=0.05\r\n";
+    racetune += "Racer.Glue.spread_ahead=1.0\r\nRacer.Glue.spread_behind=1.0\r\n";
+    racetune += "Racer.Glue.close_lap_factor=0.00\r\n\r\n";
+  }
+  WriteBytes(kAiRacersFile, aiRacers);
+  WriteBytes(kRacetuneFile, racetune);
+}
+
+void PrepareFolder(int64_t bytesPerFile) {
+  if (bytesPerFile == 0) {
+    rivalkit::testing::GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  } else {
+    WriteSyntheticFolder(static_cast<size_t>(bytesPerFile));
+  }
+}
+
+void SetFolderCounters(benchmark::State& state) {
+  const auto bytes = std::filesystem::file_size(kAiRacersFile) +
+                     std::filesystem::file_size(kRacetuneFile);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+  state.counters["folder_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_LoadAndSave(benchmark::State& state) {
+  rivalkit::testing::ScratchFolder folder;
+  PrepareFolder(state.range(0));
+  SilentNotices notices;
+  for (auto _ : state) {
+    rivalkit::SettingsModel settings;
+    rivalkit::LoadSettings(settings, notices);
+    rivalkit::SaveSettings(settings, notices);
+  }
+  SetFolderCounters(state);
+}
+
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const std::string bytes = ReadBytes(from);
+  std::ofstream out(to, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void BM_PlainCopy(benchmark::State& state) {
+  rivalkit::testing::ScratchFolder folder;
+  PrepareFolder(state.range(0));
+  for (auto _ : state) {
+    CopyFile(kAiRacersFile, "AI/AIRacers.copy");
+    CopyFile(kRacetuneFile, "AI/racetune.copy");
+  }
+  SetFolderCounters(state);
+}
+
+// 0 stands for the demo game folder.
+BENCHMARK(BM_LoadAndSave)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainCopy)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
