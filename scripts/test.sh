@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Rivalkit and passes every test: the core and window tests, then a short fuzz run.
-# FUZZ_SECONDS sets the fuzz run's length (default 30).
+# Builds Rivalkit and passes every test: the core and window tests, then a short fuzz run
+# of the profile-file engine. FUZZ_SECONDS sets the fuzz run's length (default 30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -8,11 +8,17 @@ scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 cmake --preset dev
 cmake --build --preset dev
-QT_QPA_PLATFORM=offscreen ctest --preset dev
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+QT_QPA_PLATFORM=offscreen ctest --preset dev | tee "$log"
+passed="$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")"
+[ -n "$passed" ] || { echo "ctest reported no result" >&2; exit 1; }
 
-if [ -d fuzz ]; then
+fuzzed=0
+if [ -f fuzz/CMakeLists.txt ]; then
   cmake --preset fuzz
   cmake --build --preset fuzz
   scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+  fuzzed=1
 fi
-echo "All tests passed."
+echo "tests: $((passed + fuzzed)) passed, 0 failed"
