@@ -1,12 +1,77 @@
 #include "GamePath.h"
 
-// Placeholder until the path resolution lands.
+#include <string>
+#include <system_error>
+#include <vector>
+
 namespace rivalkit {
-std::filesystem::path ResolveGamePath(std::string_view windowsPath) {
-  return std::filesystem::path(std::string(windowsPath));
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
 }
-bool GameFileExists(std::string_view windowsPath) {
+
+bool EntryExists(const fs::path& path) {
   std::error_code ec;
-  return std::filesystem::exists(std::filesystem::symlink_status(ResolveGamePath(windowsPath), ec));
+  return fs::exists(fs::symlink_status(path, ec));
 }
+
+}  // namespace
+
+fs::path ResolveGamePath(std::string_view windowsPath) {
+#ifdef _WIN32
+  return fs::path(std::string(windowsPath));
+#else
+  fs::path result;
+  if (!windowsPath.empty() && (windowsPath.front() == '\\' || windowsPath.front() == '/')) {
+    result = "/";
+  }
+  // Windows takes "/" as a separator too.
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (start <= windowsPath.size()) {
+    size_t end = windowsPath.find_first_of("\\/", start);
+    if (end == std::string_view::npos) end = windowsPath.size();
+    if (end > start) parts.push_back(windowsPath.substr(start, end - start));
+    start = end + 1;
+  }
+
+  bool matching = true;  // once a part is missing, nothing below it exists
+  for (std::string_view part : parts) {
+    const fs::path exact = result / std::string(part);
+    if (!matching || part == "." || part == ".." || EntryExists(exact)) {
+      result = exact;
+      continue;
+    }
+    // The smallest of several spellings, so every run picks the same file.
+    std::string best;
+    std::error_code ec;
+    const fs::path folder = result.empty() ? fs::path(".") : result;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (EqualsIgnoringAsciiCase(name, part) && (best.empty() || name < best)) best = name;
+    }
+    if (best.empty()) {
+      matching = false;
+      result = exact;
+    } else {
+      result /= best;
+    }
+  }
+  return result;
+#endif
+}
+
+bool GameFileExists(std::string_view windowsPath) {
+  return EntryExists(ResolveGamePath(windowsPath));
+}
+
 }  // namespace rivalkit

@@ -1,19 +1,89 @@
 #include "ProfileFile.h"
 
-// Placeholder until the profile engine lands: reads give defaults, writes fail.
+#include "GamePath.h"
+#include "IntegerText.h"
+#include "ProfileDocument.h"
+#include "ReplaceFile.h"
+
 namespace rivalkit {
-class ProfileDocument {};
+
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
+
+// Unflushed writes are dropped with the document: the file stays as it was.
 ProfileFile::~ProfileFile() = default;
-std::string ProfileFile::ReadString(std::string_view, std::string_view, std::string_view d) {
-  return std::string(d);
+
+ProfileWriteError ProfileFile::WriteError() const {
+  return ProfileWriteError("Unable to write to " + path_);
 }
-int32_t ProfileFile::ReadInteger(std::string_view, std::string_view, int32_t d) { return d; }
-void ProfileFile::WriteString(std::string_view, std::string_view, std::string_view) {
-  throw ProfileWriteError("Unable to write to " + path_);
+
+void ProfileFile::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  std::string bytes;
+  try {
+    resolved_ = ResolveGamePath(path_);
+    const ReadOutcome outcome = ReadFileBytes(resolved_, bytes);
+    // A file that is there but unreadable must not be overwritten by what we know.
+    loadFailed_ = outcome == ReadOutcome::Failed;
+  } catch (...) {
+    bytes.clear();
+    loadFailed_ = true;
+  }
+  document_ = std::make_unique<ProfileDocument>(std::move(bytes));
 }
-void ProfileFile::WriteInteger(std::string_view s, std::string_view k, int32_t v) {
-  WriteString(s, k, std::to_string(v));
+
+void ProfileFile::EnsureWritable() {
+  if (writableChecked_) return;
+  Load();
+  if (loadFailed_) throw WriteError();
+  target_ = FollowLinks(resolved_);
+  if (!CanReplaceFile(target_)) throw WriteError();
+  writableChecked_ = true;
 }
-void ProfileFile::UpdateFile() {}
+
+std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view defaultText) {
+  try {
+    Load();
+    return document_->ReadString(section, key, defaultText);
+  } catch (...) {
+    // Reads never fail; only running out of memory gets here.
+    size_t end = defaultText.find_last_not_of(' ');
+    return std::string(defaultText.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  }
+}
+
+int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
+                                 int32_t defaultValue) {
+  const std::string text = ReadString(section, key, "");
+  std::optional<int32_t> value;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    value = TryParseIntegerText("$" + text.substr(2));
+  } else {
+    value = TryParseIntegerText(text);
+  }
+  return value.value_or(defaultValue);
+}
+
+void ProfileFile::WriteString(std::string_view section, std::string_view key,
+                              std::string_view text) {
+  if (!ProfileDocument::IsWritableText(section) || !ProfileDocument::IsWritableText(key) ||
+      !ProfileDocument::IsWritableText(text)) {
+    throw WriteError();
+  }
+  EnsureWritable();
+  document_->Write(section, key, text);
+  dirty_ = true;
+}
+
+void ProfileFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void ProfileFile::UpdateFile() {
+  if (!dirty_) return;
+  if (!ReplaceFileContents(target_, document_->Bytes())) throw WriteError();
+  dirty_ = false;
+}
+
 }  // namespace rivalkit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -65,10 +66,14 @@ class ProfileFile {
  private:
   void Load();
   void EnsureWritable();
+  ProfileWriteError WriteError() const;
 
   std::string path_;
+  std::filesystem::path resolved_;  // the path on this system
+  std::filesystem::path target_;    // where writes go: the end of a chain of links
   std::unique_ptr<ProfileDocument> document_;
   bool loaded_ = false;
+  bool loadFailed_ = false;  // the file is there but could not be read
   bool writableChecked_ = false;
   bool dirty_ = false;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rivalkit {
+
+// The text of a profile file in memory, read and edited by the rules of the Windows
+// private-profile functions. Names and values cross this interface as Windows-1252
+// text; a file starting with FF FE is UTF-16LE and converted at this boundary only,
+// so every unit a write does not touch comes out exactly as it went in.
+//
+// Edits are kept beside the original bytes (replaced lines, inserted lines, appended
+// sections) and only joined by Bytes(), so a write costs the same in a 10 MB file as
+// in a small one.
+class ProfileDocument {
+ public:
+  // An empty text is an empty (or missing) file.
+  explicit ProfileDocument(std::string bytes);
+  ~ProfileDocument();
+  ProfileDocument(const ProfileDocument&) = delete;
+  ProfileDocument& operator=(const ProfileDocument&) = delete;
+
+  // Whether text may be written as a name or a value: CR, LF and NUL would forge lines.
+  static bool IsWritableText(std::string_view text);
+
+  // The delivered value of key in section (outer blanks and one pair of outer quotes
+  // removed, at most 2047 characters), or nothing when the section or key is missing.
+  std::optional<std::string> Find(std::string_view section, std::string_view key);
+
+  // Find, or defaultText less its trailing spaces.
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view defaultText);
+
+  // Sets key in section to text, adding the key or the section when missing. Every
+  // name and the text must pass IsWritableText (std::invalid_argument otherwise).
+  void Write(std::string_view section, std::string_view key, std::string_view text);
+
+  // The file's bytes with every write made so far.
+  std::string Bytes() const;
+
+  // True for a UTF-16LE file.
+  bool IsUnicode() const;
+
+ private:
+  struct Engine;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace rivalkit

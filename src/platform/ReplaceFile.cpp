@@ -1,0 +1,190 @@
+#include "ReplaceFile.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace rivalkit {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FolderOf(const fs::path& path) {
+  fs::path folder = path.parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+bool Passes(const ReplaceProbe& probe, ReplaceStep step) {
+  return !probe || probe(step);
+}
+
+// A name no other writer picks: the process, a clock tick and a counter.
+std::string TempName(const fs::path& path) {
+  static std::atomic<unsigned> counter{0};
+  const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+  std::string name = "." + path.filename().string() + ".rivalkit-";
+#ifndef _WIN32
+  name += std::to_string(::getpid()) + "-";
+#endif
+  name += std::to_string(tick % 1000000007) + "-" + std::to_string(counter++);
+  return name;
+}
+
+}  // namespace
+
+ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes) {
+  bytes.clear();
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return ReadOutcome::Missing;
+  if (ec) return ReadOutcome::Failed;
+  if (status.type() != fs::file_type::regular) return ReadOutcome::NotAFile;
+  std::FILE* file = std::fopen(path.string().c_str(), "rb");
+  if (!file) return ReadOutcome::Failed;
+  char buffer[1 << 16];
+  bool failed = false;
+  const auto size = fs::file_size(path, ec);
+  if (!ec) bytes.reserve(size);
+  for (;;) {
+    const size_t got = std::fread(buffer, 1, sizeof buffer, file);
+    bytes.append(buffer, got);
+    if (got < sizeof buffer) {
+      failed = std::ferror(file) != 0;
+      break;
+    }
+  }
+  std::fclose(file);
+  if (failed) bytes.clear();
+  return failed ? ReadOutcome::Failed : ReadOutcome::Read;
+}
+
+fs::path FollowLinks(const fs::path& path) {
+  fs::path current = path;
+  // The limit Linux puts on a chain of links; a loop ends there as a link.
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(current, ec))) return current;
+    const fs::path target = fs::read_symlink(current, ec);
+    if (ec) return current;
+    current = target.is_absolute() ? target : FolderOf(current) / target;
+  }
+  return current;
+}
+
+#ifndef _WIN32
+
+bool CanReplaceFile(const fs::path& path) {
+  const fs::path folder = FolderOf(path);
+  struct stat info;
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return false;
+  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+  if (!S_ISREG(info.st_mode)) return false;
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  return ::access(path.c_str(), W_OK) == 0;
+}
+
+bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const ReplaceProbe& probe) {
+  const fs::path folder = FolderOf(path);
+  struct stat old;
+  const bool hadOld = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+  fs::path temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = folder / TempName(path);
+    // A new file gets the usual bits less the umask; an old file's bits come below.
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, hadOld ? 0600 : 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+
+  auto fail = [&] {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  };
+  if (!Passes(probe, ReplaceStep::TempCreated)) return fail();
+
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return fail();
+    }
+    done += static_cast<size_t>(wrote);
+  }
+  if (!Passes(probe, ReplaceStep::DataWritten)) return fail();
+
+  if (hadOld) {
+    // The owner first: changing it may clear set-id bits that fchmod then restores.
+    // Only root may give a file away, so a failure here is no error.
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+      [[maybe_unused]] int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+    }
+    if (::fchmod(fd, old.st_mode & 07777) != 0) return fail();
+  }
+  if (::fsync(fd) != 0) return fail();
+  if (!Passes(probe, ReplaceStep::Flushed)) return fail();
+  const int closing = fd;
+  fd = -1;
+  if (::close(closing) != 0) return fail();
+  if (!Passes(probe, ReplaceStep::BeforeRename)) return fail();
+  if (::rename(temp.c_str(), path.c_str()) != 0) return fail();
+
+  // The rename itself reaches the disk with the folder.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+#else
+
+bool CanReplaceFile(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_directory(FolderOf(path), ec)) return false;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return true;
+  if (status.type() != fs::file_type::regular) return false;
+  return (status.permissions() & fs::perms::owner_write) != fs::perms::none;
+}
+
+bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const ReplaceProbe& probe) {
+  const fs::path temp = FolderOf(path) / TempName(path);
+  std::error_code ec;
+  auto fail = [&] {
+    fs::remove(temp, ec);
+    return false;
+  };
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out || !Passes(probe, ReplaceStep::TempCreated)) return fail();
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out || !Passes(probe, ReplaceStep::DataWritten)) return fail();
+    out.flush();
+    if (!out || !Passes(probe, ReplaceStep::Flushed)) return fail();
+  }
+  if (!Passes(probe, ReplaceStep::BeforeRename)) return fail();
+  fs::rename(temp, path, ec);
+  if (ec) return fail();
+  return true;
+}
+
+#endif
+
+}  // namespace rivalkit
