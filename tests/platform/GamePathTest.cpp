@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GamePath.h"
+#include "ScratchFolder.h"
+
+namespace rivalkit {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PathCase {
+  const char* name;
+  std::vector<std::string> files;  // relative, "/" separated; a trailing "/" is a folder
+  std::string windowsPath;
+  std::string expected;  // as this system spells it
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class GamePathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(GamePathTest, ResolvesIgnoringCaseWhereNeeded) {
+  const PathCase& c = GetParam();
+  testing::ScratchFolder folder;
+  for (const std::string& file : c.files) {
+    if (file.back() == '/') {
+      fs::create_directories(file);
+    } else {
+      testing::WriteBytes(file, file);
+    }
+  }
+  EXPECT_EQ(ResolveGamePath(c.windowsPath).lexically_normal(),
+            fs::path(c.expected).lexically_normal());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GamePathTest,
+    ::testing::Values(
+        PathCase{"ExactName", {"AI/AIRacers.ini"}, ".\\AI\\AIRacers.ini", "AI/AIRacers.ini"},
+        PathCase{"OtherCase", {"ai/AIRACERS.INI"}, ".\\AI\\AIRacers.ini", "ai/AIRACERS.INI"},
+        PathCase{"ExactPreferred",
+                 {"ai/AIRACERS.INI", "AI/AIRacers.ini"},
+                 ".\\AI\\AIRacers.ini",
+                 "AI/AIRacers.ini"},
+        PathCase{"SeveralMatchesSmallestWins",
+                 {"ai/x.ini", "aI/x.ini", "Ai/x.ini"},
+                 ".\\AI\\x.ini",
+                 "Ai/x.ini"},
+        PathCase{
+            "MissingFileKeepsProgramSpelling", {"ai/"}, ".\\AI\\AIRacers.ini", "ai/AIRacers.ini"},
+        PathCase{"MissingFolderKeepsProgramSpelling", {}, ".\\AI\\AIRacers.ini", "AI/AIRacers.ini"},
+        PathCase{"DeeperFolders",
+                 {"game/Ai/RaceTune.INI"},
+                 "Game\\AI\\racetune.ini",
+                 "game/Ai/RaceTune.INI"},
+        PathCase{"SlashesToo", {"ai/racetune.ini"}, "./AI/RACETUNE.ini", "ai/racetune.ini"},
+        PathCase{
+            "DoubledSeparators", {"ai/racetune.ini"}, ".\\\\AI\\racetune.ini", "ai/racetune.ini"}),
+    [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+
+struct ExistsCase {
+  const char* name;
+  void (*make)();
+  bool expected;
+};
+
+void PrintTo(const ExistsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class GameFileExistsTest : public ::testing::TestWithParam<ExistsCase> {};
+
+TEST_P(GameFileExistsTest, CountsAnyEntry) {
+  testing::ScratchFolder folder;
+  fs::create_directory("ai");
+  GetParam().make();
+  EXPECT_EQ(GameFileExists(".\\AI\\AIRacers.ini"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, GameFileExistsTest,
+    ::testing::Values(
+        ExistsCase{"File", [] { testing::WriteBytes("ai/aiRacers.ini", ""); }, true},
+        ExistsCase{"Folder", [] { fs::create_directory("ai/AIRacers.ini"); }, true},
+        ExistsCase{"Link",
+                   [] {
+                     testing::WriteBytes("target", "");
+                     fs::create_symlink("../target", "ai/AIRacers.ini");
+                   },
+                   true},
+        ExistsCase{"DanglingLink", [] { fs::create_symlink("nowhere", "ai/AIRACERS.INI"); }, true},
+        ExistsCase{"Nothing", [] {}, false},
+        ExistsCase{"OtherName", [] { testing::WriteBytes("ai/AIRacers.ini.bak", ""); }, false}),
+    [](const ::testing::TestParamInfo<ExistsCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rivalkit

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ProfileFile.h"
+#include "ReplaceFile.h"
+#include "ScratchFolder.h"
+
+namespace rivalkit {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+const std::string kOriginal = "[entity2]\r\nattitude=neutral\r\n\r\n[entity13]\r\nspeed=35\r\n";
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+// A pass over a file that cannot be written: the error comes at the first write that
+// cannot be done, with the path as passed, and nothing on disk changes.
+struct FailureCase {
+  const char* name;
+  const char* path;                                // as the program passes it
+  std::function<void()> prepare;                   // builds the folder
+  std::vector<std::array<std::string, 3>> writes;  // section, key, value
+  size_t failingWrite;                             // index of the write that throws
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ProfileFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+std::string Snapshot(const fs::path& root) {
+  std::string all;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+       ++it) {
+    all += it->path().string() + "|";
+    if (it->is_regular_file() && !it->is_symlink()) all += ReadBytes(it->path());
+    all += "|" + std::to_string(ModeOf(it->path())) + "\n";
+  }
+  return all;
+}
+
+TEST_P(ProfileFailureTest, RaisesAtTheWriteAndKeepsEverything) {
+  const FailureCase& c = GetParam();
+  ScratchFolder folder;
+  c.prepare();
+  const std::string before = Snapshot(".");
+
+  size_t done = 0;
+  try {
+    ProfileFile file(c.path);
+    for (const auto& [section, key, value] : c.writes) {
+      file.WriteString(section, key, value);
+      ++done;
+    }
+    file.UpdateFile();
+    ADD_FAILURE() << "no error";
+  } catch (const ProfileWriteError& error) {
+    EXPECT_EQ(std::string(error.what()), std::string("Unable to write to ") + c.path);
+  }
+  EXPECT_EQ(done, c.failingWrite);
+  EXPECT_EQ(Snapshot("."), before);
+}
+
+void ReadOnlyFile(mode_t mode) {
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  fs::permissions("AI/AIRacers.ini", static_cast<fs::perms>(mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileFailureTest,
+    ::testing::Values(
+        FailureCase{
+            "MissingFolder", ".\\AI\\AIRacers.ini", [] {}, {{"entity2", "attitude", "timid"}}, 0},
+        FailureCase{"ReadOnlyFile",
+                    ".\\AI\\AIRacers.ini",
+                    [] { ReadOnlyFile(0444); },
+                    {{"entity2", "attitude", "timid"}},
+                    0},
+        FailureCase{"NoWriteBitEvenForRoot",
+                    ".\\AI\\AIRacers.ini",
+                    [] { ReadOnlyFile(0500); },
+                    {{"entity2", "attitude", "timid"}},
+                    0},
+        FailureCase{"FolderInPlaceOfFile",
+                    ".\\AI\\AIRacers.ini",
+                    [] { fs::create_directories("AI/AIRacers.ini"); },
+                    {{"entity2", "attitude", "timid"}},
+                    0},
+        FailureCase{"FileInPlaceOfFolder",
+                    ".\\AI\\AIRacers.ini",
+                    [] { WriteBytes("AI", kOriginal); },
+                    {{"entity2", "attitude", "timid"}},
+                    0},
+        FailureCase{"CrLfInValue",
+                    ".\\AI\\AIRacers.ini",
+                    [] { WriteBytes("AI/AIRacers.ini", kOriginal); },
+                    {{"entity2", "attitude", "timid"}, {"entity13", "speed", "1\r\n[x]"}},
+                    1},
+        FailureCase{"LfInKey",
+                    ".\\AI\\AIRacers.ini",
+                    [] { WriteBytes("AI/AIRacers.ini", kOriginal); },
+                    {{"entity2", "attitude", "timid"}, {"entity13", "sp\need", "1"}},
+                    1},
+        FailureCase{"CrInSection",
+                    ".\\AI\\AIRacers.ini",
+                    [] { WriteBytes("AI/AIRacers.ini", kOriginal); },
+                    {{"entity2", "attitude", "timid"}, {"entity\r13", "speed", "1"}},
+                    1},
+        FailureCase{
+            "NulInValue",
+            ".\\AI\\AIRacers.ini",
+            [] { WriteBytes("AI/AIRacers.ini", kOriginal); },
+            {{"entity2", "attitude", "timid"}, {"entity13", "speed", std::string("1\0", 2)}},
+            1}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST(ProfileFileTest, OpensNothingUntilTheFirstRead) {
+  ScratchFolder folder;
+  ProfileFile file(".\\AI\\AIRacers.ini");
+  EXPECT_FALSE(fs::exists("AI"));
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  EXPECT_EQ(file.ReadString("entity2", "attitude", "none"), "neutral");
+}
+
+TEST(ProfileFileTest, ReadsTheFileOnceAndSeesItsOwnWrites) {
+  ScratchFolder folder;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  ProfileFile file(".\\AI\\AIRacers.ini");
+  EXPECT_EQ(file.ReadString("entity13", "speed", ""), "35");
+  WriteBytes("AI/AIRacers.ini", "[entity13]\r\nspeed=99\r\n");
+  EXPECT_EQ(file.ReadInteger("entity13", "speed", 0), 35);
+  file.WriteInteger("entity13", "speed", -40);
+  EXPECT_EQ(file.ReadInteger("entity13", "speed", 0), -40);
+}
+
+TEST(ProfileFileTest, DiscardsWritesWithoutUpdateFile) {
+  ScratchFolder folder;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  {
+    ProfileFile file(".\\AI\\AIRacers.ini");
+    file.WriteString("entity2", "attitude", "timid");
+  }
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kOriginal);
+}
+
+TEST(ProfileFileTest, UpdateFileWithoutWritesTouchesNothing) {
+  ScratchFolder folder;
+  fs::create_directory("AI");
+  ProfileFile file(".\\AI\\AIRacers.ini");
+  EXPECT_EQ(file.ReadString("entity2", "attitude", "x"), "x");
+  file.UpdateFile();
+  EXPECT_TRUE(FolderEntries("AI").empty());
+}
+
+TEST(ProfileFileTest, WritesThroughSymbolicLinks) {
+  ScratchFolder folder;
+  WriteBytes("real/AIRacers.ini", kOriginal);
+  fs::create_directory("AI");
+  fs::create_symlink("../real/AIRacers.ini", "AI/AIRacers.ini");
+  ProfileFile file(".\\AI\\AIRacers.ini");
+  file.WriteString("entity2", "attitude", "timid");
+  file.UpdateFile();
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status("AI/AIRacers.ini")));
+  EXPECT_EQ(fs::read_symlink("AI/AIRacers.ini"), "../real/AIRacers.ini");
+  EXPECT_EQ(ReadBytes("real/AIRacers.ini"),
+            "[entity2]\r\nattitude=timid\r\n\r\n[entity13]\r\nspeed=35\r\n");
+  EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"AIRacers.ini"});
+  EXPECT_EQ(FolderEntries("real"), std::vector<std::string>{"AIRacers.ini"});
+}
+
+TEST(ProfileFileTest, DanglingLinkCreatesItsTarget) {
+  ScratchFolder folder;
+  fs::create_directories("AI");
+  fs::create_directories("real");
+  fs::create_symlink("../real/new.ini", "AI/new.ini");
+  ProfileFile file(".\\AI\\new.ini");
+  file.WriteString("s", "k", "v");
+  file.UpdateFile();
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status("AI/new.ini")));
+  EXPECT_EQ(ReadBytes("real/new.ini"), "[s]\r\nk=v\r\n");
+}
+
+TEST(ProfileFileTest, KeepsPermissionBits) {
+  ScratchFolder folder;
+  for (mode_t mode : {0600, 0640, 0604, 0220, 02664}) {
+    WriteBytes("AI/AIRacers.ini", kOriginal);
+    fs::permissions("AI/AIRacers.ini", static_cast<fs::perms>(mode));
+    ProfileFile file(".\\AI\\AIRacers.ini");
+    file.WriteString("entity2", "attitude", "timid");
+    file.UpdateFile();
+    EXPECT_EQ(ModeOf("AI/AIRacers.ini"), mode) << std::oct << mode;
+    fs::permissions("AI/AIRacers.ini", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_NE(ReadBytes("AI/AIRacers.ini"), kOriginal);
+  }
+}
+
+TEST(ProfileFileTest, NewFileGetsTheUsualPermissions) {
+  ScratchFolder folder;
+  fs::create_directory("AI");
+  const mode_t previous = ::umask(022);
+  {
+    ProfileFile file(".\\AI\\AIRacers.ini");
+    file.WriteString("s", "k", "v");
+    file.UpdateFile();
+  }
+  ::umask(previous);
+  EXPECT_EQ(ModeOf("AI/AIRacers.ini"), 0644u);
+}
+
+TEST(ProfileFileTest, WritesTheFileFoundIgnoringCase) {
+  ScratchFolder folder;
+  WriteBytes("ai/AIRACERS.INI", kOriginal);
+  ProfileFile file(".\\AI\\AIRacers.ini");
+  EXPECT_EQ(file.ReadString("entity13", "speed", ""), "35");
+  file.WriteString("entity13", "speed", "40");
+  file.UpdateFile();
+  EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"ai"});
+  EXPECT_EQ(FolderEntries("ai"), std::vector<std::string>{"AIRACERS.INI"});
+  EXPECT_EQ(ReadBytes("ai/AIRACERS.INI"),
+            "[entity2]\r\nattitude=neutral\r\n\r\n[entity13]\r\nspeed=40\r\n");
+}
+
+TEST(ProfileFileTest, FailedUpdateLeavesNoTemporaryFile) {
+  ScratchFolder folder;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  ProfileFile file(".\\AI\\AIRacers.ini");
+  file.WriteString("entity2", "attitude", "timid");
+  // Something else puts a folder in the file's place before the pass ends.
+  fs::remove("AI/AIRacers.ini");
+  WriteBytes("AI/AIRacers.ini/inside.txt", "kept");
+  try {
+    file.UpdateFile();
+    ADD_FAILURE() << "no error";
+  } catch (const ProfileWriteError& error) {
+    EXPECT_STREQ(error.what(), "Unable to write to .\\AI\\AIRacers.ini");
+  }
+  EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"AIRacers.ini"});
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini/inside.txt"), "kept");
+}
+
+// Whatever step of a replacement fails, the old bytes stay and no new file is left.
+class ReplaceFailureTest : public ::testing::TestWithParam<ReplaceStep> {};
+
+TEST_P(ReplaceFailureTest, LeavesTheOldFileWhole) {
+  ScratchFolder folder;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  fs::permissions("AI/AIRacers.ini", static_cast<fs::perms>(0640));
+  std::vector<ReplaceStep> seen;
+  const bool replaced =
+      ReplaceFileContents("AI/AIRacers.ini", std::string(100000, 'n'), [&](ReplaceStep step) {
+        seen.push_back(step);
+        return step != GetParam();
+      });
+  EXPECT_FALSE(replaced);
+  EXPECT_EQ(seen.back(), GetParam());
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kOriginal);
+  EXPECT_EQ(ModeOf("AI/AIRacers.ini"), 0640u);
+  EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"AIRacers.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ReplaceFailureTest,
+                         ::testing::Values(ReplaceStep::TempCreated, ReplaceStep::DataWritten,
+                                           ReplaceStep::Flushed, ReplaceStep::BeforeRename));
+
+TEST(ReplaceFileTest, ReplacesWholeAfterEveryStep) {
+  ScratchFolder folder;
+  WriteBytes("f.ini", kOriginal);
+  std::vector<ReplaceStep> seen;
+  EXPECT_TRUE(ReplaceFileContents("f.ini", "new", [&](ReplaceStep step) {
+    seen.push_back(step);
+    // Until the rename the old file is whole.
+    EXPECT_EQ(ReadBytes("f.ini"), kOriginal);
+    return true;
+  }));
+  EXPECT_EQ(seen.size(), 4u);
+  EXPECT_EQ(ReadBytes("f.ini"), "new");
+  EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"f.ini"});
+}
+
+}  // namespace
+}  // namespace rivalkit
