@@ -40,8 +40,22 @@ std::optional<int32_t> ParseDecimalDigits(std::string_view digits, bool negative
 
 }  // namespace
 
+namespace {
+
+std::string ConversionMessage(std::string_view text) {
+  // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about "'" + std::string.
+  std::string message;
+  message.reserve(text.size() + 32);
+  message += '\'';
+  message += text;
+  message += "' is not a valid integer value";
+  return message;
+}
+
+}  // namespace
+
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}
+    : std::runtime_error(ConversionMessage(text)) {}
 
 std::optional<int32_t> TryParseIntegerText(std::string_view text) {
   size_t start = text.find_first_not_of(' ');
