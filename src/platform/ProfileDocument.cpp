@@ -1,8 +1,10 @@
 #include "ProfileDocument.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -66,6 +68,10 @@ struct CaseInsensitiveHash {
       hash ^= static_cast<size_t>(LowerAscii(c));
       hash *= 1099511628211ull;
     }
+    // FNV leaves the low bits, which pick the slot, poorly mixed.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdull;
+    hash ^= hash >> 33;
     return hash;
   }
 };
@@ -146,8 +152,10 @@ std::optional<View<Unit>> LineKey(View<Unit> line) {
 }
 
 // The engine over one kind of code unit: char for ANSI files, char16_t for UTF-16LE.
-// Sections are views into the original text; a section is scanned for its keys the
-// first time it is used, and its edits are kept beside it until Serialize().
+// Sections are views into the original text, found through a table of their names
+// built in one pass. A section gets its edit state (its keys, scanned once, and its
+// changed and new lines) only when a read or write uses it, so a file with a hundred
+// thousand sections costs little more than its bytes.
 template <class Unit>
 class ProfileText {
  public:
@@ -163,20 +171,18 @@ class ProfileText {
   ProfileText& operator=(const ProfileText&) = delete;
 
   std::optional<T> Find(V section, V key) {
-    size_t index = FindSection(section);
+    const size_t index = FindSection(section);
     if (index == kNone) return std::nullopt;
-    Section& s = sections_[index];
-    Index(s);
+    State& s = StateOf(index);
     auto hit = s.keyIndex.find(key);
     if (hit == s.keyIndex.end()) return std::nullopt;
-    return T(LineValue(Content(s, s.keys[hit->second])));
+    return T(LineValue(Content(sections_[index], s.keys[hit->second])));
   }
 
   void Write(V section, V key, V value) {
     size_t index = FindSection(section);
     if (index == kNone) index = AppendSection(section);
-    Section& s = sections_[index];
-    Index(s);
+    State& s = StateOf(index);
     auto hit = s.keyIndex.find(key);
     if (hit != s.keyIndex.end()) {
       KeyLine& line = s.keys[hit->second];
@@ -199,28 +205,42 @@ class ProfileText {
 
   T Serialize() const {
     size_t extra = 0;
-    for (const Section& s : sections_) {
-      if (s.appended) extra += s.text.size();
+    for (const State& s : states_) {
       for (const KeyLine& line : s.keys) {
-        if (line.content) extra += line.content->size() + 2;
+        if (line.content) extra += line.content->size() + 2 * lineBreak_.size();
       }
     }
+    for (size_t i = originalSections_; i < sections_.size(); ++i) {
+      extra += sections_[i].text.size();
+    }
     T out;
-    out.reserve(text_.size() + extra + 2);
+    out.reserve(text_.size() + extra + lineBreak_.size());
     out.append(text_, 0, firstSectionBegin_);
-    bool firstAppended = true;
-    for (const Section& s : sections_) {
-      if (s.appended && firstAppended) {
-        firstAppended = false;
-        if (out.size() > contentStart_ && !IsBreak(out.back())) out += lineBreak_;
+    for (size_t i = 0; i < sections_.size(); ++i) {
+      // A new section starts on a line of its own.
+      if (i == originalSections_ && out.size() > contentStart_ && !IsBreak(out.back())) {
+        out += lineBreak_;
       }
-      SerializeSection(s, out);
+      const Section& section = sections_[i];
+      if (section.state == kNoState) {
+        out.append(section.text);
+      } else {
+        SerializeSection(section, states_[section.state], out);
+      }
     }
     return out;
   }
 
  private:
   static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  static constexpr uint32_t kNoState = std::numeric_limits<uint32_t>::max();
+
+  struct Section {
+    V text;          // the header line up to the next header line
+    size_t bracket;  // the header's "[" in text
+    uint32_t state;  // in states_ once used
+  };
 
   struct KeyLine {
     // Positions in the section's text; kNone for an inserted line.
@@ -231,11 +251,7 @@ class ProfileText {
     std::optional<T> content;  // the new line, without its line break
   };
 
-  struct Section {
-    V text;  // the header line up to the next header line
-    size_t bodyBegin = 0;
-    bool appended = false;
-    bool indexed = false;
+  struct State {
     size_t insertAt = 0;           // where new key lines go: after the last key line
     std::vector<KeyLine> keys;     // the first line of each key, then inserted lines
     std::vector<size_t> replaced;  // original lines with new content
@@ -259,56 +275,125 @@ class ProfileText {
     lineBreak_ = T{Unit('\r'), Unit('\n')};
   }
 
-  // Finds the header lines: a "[" with only blanks before it on its line.
-  void SplitSections() {
+  // Where the next header line starts: a "[" with only blanks before it on its line.
+  size_t NextHeader(size_t from, size_t& bracket) const {
     const V text(text_);
-    std::vector<std::pair<size_t, size_t>> headers;  // line start, "[" position
-    for (size_t i = FindUnit(text, Unit('['), contentStart_); i != V::npos;
+    for (size_t i = FindUnit(text, Unit('['), from); i != V::npos;
          i = FindUnit(text, Unit('['), i + 1)) {
       size_t start = i;
       while (start > contentStart_ && IsBlank(text[start - 1])) --start;
-      if (start == contentStart_ || IsBreak(text[start - 1])) headers.emplace_back(start, i);
+      if (start == contentStart_ || IsBreak(text[start - 1])) {
+        bracket = i;
+        return start;
+      }
     }
-    firstSectionBegin_ = headers.empty() ? text.size() : headers.front().first;
-    sections_.reserve(headers.size());
-    for (size_t h = 0; h < headers.size(); ++h) {
-      const size_t start = headers[h].first;
-      const size_t end = h + 1 < headers.size() ? headers[h + 1].first : text.size();
-      Section s;
-      s.text = text.substr(start, end - start);
-      const size_t bracket = headers[h].second - start;
-      s.bodyBegin = SkipBreak(s.text, LineContentEnd(s.text, bracket));
-      sectionIndex_.try_emplace(LowerCopy(HeaderName(s.text, bracket)), sections_.size());
-      sections_.push_back(std::move(s));
+    return V::npos;
+  }
+
+  // A section runs from its header line to the next one. Counted first, so that the
+  // lists are made once at their size.
+  void SplitSections() {
+    const V text(text_);
+    size_t count = 0;
+    size_t bracket = 0;
+    for (size_t at = NextHeader(contentStart_, bracket); at != V::npos;
+         at = NextHeader(bracket + 1, bracket)) {
+      ++count;
+    }
+    sections_.reserve(count);
+    size_t slots = 16;
+    while (10 * count >= 7 * slots) slots *= 2;
+    slots_.assign(slots, Slot{});
+    firstSectionBegin_ = text.size();
+    for (size_t at = NextHeader(contentStart_, bracket); at != V::npos;
+         at = NextHeader(bracket + 1, bracket)) {
+      if (sections_.empty()) {
+        firstSectionBegin_ = at;
+      } else {
+        Section& previous = sections_.back();
+        previous.text = V(previous.text.data(), text.data() + at - previous.text.data());
+      }
+      sections_.push_back({text.substr(at), bracket - at, kNoState});
+      Register(sections_.size() - 1);
+    }
+    originalSections_ = sections_.size();
+  }
+
+  V NameOf(size_t index) const {
+    return HeaderName(sections_[index].text, sections_[index].bracket);
+  }
+
+  // An open-addressing table of section numbers (plus one; zero is free) with a part
+  // of their names' hashes, ignoring case: no string is copied, and the text of a
+  // section is only looked at when the hashes agree. Eight bytes a slot keep it small
+  // for files of a hundred thousand sections.
+  struct Slot {
+    uint32_t section = 0;
+    uint32_t hash = 0;
+  };
+
+  size_t FindSection(V name) const {
+    const size_t hash = CaseInsensitiveHash()(name);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.section == 0) return kNone;
+      if (slot.hash == static_cast<uint32_t>(hash >> 32) &&
+          CaseInsensitiveEqual()(NameOf(slot.section - 1), name)) {
+        return slot.section - 1;
+      }
     }
   }
 
-  size_t FindSection(V name) const {
-    auto hit = sectionIndex_.find(LowerCopy(name));
-    return hit == sectionIndex_.end() ? kNone : hit->second;
+  // Only the first section of a name is ever found.
+  void Register(size_t index) {
+    if (index + 1 >= std::numeric_limits<uint32_t>::max()) return;  // beyond any real file
+    if (10 * (used_ + 1) > 7 * slots_.size()) {
+      std::vector<Slot> old(2 * slots_.size());
+      old.swap(slots_);
+      for (const Slot& slot : old) {
+        if (slot.section) Place(slot, CaseInsensitiveHash()(NameOf(slot.section - 1)));
+      }
+    }
+    const V name = NameOf(index);
+    const size_t hash = CaseInsensitiveHash()(name);
+    const uint32_t tag = static_cast<uint32_t>(hash >> 32);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      Slot& slot = slots_[i];
+      if (slot.section == 0) {
+        slot = {static_cast<uint32_t>(index + 1), tag};
+        ++used_;
+        return;
+      }
+      if (slot.hash == tag && CaseInsensitiveEqual()(NameOf(slot.section - 1), name)) return;
+    }
+  }
+
+  void Place(const Slot& entry, size_t hash) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = hash & mask;
+    while (slots_[i].section != 0) i = (i + 1) & mask;
+    slots_[i] = entry;
   }
 
   size_t AppendSection(V name) {
     owned_.push_back(Unit('[') + T(name) + Unit(']') + lineBreak_);
-    Section s;
-    s.text = owned_.back();
-    s.bodyBegin = s.text.size();
-    s.insertAt = s.bodyBegin;
-    s.appended = true;
-    s.indexed = true;
-    // A name holding "]" reads back shorter; register what a reader will find.
-    sectionIndex_.try_emplace(LowerCopy(HeaderName(s.text, 0)), sections_.size());
-    sections_.push_back(std::move(s));
+    sections_.push_back({V(owned_.back()), 0, kNoState});
+    // A name holding "]" reads back shorter; the table holds what a reader will find.
+    Register(sections_.size() - 1);
     return sections_.size() - 1;
   }
 
   // Scans a section's lines once: the first line of each key and the last key line.
-  void Index(Section& s) {
-    if (s.indexed) return;
-    s.indexed = true;
-    s.insertAt = s.bodyBegin;
-    const V text = s.text;
-    size_t pos = s.bodyBegin;
+  State& StateOf(size_t index) {
+    Section& section = sections_[index];
+    if (section.state != kNoState) return states_[section.state];
+    section.state = static_cast<uint32_t>(states_.size());
+    State& s = states_.emplace_back();
+    const V text = section.text;
+    size_t pos = SkipBreak(text, LineContentEnd(text, section.bracket));
+    s.insertAt = pos;
     while (pos < text.size()) {
       const size_t contentEnd = LineContentEnd(text, pos);
       const size_t next = SkipBreak(text, contentEnd);
@@ -326,16 +411,18 @@ class ProfileText {
       }
       pos = next;
     }
+    return s;
   }
 
-  static V Content(const Section& s, const KeyLine& line) {
+  static V Content(const Section& section, const KeyLine& line) {
     if (line.content) return *line.content;
-    return s.text.substr(line.contentBegin, line.contentEnd - line.contentBegin);
+    return section.text.substr(line.contentBegin, line.contentEnd - line.contentBegin);
   }
 
-  void SerializeSection(const Section& s, T& out) const {
+  void SerializeSection(const Section& section, const State& s, T& out) const {
+    const V text = section.text;
     if (s.replaced.empty() && s.inserted.empty()) {
-      out.append(s.text);
+      out.append(text);
       return;
     }
     std::vector<size_t> replaced = s.replaced;
@@ -343,7 +430,7 @@ class ProfileText {
               [&](size_t a, size_t b) { return s.keys[a].contentBegin < s.keys[b].contentBegin; });
     size_t pos = 0;
     auto copyTo = [&](size_t end) {
-      out.append(s.text.substr(pos, end - pos));
+      out.append(text.substr(pos, end - pos));
       pos = end;
     };
     bool insertedDone = false;
@@ -367,16 +454,19 @@ class ProfileText {
       if (line.lineEnd == line.contentEnd) out += lineBreak_;
     }
     if (!insertedDone) insert();
-    copyTo(s.text.size());
+    copyTo(text.size());
   }
 
   T text_;
   size_t contentStart_;
   T lineBreak_;
   size_t firstSectionBegin_ = 0;
-  std::vector<Section> sections_;
-  std::unordered_map<T, size_t> sectionIndex_;  // lower-case name: first section
-  std::deque<T> owned_;  // texts of appended sections and inserted keys; never move
+  std::vector<Section> sections_;  // the file's sections, then appended ones
+  size_t originalSections_ = 0;
+  std::vector<Slot> slots_;  // the name table
+  size_t used_ = 0;
+  std::deque<State> states_;  // edit states of the sections in use
+  std::deque<T> owned_;       // texts of appended sections and inserted keys; never move
 };
 
 // Windows-1252 0x80..0x9F; the five unassigned bytes map to the C1 controls, as

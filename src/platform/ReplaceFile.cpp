@@ -52,17 +52,19 @@ ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes) {
   if (status.type() != fs::file_type::regular) return ReadOutcome::NotAFile;
   std::FILE* file = std::fopen(path.string().c_str(), "rb");
   if (!file) return ReadOutcome::Failed;
-  char buffer[1 << 16];
-  bool failed = false;
-  const auto size = fs::file_size(path, ec);
-  if (!ec) bytes.reserve(size);
-  for (;;) {
-    const size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    bytes.append(buffer, got);
-    if (got < sizeof buffer) {
-      failed = std::ferror(file) != 0;
-      break;
-    }
+  // Straight into the string at the size the folder reports; a file that grows
+  // meanwhile is read on in pieces.
+  const auto expected = fs::file_size(path, ec);
+  if (!ec) bytes.resize(static_cast<size_t>(expected));
+  size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+  bytes.resize(got);
+  bool failed = std::ferror(file) != 0;
+  while (!failed && got == bytes.size()) {
+    char buffer[1 << 16];
+    const size_t more = std::fread(buffer, 1, sizeof buffer, file);
+    bytes.append(buffer, more);
+    failed = std::ferror(file) != 0;
+    if (more < sizeof buffer) break;
   }
   std::fclose(file);
   if (failed) bytes.clear();
