@@ -1,0 +1,90 @@
+#include "CaptionLabel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace rivalkit::ui {
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QFrame(parent) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void CaptionLabel::setText(const QString& text) {
+  text_ = text;
+  const QString shown = ShownText(text);
+  setAccessibleName(shown);
+  if (describedControl_) describedControl_->setAccessibleName(shown);
+  update();
+}
+
+void CaptionLabel::setAlignment(Qt::Alignment alignment) {
+  alignment_ = alignment;
+  update();
+}
+
+void CaptionLabel::setWordWrap(bool wrap) {
+  wordWrap_ = wrap;
+  update();
+}
+
+void CaptionLabel::setDescribedControl(QWidget* control) {
+  describedControl_ = control;
+  if (control) control->setAccessibleName(ShownText(text_));
+}
+
+QString CaptionLabel::ShownText(const QString& caption) {
+  QString shown;
+  shown.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption.at(i) == u'&') {
+      if (i + 1 >= caption.size()) break;
+      ++i;
+    }
+    shown.append(caption.at(i));
+  }
+  return shown;
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  const QRect box = contentsRect();
+  painter.setClipRect(box);
+  // The painter's own mnemonic handling draws "&x" underlined and "&&" as "&"; the
+  // text never goes through a rich-text engine.
+  const int flags = static_cast<int>(alignment_) | Qt::AlignTop | Qt::TextShowMnemonic |
+                    (wordWrap_ ? Qt::TextWordWrap : 0);
+  style()->drawItemText(&painter, box, flags, palette(), isEnabled(), text_, foregroundRole());
+}
+
+void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit clicked();
+  }
+  QFrame::mouseReleaseEvent(event);
+}
+
+void CaptionLabel::enterEvent(QEnterEvent* event) {
+  emit mouseEntered();
+  QFrame::enterEvent(event);
+}
+
+void CaptionLabel::leaveEvent(QEvent* event) {
+  emit mouseLeft();
+  QFrame::leaveEvent(event);
+}
+
+CaptionLabel* MakeHelpText(QWidget* parent) {
+  auto* help = new CaptionLabel(parent);
+  help->setFrameStyle(QFrame::Box | QFrame::Plain);
+  help->setLineWidth(1);
+  help->setContentsMargins(1, 0, 1, 0);
+  help->setBackgroundRole(QPalette::ToolTipBase);
+  help->setForegroundRole(QPalette::ToolTipText);
+  help->setAutoFillBackground(true);
+  help->setWordWrap(true);
+  return help;
+}
+
+}  // namespace rivalkit::ui

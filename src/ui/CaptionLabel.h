@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFrame>
+#include <QPointer>
+#include <QString>
+
+namespace rivalkit::ui {
+
+// A label or static text: plain text only, never markup, since language files feed it.
+// An "&" underlines the character after it and is not shown; "&&" shows one "&".
+// Texts are drawn from the top edge and clipped to the fixed box.
+class CaptionLabel : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit CaptionLabel(QWidget* parent = nullptr);
+
+  QString text() const { return text_; }
+  void setText(const QString& text);
+
+  void setAlignment(Qt::Alignment alignment);
+  void setWordWrap(bool wrap);
+
+  // The control this label names: it carries the label's text as its accessible name.
+  void setDescribedControl(QWidget* control);
+
+  // The text as shown: "&" markers removed, "&&" as one "&".
+  static QString ShownText(const QString& caption);
+
+ signals:
+  void clicked();
+  void mouseEntered();
+  void mouseLeft();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  QString text_;
+  Qt::Alignment alignment_ = Qt::AlignLeft;
+  bool wordWrap_ = false;
+  QPointer<QWidget> describedControl_;
+};
+
+// A help text: a fixed box with a single border on the tooltip colour, wrapped at words.
+CaptionLabel* MakeHelpText(QWidget* parent);
+
+}  // namespace rivalkit::ui

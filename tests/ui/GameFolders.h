@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "ScratchFolder.h"
+
+namespace rivalkit::testing {
+
+// Game files whose values all convert and whose attitudes are attitude words.
+inline constexpr std::string_view kGoodAiRacers =
+    "[entity2]\r\nattitude=neutral\r\n"
+    "[entity9]\r\nattitude=angry\r\n"
+    "[entity13]\r\nattitude=neutralneutral\r\nspeed=35\r\n"
+    "[entity35]\r\nmaxspeed=230.0f\r\n";
+
+inline constexpr std::string_view kGoodRacetune =
+    "[Beginner]\r\nRacer.OverallSpeedFactor=0.80\r\nRacer.SkillSpeedRange=0.1\r\n"
+    "Racer.ClassFactor=0.05\r\nRacer.Glue.spread_ahead=1.00\r\nRacer.Glue.close_lap_factor=0.00\r\n"
+    "[Intermediate]\r\nRacer.OverallSpeedFactor=0.90\r\n"
+    "[Advanced]\r\nRacer.OverallSpeedFactor=0.97\r\n"
+    "[Advanced_CopMode]\r\nRacer.OverallSpeedFactor=0.93\r\n";
+
+// Every file under the working folder with its bytes, to prove nothing was written.
+inline std::map<std::string, std::string> FolderSnapshot() {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(".")) {
+    files[entry.path().generic_string()] =
+        entry.is_regular_file() ? ReadBytes(entry.path()) : std::string("<folder>");
+  }
+  return files;
+}
+
+}  // namespace rivalkit::testing

@@ -1,0 +1,315 @@
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include "CaptionLabel.h"
+#include "CompletingComboBox.h"
+#include "FlagPictures.h"
+#include "GameFolders.h"
+#include "TrackBar.h"
+#include "WindowTestSupport.h"
+
+using namespace rivalkit;
+using namespace rivalkit::testing;
+using rivalkit::ui::CaptionLabel;
+using rivalkit::ui::TfrmMain;
+
+namespace {
+
+// The lines a text takes in the box, and the pixels they cover: the last line needs the
+// font's height, each line before it the line spacing.
+struct Need {
+  int width;
+  int height;
+};
+
+Need Needed(const CaptionLabel& label) {
+  const QFontMetrics metrics(label.font());
+  const bool wraps = label.frameShape() == QFrame::Box;
+  const QRect needed = metrics.boundingRect(
+      label.contentsRect(), Qt::AlignLeft | Qt::AlignTop | (wraps ? Qt::TextWordWrap : 0),
+      CaptionLabel::ShownText(label.text()));
+  const int lines = std::max(1, qRound(double(needed.height()) / metrics.lineSpacing()));
+  return {needed.width(), (lines - 1) * metrics.lineSpacing() + metrics.height()};
+}
+
+bool FitsBox(const CaptionLabel& label) {
+  const Need need = Needed(label);
+  return need.width <= label.contentsRect().width() && need.height <= label.contentsRect().height();
+}
+
+QString Describe(const CaptionLabel& label) {
+  const Need need = Needed(label);
+  return QStringLiteral("%1: %2 needs %3x%4 in %5x%6")
+      .arg(label.objectName(), label.text())
+      .arg(need.width)
+      .arg(need.height)
+      .arg(label.contentsRect().width())
+      .arg(label.contentsRect().height());
+}
+
+}  // namespace
+
+class WindowLayoutTest : public QObject {
+  Q_OBJECT
+
+ private:
+  ScratchFolder* folder_ = nullptr;
+  RecordingDesktop* desktop_ = nullptr;
+  TfrmMain* window_ = nullptr;
+
+ private slots:
+  void initTestCase() {
+    ResetProgramStrings();
+    folder_ = new ScratchFolder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    desktop_ = new RecordingDesktop;
+    window_ = new TfrmMain(*desktop_);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+  }
+  void cleanupTestCase() {
+    delete window_;
+    delete desktop_;
+    delete folder_;
+  }
+
+  void places_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("design");
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(575, 0, 49, 25);
+    QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(624, 0, 49, 25);
+    QTest::newRow("tabSpeedDiff") << "tabSpeedDiff" << QRect(4, 32, 673, 417);
+    QTest::newRow("Label1") << "Label1" << QRect(16, 32, 257, 25);
+    QTest::newRow("StaticText5") << "StaticText5" << QRect(16, 128, 601, 57);
+    QTest::newRow("trbTraffic") << "trbTraffic" << QRect(384, 208, 233, 33);
+    QTest::newRow("lblHeli") << "lblHeli" << QRect(16, 248, 369, 25);
+    QTest::newRow("StaticText7") << "StaticText7" << QRect(16, 280, 601, 73);
+    QTest::newRow("trbRacer") << "trbRacer" << QRect(376, 16, 281, 25);
+    QTest::newRow("lblSkillDiff") << "lblSkillDiff" << QRect(24, 280, 345, 25);
+    QTest::newRow("StaticText6") << "StaticText6" << QRect(24, 312, 625, 73);
+    QTest::newRow("trbLapFactor") << "trbLapFactor" << QRect(368, 272, 281, 25);
+    QTest::newRow("StaticText9") << "StaticText9" << QRect(8, 168, 641, 73);
+    QTest::newRow("txtProgInfo") << "txtProgInfo" << QRect(0, 16, 665, 40);
+    QTest::newRow("lblMail") << "lblMail" << QRect(240, 104, 185, 17);
+    QTest::newRow("memCredits") << "memCredits" << QRect(152, 136, 377, 217);
+    QTest::newRow("pnlSpecialContents") << "pnlSpecialContents" << QRect(4, 448, 673, 28);
+    QTest::newRow("lblURL") << "lblURL" << QRect(284, 6, 105, 17);
+    QTest::newRow("Label4") << "Label4" << QRect(464, 4, 200, 17);
+  }
+  // Design places at 120 dpi, every edge scaled by the window font's line height / 16.
+  void places() {
+    QFETCH(QString, name);
+    QFETCH(QRect, design);
+    auto* control = window_->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(),
+             window_->Scale().Place(design.x(), design.y(), design.width(), design.height()));
+  }
+
+  // The lists keep the height their font gives them, at their scaled place.
+  void listsKeepFontHeight() {
+    for (QComboBox* list :
+         {static_cast<QComboBox*>(window_->cbxRacer), static_cast<QComboBox*>(window_->cbxPerp),
+          static_cast<QComboBox*>(window_->cbxTraffic)}) {
+      QVERIFY(list->height() >= list->sizeHint().height());
+      // The edit field shows a whole line of the font, descenders included.
+      QVERIFY(list->lineEdit()->contentsRect().height() >= list->fontMetrics().height());
+      QCOMPARE(list->x(), window_->Scale().Scale(384));
+      QCOMPARE(list->width(), window_->Scale().Scale(617) - window_->Scale().Scale(384));
+    }
+    QCOMPARE(window_->cbxPerp->y(), window_->Scale().Scale(64));
+  }
+
+  void windowFrame() {
+    qInfo("window %dx%d, font line height %d", window_->width(), window_->height(),
+          window_->Scale().FontHeight());
+    QCOMPARE(window_->objectName(), QStringLiteral("frmMain"));
+    QCOMPARE(window_->size(), QSize(window_->Scale().Scale(677), window_->Scale().Scale(478)));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    const Qt::WindowFlags flags = window_->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window_->windowIcon().isNull());
+    QCOMPARE(window_->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    QCOMPARE(window_->tabSpeedDiff->currentIndex(), 0);
+  }
+
+  void textsFit() {
+    const auto labels = window_->findChildren<CaptionLabel*>();
+    QCOMPARE(labels.size(), 29);
+    for (const CaptionLabel* label : labels) {
+      if (label == window_->lblMailLink) continue;  // covered, never seen
+      QVERIFY2(FitsBox(*label), qPrintable(Describe(*label)));
+    }
+  }
+
+  void hiddenAndCovered() {
+    QVERIFY(!window_->lblSpecialInfo->isVisibleTo(window_));
+    QVERIFY(!window_->lblURL->isVisibleTo(window_));
+    QVERIFY(window_->Label4->isVisibleTo(window_));
+    QCOMPARE(window_->lblSpecialInfo->text(), QStringLiteral("SpecialEdition for Example Racing"));
+    // The static texts lie above the mail link.
+    const auto stack = window_->tabInfo->children();
+    QVERIFY(stack.indexOf(window_->lblMailLink) < stack.indexOf(window_->txtProgInfo));
+    QVERIFY(stack.indexOf(window_->lblMailLink) < stack.indexOf(window_->StaticText2));
+    QCOMPARE(window_->txtProgInfo->font().pixelSize(), window_->Scale().Scale(30));
+  }
+
+  void credits() {
+    const QPlainTextEdit* memo = window_->memCredits;
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->document()->blockCount(), 46);
+    const QString separator = QStringLiteral(" ") + QString(43, QLatin1Char('#'));
+    for (int line : {0, 9, 19, 40, 43, 45}) {
+      QCOMPARE(memo->document()->findBlockByNumber(line).text(), separator);
+    }
+    QCOMPARE(memo->document()->findBlockByNumber(2).text(), QStringLiteral(" Nutzung:"));
+    QCOMPARE(memo->document()->findBlockByNumber(11).text(), QStringLiteral(" Weitergabe:"));
+    QVERIFY(memo->document()->findBlockByNumber(17).text().endsWith(
+        QStringLiteral("rivalkit@example.org- tun.")));
+    QCOMPARE(memo->document()->findBlockByNumber(21).text(),
+             QStringLiteral(" Standardwerte für die einzelnen Einstellungen:"));
+    QCOMPARE(memo->document()->findBlockByNumber(26).text(),
+             QStringLiteral(" Differenz Profimodus & Anfänger                   : 17"));
+    QCOMPARE(
+        memo->document()->findBlockByNumber(38).text(),
+        QStringLiteral(" Close Lap Factor                                                 : 0"));
+    QCOMPARE(memo->document()->findBlockByNumber(44).text(),
+             QString(91, QLatin1Char(' ')) + QStringLiteral("17/03/2003"));
+  }
+
+  void sliders_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    for (const SliderSpec& spec : kSliderSpecs) {
+      const QString name = QString::fromLatin1(spec.controlName.data(),
+                                               static_cast<qsizetype>(spec.controlName.size()));
+      QTest::newRow(qPrintable(name)) << name << spec.minimum << spec.maximum;
+    }
+  }
+  void sliders() {
+    QFETCH(QString, name);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    auto* slider = window_->findChild<QSlider*>(name);
+    QVERIFY(slider);
+    QCOMPARE(slider->minimum(), minimum);
+    QCOMPARE(slider->maximum(), maximum);
+    QCOMPARE(slider->orientation(), Qt::Horizontal);
+    QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
+    QCOMPARE(slider->tickInterval(), 1);
+    QCOMPARE(slider->singleStep(), 1);
+    QCOMPARE(slider->pageStep(), 2);
+    QCOMPARE(slider->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, slider),
+             window_->Scale().Scale(20));
+  }
+
+  void accessibleNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("cbxRacer") << "cbxRacer"
+                              << "Label1";
+    QTest::newRow("cbxPerp") << "cbxPerp"
+                             << "Label2";
+    QTest::newRow("cbxTraffic") << "cbxTraffic"
+                                << "Label3";
+    QTest::newRow("trbTraffic") << "trbTraffic"
+                                << "lblTraffic";
+    QTest::newRow("trbSkillDiff") << "trbSkillDiff"
+                                  << "lblSkillDiff";
+    QTest::newRow("trbSpreadFactor") << "trbSpreadFactor"
+                                     << "lblSpreadFactor";
+  }
+  // Each slider and list is named by its label, and follows the label's changes.
+  void accessibleNames() {
+    QFETCH(QString, control);
+    QFETCH(QString, label);
+    auto* widget = window_->findChild<QWidget*>(control);
+    auto* caption = window_->findChild<CaptionLabel*>(label);
+    QCOMPARE(widget->accessibleName(), caption->text());
+    const QString before = caption->text();
+    caption->setText(QStringLiteral("&Neu && anders"));
+    QCOMPARE(widget->accessibleName(), QStringLiteral("Neu & anders"));
+    caption->setText(before);
+  }
+
+  void tabOrder_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("visits");
+    QTest::newRow("tabAttitude") << 0 << QStringList{"cbxRacer",   "cbxPerp", "cbxTraffic",
+                                                     "trbTraffic", "trbHeli", "tabSpeedDiff"};
+    QTest::newRow("tabSpeed") << 1 << QStringList{"trbRacer",        "trbCop",
+                                                  "trbDiffBeginner", "trbDiffIntermediate",
+                                                  "trbSkillDiff",    "tabSpeedDiff"};
+    QTest::newRow("TabSheet1") << 2
+                               << QStringList{"trbClassFactor", "trbLapFactor", "trbSpreadFactor",
+                                              "tabSpeedDiff"};
+    QTest::newRow("tabInfo") << 3 << QStringList{"memCredits", "tabSpeedDiff"};
+  }
+  // Tab visits the page control, then the lists, sliders and memo of the page shown.
+  void tabOrder() {
+    QFETCH(int, page);
+    QFETCH(QStringList, visits);
+    window_->tabSpeedDiff->setCurrentIndex(page);
+    window_->tabSpeedDiff->tabBar()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(FocusName(*window_), QStringLiteral("tabSpeedDiff"));
+    QStringList seen;
+    for (qsizetype i = 0; i < visits.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen << FocusName(*window_);
+    }
+    QCOMPARE(seen, visits);
+    window_->tabSpeedDiff->setCurrentIndex(0);
+  }
+
+  void noFocusControls() {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             window_->SpeedButton1, window_->SpeedButton2, window_->StaticText5,
+             window_->pnlSpecialContents, window_->Label1, window_->txtProgInfo}) {
+      QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+    }
+    QVERIFY(window_->SpeedButton1->autoRaise());
+  }
+
+  void flags_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("German black top") << true << QPoint(5, 0) << QColor(0, 0, 0);
+    QTest::newRow("German black row 7") << true << QPoint(29, 6) << QColor(0, 0, 0);
+    QTest::newRow("German red row 8") << true << QPoint(0, 7) << QColor(255, 0, 0);
+    QTest::newRow("German red row 13") << true << QPoint(10, 12) << QColor(255, 0, 0);
+    QTest::newRow("German gold row 14") << true << QPoint(3, 13) << QColor(255, 204, 0);
+    QTest::newRow("German gold row 20") << true << QPoint(3, 19) << QColor(255, 204, 0);
+    QTest::newRow("German white row 21") << true << QPoint(3, 20) << QColor(255, 255, 255);
+    QTest::newRow("UK red upright") << false << QPoint(14, 2) << QColor(255, 0, 0);
+    QTest::newRow("UK red across") << false << QPoint(3, 10) << QColor(255, 0, 0);
+    QTest::newRow("UK white edge") << false << QPoint(12, 2) << QColor(255, 255, 255);
+    QTest::newRow("UK blue field") << false << QPoint(9, 1) << QColor(0, 0, 85);
+    QTest::newRow("UK white row 21") << false << QPoint(20, 20) << QColor(255, 255, 255);
+  }
+  void flags() {
+    QFETCH(bool, german);
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+    const QImage picture = german ? ui::GermanFlag() : ui::UnitedKingdomFlag();
+    QCOMPARE(picture.size(), QSize(30, 21));
+    QCOMPARE(picture.pixelColor(pixel), colour);
+    // The bottom-left colour is see-through everywhere it occurs.
+    const QImage shown = ui::WithTransparentBottomLeft(picture).toImage();
+    QCOMPARE(shown.pixelColor(pixel).alpha() == 0, colour == QColor(255, 255, 255));
+  }
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "WindowLayoutTest.moc"
