@@ -281,9 +281,24 @@ TEST_P(ReplaceFailureTest, LeavesTheOldFileWhole) {
   EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"AIRacers.ini"});
 }
 
+std::string StepName(const ::testing::TestParamInfo<ReplaceStep>& info) {
+  switch (info.param) {
+    case ReplaceStep::TempCreated:
+      return "TempCreated";
+    case ReplaceStep::DataWritten:
+      return "DataWritten";
+    case ReplaceStep::Flushed:
+      return "Flushed";
+    case ReplaceStep::BeforeRename:
+      return "BeforeRename";
+  }
+  return "Unknown";
+}
+
 INSTANTIATE_TEST_SUITE_P(Steps, ReplaceFailureTest,
                          ::testing::Values(ReplaceStep::TempCreated, ReplaceStep::DataWritten,
-                                           ReplaceStep::Flushed, ReplaceStep::BeforeRename));
+                                           ReplaceStep::Flushed, ReplaceStep::BeforeRename),
+                         StepName);
 
 TEST(ReplaceFileTest, ReplacesWholeAfterEveryStep) {
   ScratchFolder folder;
