@@ -58,7 +58,9 @@ int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
   const std::string text = ReadString(section, key, "");
   std::optional<int32_t> value;
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    value = TryParseIntegerText("$" + text.substr(2));
+    std::string hex = "$";
+    hex += std::string_view(text).substr(2);
+    value = TryParseIntegerText(hex);
   } else {
     value = TryParseIntegerText(text);
   }

@@ -33,7 +33,9 @@ bool Passes(const ReplaceProbe& probe, ReplaceStep step) {
 std::string TempName(const fs::path& path) {
   static std::atomic<unsigned> counter{0};
   const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-  std::string name = "." + path.filename().string() + ".rivalkit-";
+  std::string name = ".";
+  name += path.filename().string();
+  name += ".rivalkit-";
 #ifndef _WIN32
   name += std::to_string(::getpid()) + "-";
 #endif
