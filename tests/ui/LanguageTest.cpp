@@ -1,6 +1,6 @@
 #include <QTabBar>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <map>
 
 #include "CaptionLabel.h"
