@@ -24,5 +24,14 @@ for file in tests/platform/golden/*/*.ini; do
 done
 
 echo "Fuzzing the profile engine for $seconds seconds"
+# The fuzzer's progress lines go to a log; its last lines are shown either way.
+log=build/fuzz/profile_fuzz.log
+status=0
 "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-  -artifact_prefix=build/fuzz/ -print_final_stats=1 "$corpus" "$seeds"
+  -artifact_prefix=build/fuzz/ -print_final_stats=1 "$corpus" "$seeds" >"$log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+  tail -n 60 "$log"
+  echo "fuzz.sh: the fuzzer stopped with status $status; full log in $log" >&2
+  exit "$status"
+fi
+grep -E '^(Done|stat::number_of_executed_units)' "$log" || tail -n 3 "$log"
