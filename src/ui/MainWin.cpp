@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <exception>
 
+#include "Attitudes.h"
 #include "CaptionLabel.h"
 #include "ClassicStyle.h"
 #include "CompletingComboBox.h"
@@ -263,14 +264,23 @@ CompletingComboBox* TfrmMain::MakeList(QWidget* parent, AttitudeList list, QRect
   combo->setObjectName(QString::fromLatin1(spec.controlName.data(),
                                            static_cast<qsizetype>(spec.controlName.size())));
   combo->setGeometry(place);
-  for (const char* word : {"aggressive", "angry", "neutral", "neutralneutral", "timid"}) {
-    combo->addItem(QString::fromLatin1(word));
+  for (std::string_view word : kAttitudeWords) {
+    combo->addItem(QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())));
   }
   combo->setCurrentIndex(-1);
   combo->setEditText(QString::fromLatin1(spec.initialText.data(),
                                          static_cast<qsizetype>(spec.initialText.size())));
   lists_[static_cast<size_t>(list)] = combo;
   return combo;
+}
+
+// A value label and its slider, in the order they are made.
+void TfrmMain::MakeValuePair(QWidget* page, Slider slider) {
+  const auto index = static_cast<size_t>(slider);
+  valueLabels_[index] =
+      MakeLabel(page, kValueLabels[index].name, Scaled(scale_, kValueLabels[index].place),
+                BuiltInLanguageTexts()[kValueLabels[index].languageIndex]);
+  MakeSlider(page, slider, Scaled(scale_, kSliderPlaces[index]));
 }
 
 void TfrmMain::BuildAttitudePage() {
@@ -283,13 +293,8 @@ void TfrmMain::BuildAttitudePage() {
   Label3 = MakeLabel(page, "Label3", scale_.Place(16, 96, 369, 25), texts[6]);
   cbxTraffic = MakeList(page, AttitudeList::Traffic, scale_.Place(384, 96, 233, 24));
   StaticText5 = MakeHelp(page, "StaticText5", scale_.Place(16, 128, 601, 57), texts[7]);
-  for (Slider slider : {Slider::Traffic, Slider::Heli}) {
-    const auto index = static_cast<size_t>(slider);
-    valueLabels_[index] =
-        MakeLabel(page, kValueLabels[index].name, Scaled(scale_, kValueLabels[index].place),
-                  texts[kValueLabels[index].languageIndex]);
-    MakeSlider(page, slider, Scaled(scale_, kSliderPlaces[index]));
-  }
+  MakeValuePair(page, Slider::Traffic);
+  MakeValuePair(page, Slider::Heli);
   lblTraffic = valueLabels_[0];
   trbTraffic = sliders_[0];
   lblHeli = valueLabels_[1];
@@ -300,20 +305,13 @@ void TfrmMain::BuildAttitudePage() {
 void TfrmMain::BuildSpeedPage() {
   const auto& texts = BuiltInLanguageTexts();
   QWidget* page = tabSpeed;
-  auto valuePair = [&](Slider slider) {
-    const auto index = static_cast<size_t>(slider);
-    valueLabels_[index] =
-        MakeLabel(page, kValueLabels[index].name, Scaled(scale_, kValueLabels[index].place),
-                  texts[kValueLabels[index].languageIndex]);
-    MakeSlider(page, slider, Scaled(scale_, kSliderPlaces[index]));
-  };
-  valuePair(Slider::Racer);
-  valuePair(Slider::Cop);
+  MakeValuePair(page, Slider::Racer);
+  MakeValuePair(page, Slider::Cop);
   StaticText1 = MakeHelp(page, "StaticText1", scale_.Place(24, 80, 625, 57), texts[13]);
-  valuePair(Slider::DiffBeginner);
-  valuePair(Slider::DiffIntermediate);
+  MakeValuePair(page, Slider::DiffBeginner);
+  MakeValuePair(page, Slider::DiffIntermediate);
   StaticText4 = MakeHelp(page, "StaticText4", scale_.Place(24, 216, 625, 41), texts[16]);
-  valuePair(Slider::SkillDiff);
+  MakeValuePair(page, Slider::SkillDiff);
   StaticText6 = MakeHelp(page, "StaticText6", scale_.Place(24, 312, 625, 73), texts[18]);
   lblRacer = ValueLabelOf(Slider::Racer);
   trbRacer = SliderOf(Slider::Racer);
@@ -330,18 +328,11 @@ void TfrmMain::BuildSpeedPage() {
 void TfrmMain::BuildDifferencesPage() {
   const auto& texts = BuiltInLanguageTexts();
   QWidget* page = TabSheet1;
-  auto valuePair = [&](Slider slider) {
-    const auto index = static_cast<size_t>(slider);
-    valueLabels_[index] =
-        MakeLabel(page, kValueLabels[index].name, Scaled(scale_, kValueLabels[index].place),
-                  texts[kValueLabels[index].languageIndex]);
-    MakeSlider(page, slider, Scaled(scale_, kSliderPlaces[index]));
-  };
-  valuePair(Slider::ClassFactor);
+  MakeValuePair(page, Slider::ClassFactor);
   StaticText8 = MakeHelp(page, "StaticText8", scale_.Place(8, 64, 641, 41), texts[20]);
-  valuePair(Slider::SpreadFactor);
+  MakeValuePair(page, Slider::SpreadFactor);
   StaticText9 = MakeHelp(page, "StaticText9", scale_.Place(8, 168, 641, 73), texts[22]);
-  valuePair(Slider::LapFactor);
+  MakeValuePair(page, Slider::LapFactor);
   StaticText10 = MakeHelp(page, "StaticText10", scale_.Place(8, 312, 641, 57), texts[24]);
   lblClassFactor = ValueLabelOf(Slider::ClassFactor);
   trbClassFactor = SliderOf(Slider::ClassFactor);

@@ -133,6 +133,7 @@ class TfrmMain : public QWidget, public Settings {
   CaptionLabel* MakeHelp(QWidget* parent, const char* name, QRect place, const QString& text);
   TrackBar* MakeSlider(QWidget* parent, Slider slider, QRect place);
   CompletingComboBox* MakeList(QWidget* parent, AttitudeList list, QRect place);
+  void MakeValuePair(QWidget* page, Slider slider);
 
   Desktop& desktop_;
   QFont windowFont_;
