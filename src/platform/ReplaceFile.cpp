@@ -1,5 +1,6 @@
 #include "ReplaceFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -8,7 +9,9 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -99,7 +102,52 @@ bool CanReplaceFile(const fs::path& path) {
   return ::access(path.c_str(), W_OK) == 0;
 }
 
+namespace {
+
+// Writes the pieces in order, as many at a time as one writev takes.
+bool WritePieces(int fd, std::span<const std::string_view> pieces) {
+  constexpr size_t kBatch = IOV_MAX < 1024 ? IOV_MAX : 1024;
+  // Below what one call may write in total, and what Linux writes at once anyway.
+  constexpr size_t kMaxBytes = size_t{1} << 30;
+  size_t index = 0;   // the piece the next byte comes from
+  size_t offset = 0;  // and where in it
+  while (index < pieces.size()) {
+    iovec batch[kBatch];
+    int count = 0;
+    size_t total = 0;
+    for (size_t i = index; i < pieces.size() && size_t(count) < kBatch && total < kMaxBytes; ++i) {
+      const size_t skip = i == index ? offset : 0;
+      const size_t size = std::min(pieces[i].size() - skip, kMaxBytes - total);
+      if (size == 0) continue;
+      batch[count++] = {const_cast<char*>(pieces[i].data() + skip), size};
+      total += size;
+    }
+    if (count == 0) return true;
+    const ssize_t wrote = ::writev(fd, batch, count);
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    // A short write goes on where it stopped.
+    size_t left = static_cast<size_t>(wrote);
+    while (index < pieces.size() && left >= pieces[index].size() - offset) {
+      left -= pieces[index].size() - offset;
+      ++index;
+      offset = 0;
+    }
+    offset += left;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const ReplaceProbe& probe) {
+  return ReplaceFileContents(path, std::span<const std::string_view>(&bytes, 1), probe);
+}
+
+bool ReplaceFileContents(const fs::path& path, std::span<const std::string_view> pieces,
+                         const ReplaceProbe& probe) {
   const fs::path folder = FolderOf(path);
   struct stat old;
   const bool hadOld = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
@@ -121,15 +169,7 @@ bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const Rep
   };
   if (!Passes(probe, ReplaceStep::TempCreated)) return fail();
 
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (wrote < 0) {
-      if (errno == EINTR) continue;
-      return fail();
-    }
-    done += static_cast<size_t>(wrote);
-  }
+  if (!WritePieces(fd, pieces)) return fail();
   if (!Passes(probe, ReplaceStep::DataWritten)) return fail();
 
   if (hadOld) {
@@ -169,6 +209,11 @@ bool CanReplaceFile(const fs::path& path) {
 }
 
 bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const ReplaceProbe& probe) {
+  return ReplaceFileContents(path, std::span<const std::string_view>(&bytes, 1), probe);
+}
+
+bool ReplaceFileContents(const fs::path& path, std::span<const std::string_view> pieces,
+                         const ReplaceProbe& probe) {
   const fs::path temp = FolderOf(path) / TempName(path);
   std::error_code ec;
   auto fail = [&] {
@@ -178,7 +223,9 @@ bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const Rep
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out || !Passes(probe, ReplaceStep::TempCreated)) return fail();
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    for (std::string_view piece : pieces) {
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    }
     if (!out || !Passes(probe, ReplaceStep::DataWritten)) return fail();
     out.flush();
     if (!out || !Passes(probe, ReplaceStep::Flushed)) return fail();

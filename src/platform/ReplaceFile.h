@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,10 @@ using ReplaceProbe = std::function<bool(ReplaceStep)>;
 // a probe that returns false makes its step fail.
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes,
                          const ReplaceProbe& probe = {});
+
+// The same with the bytes given as pieces written one after another, so that a large
+// file with a few edits needs no joined copy.
+bool ReplaceFileContents(const std::filesystem::path& path,
+                         std::span<const std::string_view> pieces, const ReplaceProbe& probe = {});
 
 }  // namespace rivalkit

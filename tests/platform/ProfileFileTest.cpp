@@ -57,7 +57,8 @@ std::string Snapshot(const fs::path& root) {
        ++it) {
     all += it->path().string() + "|";
     if (it->is_regular_file() && !it->is_symlink()) all += ReadBytes(it->path());
-    all += "|" + std::to_string(ModeOf(it->path())) + "\n";
+    all += "|";
+    all += std::to_string(ModeOf(it->path())) + "\n";
   }
   return all;
 }
@@ -313,6 +314,22 @@ TEST(ReplaceFileTest, ReplacesWholeAfterEveryStep) {
   EXPECT_EQ(seen.size(), 4u);
   EXPECT_EQ(ReadBytes("f.ini"), "new");
   EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"f.ini"});
+}
+
+// More pieces than one writev takes, empty ones among them, written in their order.
+TEST(ReplaceFileTest, WritesPiecesInOrder) {
+  ScratchFolder folder;
+  WriteBytes("f.ini", kOriginal);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 5000; ++i) texts.push_back(i % 3 == 0 ? "" : std::to_string(i) + ",");
+  texts.push_back(std::string(300000, 'x'));
+  std::vector<std::string_view> pieces(texts.begin(), texts.end());
+  std::string expected;
+  for (const std::string& text : texts) expected += text;
+  EXPECT_TRUE(ReplaceFileContents("f.ini", pieces));
+  EXPECT_EQ(ReadBytes("f.ini"), expected);
+  EXPECT_TRUE(ReplaceFileContents("f.ini", std::vector<std::string_view>{}));
+  EXPECT_EQ(ReadBytes("f.ini"), "");
 }
 
 }  // namespace
