@@ -157,6 +157,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     written.push_back({{std::move(section), std::move(key)}, std::move(value)});
   }
 
+  // What a file is written from is the same bytes, in pieces.
+  std::string scratch;
+  std::string joined;
+  for (std::string_view piece : document.Pieces(scratch)) joined += piece;
+  Check(joined == document.Bytes(), "the pieces differ from the bytes");
+
   // From the bytes, every name reads back the value written last.
   ProfileDocument reread(document.Bytes());
   for (size_t i = 0; i < written.size(); ++i) {

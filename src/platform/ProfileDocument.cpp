@@ -152,10 +152,11 @@ std::optional<View<Unit>> LineKey(View<Unit> line) {
 }
 
 // The engine over one kind of code unit: char for ANSI files, char16_t for UTF-16LE.
-// Sections are views into the original text, found through a table of their names
-// built in one pass. A section gets its edit state (its keys, scanned once, and its
-// changed and new lines) only when a read or write uses it, so a file with a hundred
-// thousand sections costs little more than its bytes.
+// Sections are views into the original text, found by scanning the headers only as far
+// as a look-up needs; the text past the scan stays one piece. A section gets its edit
+// state (its keys, scanned once, and its changed and new lines) only when a read or
+// write uses it, so a file with a hundred thousand sections costs little more than its
+// bytes, and less when the wanted sections come first.
 template <class Unit>
 class ProfileText {
  public:
@@ -165,7 +166,8 @@ class ProfileText {
   // contentStart skips a UTF-16 byte-order mark, which is no part of line 1.
   ProfileText(T text, size_t contentStart) : text_(std::move(text)), contentStart_(contentStart) {
     DetectLineBreak();
-    SplitSections();
+    scanFrom_ = contentStart_;
+    firstSectionBegin_ = text_.size();
   }
   ProfileText(const ProfileText&) = delete;
   ProfileText& operator=(const ProfileText&) = delete;
@@ -203,31 +205,54 @@ class ProfileText {
     }
   }
 
-  T Serialize() const {
-    size_t extra = 0;
-    for (const State& s : states_) {
-      for (const KeyLine& line : s.keys) {
-        if (line.content) extra += line.content->size() + 2 * lineBreak_.size();
+  // The output as pieces: views into the text, its edits and new lines, valid until
+  // the next write. Neighbouring views of the original text are joined.
+  class Pieces {
+   public:
+    void Add(V piece, bool original) {
+      if (piece.empty()) return;
+      if (original && lastOriginal_ && list_.back().data() + list_.back().size() == piece.data()) {
+        list_.back() = V(list_.back().data(), list_.back().size() + piece.size());
+      } else {
+        list_.push_back(piece);
       }
+      lastOriginal_ = original;
+      size_ += piece.size();
     }
-    for (size_t i = originalSections_; i < sections_.size(); ++i) {
-      extra += sections_[i].text.size();
-    }
-    T out;
-    out.reserve(text_.size() + extra + lineBreak_.size());
-    out.append(text_, 0, firstSectionBegin_);
+    bool EndsInBreak() const { return !list_.empty() && IsBreak(list_.back().back()); }
+    size_t Size() const { return size_; }
+    const std::vector<V>& List() const { return list_; }
+
+   private:
+    std::vector<V> list_;
+    size_t size_ = 0;
+    bool lastOriginal_ = false;
+  };
+
+  Pieces Serialize() const {
+    Pieces out;
+    out.Add(V(text_).substr(0, firstSectionBegin_), true);
     for (size_t i = 0; i < sections_.size(); ++i) {
+      const bool original = i < originalSections_;
       // A new section starts on a line of its own.
-      if (i == originalSections_ && out.size() > contentStart_ && !IsBreak(out.back())) {
-        out += lineBreak_;
+      if (i == originalSections_ && out.Size() > contentStart_ && !out.EndsInBreak()) {
+        out.Add(lineBreak_, false);
       }
       const Section& section = sections_[i];
       if (section.state == kNoState) {
-        out.append(section.text);
+        out.Add(section.text, original);
       } else {
-        SerializeSection(section, states_[section.state], out);
+        SerializeSection(section, states_[section.state], original, out);
       }
     }
+    return out;
+  }
+
+  T Joined() const {
+    const Pieces pieces = Serialize();
+    T out;
+    out.reserve(pieces.Size());
+    for (V piece : pieces.List()) out.append(piece);
     return out;
   }
 
@@ -238,7 +263,7 @@ class ProfileText {
 
   struct Section {
     V text;          // the header line up to the next header line
-    size_t bracket;  // the header's "[" in text
+    V name;          // as a reader finds it: trimmed, up to the first "]"
     uint32_t state;  // in states_ once used
   };
 
@@ -290,109 +315,98 @@ class ProfileText {
     return V::npos;
   }
 
-  // A section runs from its header line to the next one. Counted first, so that the
-  // lists are made once at their size.
-  void SplitSections() {
+  static uint32_t NameHash(V name) { return static_cast<uint32_t>(CaseInsensitiveHash()(name)); }
+
+  // Finds the next header past the scan, ends the section before it there and adds it;
+  // kNone when the scan reaches the end. The last section found runs to the end of the
+  // text until the next one is found.
+  size_t ScanNext() {
+    if (scanned_) return kNone;
     const V text(text_);
-    size_t count = 0;
     size_t bracket = 0;
-    for (size_t at = NextHeader(contentStart_, bracket); at != V::npos;
-         at = NextHeader(bracket + 1, bracket)) {
-      ++count;
+    const size_t at = NextHeader(scanFrom_, bracket);
+    if (at == V::npos) {
+      scanned_ = true;
+      return kNone;
     }
-    sections_.reserve(count);
-    size_t slots = 16;
-    while (10 * count >= 7 * slots) slots *= 2;
-    slots_.assign(slots, Slot{});
-    firstSectionBegin_ = text.size();
-    for (size_t at = NextHeader(contentStart_, bracket); at != V::npos;
-         at = NextHeader(bracket + 1, bracket)) {
-      if (sections_.empty()) {
-        firstSectionBegin_ = at;
-      } else {
-        Section& previous = sections_.back();
-        previous.text = V(previous.text.data(), text.data() + at - previous.text.data());
-      }
-      sections_.push_back({text.substr(at), bracket - at, kNoState});
-      Register(sections_.size() - 1);
+    scanFrom_ = bracket + 1;
+    if (sections_.empty()) {
+      firstSectionBegin_ = at;
+    } else {
+      Section& previous = sections_.back();
+      previous.text = V(previous.text.data(), text.data() + at - previous.text.data());
     }
+    const V name = HeaderName(text, bracket);
+    sections_.push_back({text.substr(at), name, kNoState});
+    hashes_.push_back(NameHash(name));
     originalSections_ = sections_.size();
+    const size_t index = sections_.size() - 1;
+    if (indexed_) found_.try_emplace(LowerCopy(name), index);
+    return index;
   }
 
-  V NameOf(size_t index) const {
-    return HeaderName(sections_[index].text, sections_[index].bracket);
-  }
-
-  // An open-addressing table of section numbers (plus one; zero is free) with a part
-  // of their names' hashes, ignoring case: no string is copied, and the text of a
-  // section is only looked at when the hashes agree. Eight bytes a slot keep it small
-  // for files of a hundred thousand sections.
-  struct Slot {
-    uint32_t section = 0;
-    uint32_t hash = 0;
-  };
-
-  size_t FindSection(V name) const {
-    const size_t hash = CaseInsensitiveHash()(name);
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-      const Slot& slot = slots_[i];
-      if (slot.section == 0) return kNone;
-      if (slot.hash == static_cast<uint32_t>(hash >> 32) &&
-          CaseInsensitiveEqual()(NameOf(slot.section - 1), name)) {
-        return slot.section - 1;
+  // The first section of a name, scanning on as far as needed. Names looked up are
+  // remembered, and a missing one (the whole file scanned) as missing. The sections
+  // scanned so far are checked through their hashes, a quick pass over a small array;
+  // when such passes add up to more than building a table of every name would cost,
+  // the table is built and kept up as the scan goes on.
+  size_t FindSection(V name) {
+    T lower = LowerCopy(name);
+    if (auto hit = found_.find(lower); hit != found_.end()) return hit->second;
+    const uint32_t hash = NameHash(name);
+    size_t index = indexed_ ? kNone : FindScanned(name, hash);
+    while (index == kNone && !scanned_) {
+      const size_t next = ScanNext();
+      if (next != kNone && hashes_[next] == hash &&
+          CaseInsensitiveEqual()(sections_[next].name, name)) {
+        index = next;
       }
     }
-  }
-
-  // Only the first section of a name is ever found.
-  void Register(size_t index) {
-    if (index + 1 >= std::numeric_limits<uint32_t>::max()) return;  // beyond any real file
-    if (10 * (used_ + 1) > 7 * slots_.size()) {
-      std::vector<Slot> old(2 * slots_.size());
-      old.swap(slots_);
-      for (const Slot& slot : old) {
-        if (slot.section) Place(slot, CaseInsensitiveHash()(NameOf(slot.section - 1)));
-      }
+    found_.try_emplace(std::move(lower), index);
+    if (!indexed_ && linearWork_ > 16 * sections_.size() + 4096) {
+      indexed_ = true;
+      for (size_t i = 0; i < sections_.size(); ++i)
+        found_.try_emplace(LowerCopy(sections_[i].name), i);
     }
-    const V name = NameOf(index);
-    const size_t hash = CaseInsensitiveHash()(name);
-    const uint32_t tag = static_cast<uint32_t>(hash >> 32);
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-      Slot& slot = slots_[i];
-      if (slot.section == 0) {
-        slot = {static_cast<uint32_t>(index + 1), tag};
-        ++used_;
-        return;
-      }
-      if (slot.hash == tag && CaseInsensitiveEqual()(NameOf(slot.section - 1), name)) return;
+    return index;
+  }
+
+  size_t FindScanned(V name, uint32_t hash) {
+    linearWork_ += hashes_.size();
+    for (auto it = hashes_.begin(); (it = std::find(it, hashes_.end(), hash)) != hashes_.end();
+         ++it) {
+      const size_t index = static_cast<size_t>(it - hashes_.begin());
+      if (CaseInsensitiveEqual()(sections_[index].name, name)) return index;
     }
+    return kNone;
   }
 
-  void Place(const Slot& entry, size_t hash) {
-    const size_t mask = slots_.size() - 1;
-    size_t i = hash & mask;
-    while (slots_[i].section != 0) i = (i + 1) & mask;
-    slots_[i] = entry;
-  }
-
+  // Called after a look-up of name found nothing, so the whole file has been scanned.
   size_t AppendSection(V name) {
     owned_.push_back(Unit('[') + T(name) + Unit(']') + lineBreak_);
-    sections_.push_back({V(owned_.back()), 0, kNoState});
-    // A name holding "]" reads back shorter; the table holds what a reader will find.
-    Register(sections_.size() - 1);
-    return sections_.size() - 1;
+    const V text(owned_.back());
+    // A name holding "]" reads back shorter; what a reader will find is what counts.
+    const V readBack = HeaderName(text, 0);
+    const size_t earlier = FindSection(readBack);
+    sections_.push_back({text, readBack, kNoState});
+    hashes_.push_back(NameHash(readBack));
+    const size_t index = sections_.size() - 1;
+    if (earlier == kNone) found_[LowerCopy(readBack)] = index;
+    return index;
   }
 
   // Scans a section's lines once: the first line of each key and the last key line.
   State& StateOf(size_t index) {
+    // The section's end is where the next header starts.
+    if (index + 1 == sections_.size()) ScanNext();
     Section& section = sections_[index];
     if (section.state != kNoState) return states_[section.state];
     section.state = static_cast<uint32_t>(states_.size());
     State& s = states_.emplace_back();
     const V text = section.text;
-    size_t pos = SkipBreak(text, LineContentEnd(text, section.bracket));
+    const size_t nameEnd =
+        static_cast<size_t>(section.name.data() - text.data()) + section.name.size();
+    size_t pos = SkipBreak(text, LineContentEnd(text, nameEnd));
     s.insertAt = pos;
     while (pos < text.size()) {
       const size_t contentEnd = LineContentEnd(text, pos);
@@ -419,10 +433,10 @@ class ProfileText {
     return section.text.substr(line.contentBegin, line.contentEnd - line.contentBegin);
   }
 
-  void SerializeSection(const Section& section, const State& s, T& out) const {
+  void SerializeSection(const Section& section, const State& s, bool original, Pieces& out) const {
     const V text = section.text;
     if (s.replaced.empty() && s.inserted.empty()) {
-      out.append(text);
+      out.Add(text, original);
       return;
     }
     std::vector<size_t> replaced = s.replaced;
@@ -430,7 +444,7 @@ class ProfileText {
               [&](size_t a, size_t b) { return s.keys[a].contentBegin < s.keys[b].contentBegin; });
     size_t pos = 0;
     auto copyTo = [&](size_t end) {
-      out.append(text.substr(pos, end - pos));
+      out.Add(text.substr(pos, end - pos), original);
       pos = end;
     };
     bool insertedDone = false;
@@ -439,19 +453,19 @@ class ProfileText {
       if (s.inserted.empty()) return;
       copyTo(s.insertAt);
       // Only the file's last line can lack its line break; a line after it needs one.
-      if (!out.empty() && !IsBreak(out.back())) out += lineBreak_;
+      if (out.Size() > 0 && !out.EndsInBreak()) out.Add(lineBreak_, false);
       for (size_t index : s.inserted) {
-        out += *s.keys[index].content;
-        out += lineBreak_;
+        out.Add(*s.keys[index].content, false);
+        out.Add(lineBreak_, false);
       }
     };
     for (size_t index : replaced) {
       const KeyLine& line = s.keys[index];
       if (!insertedDone && line.contentBegin >= s.insertAt) insert();
       copyTo(line.contentBegin);
-      out += *line.content;
+      out.Add(*line.content, false);
       pos = line.contentEnd;
-      if (line.lineEnd == line.contentEnd) out += lineBreak_;
+      if (line.lineEnd == line.contentEnd) out.Add(lineBreak_, false);
     }
     if (!insertedDone) insert();
     copyTo(text.size());
@@ -460,11 +474,17 @@ class ProfileText {
   T text_;
   size_t contentStart_;
   T lineBreak_;
-  size_t firstSectionBegin_ = 0;
-  std::vector<Section> sections_;  // the file's sections, then appended ones
+  size_t firstSectionBegin_ = 0;   // the end of the text until a header is found
+  std::vector<Section> sections_;  // the file's sections found so far, then appended ones
+  std::vector<uint32_t> hashes_;   // of the sections' names, beside them
   size_t originalSections_ = 0;
-  std::vector<Slot> slots_;  // the name table
-  size_t used_ = 0;
+  size_t scanFrom_ = 0;  // where the search for the next header goes on
+  bool scanned_ = false;
+  // Lower-case names looked up and their first sections (kNone: missing); every section
+  // scanned once indexed_.
+  std::unordered_map<T, size_t> found_;
+  bool indexed_ = false;
+  size_t linearWork_ = 0;     // hashes compared in passes over the scanned sections
   std::deque<State> states_;  // edit states of the sections in use
   std::deque<T> owned_;       // texts of appended sections and inserted keys; never move
 };
@@ -582,16 +602,23 @@ void ProfileDocument::Write(std::string_view section, std::string_view key, std:
 }
 
 std::string ProfileDocument::Bytes() const {
-  if (engine_->ansi) return engine_->ansi->Serialize();
-  const std::u16string units = engine_->unicode->Serialize();
+  if (engine_->ansi) return engine_->ansi->Joined();
   std::string bytes;
-  bytes.reserve(units.size() * 2 + engine_->oddByte.size());
-  for (char16_t unit : units) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  bytes += engine_->oddByte;
+  Pieces(bytes);
   return bytes;
+}
+
+std::vector<std::string_view> ProfileDocument::Pieces(std::string& scratch) const {
+  if (engine_->ansi) return engine_->ansi->Serialize().List();
+  const std::u16string units = engine_->unicode->Joined();
+  scratch.clear();
+  scratch.reserve(units.size() * 2 + engine_->oddByte.size());
+  for (char16_t unit : units) {
+    scratch += static_cast<char>(unit & 0xFF);
+    scratch += static_cast<char>(unit >> 8);
+  }
+  scratch += engine_->oddByte;
+  return {scratch};
 }
 
 bool ProfileDocument::IsUnicode() const {

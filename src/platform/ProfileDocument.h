@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rivalkit {
 
@@ -40,6 +41,11 @@ class ProfileDocument {
 
   // The file's bytes with every write made so far.
   std::string Bytes() const;
+
+  // The same bytes as pieces to write one after another, without joining a copy of a
+  // large file. They view the document (and scratch, which holds a Unicode file's
+  // bytes), so they are valid until the next Write or a change to scratch.
+  std::vector<std::string_view> Pieces(std::string& scratch) const;
 
   // True for a UTF-16LE file.
   bool IsUnicode() const;

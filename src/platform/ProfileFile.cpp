@@ -84,7 +84,9 @@ void ProfileFile::WriteInteger(std::string_view section, std::string_view key, i
 
 void ProfileFile::UpdateFile() {
   if (!dirty_) return;
-  if (!ReplaceFileContents(target_, document_->Bytes())) throw WriteError();
+  std::string scratch;
+  const std::vector<std::string_view> pieces = document_->Pieces(scratch);
+  if (!ReplaceFileContents(target_, pieces)) throw WriteError();
   dirty_ = false;
 }
 

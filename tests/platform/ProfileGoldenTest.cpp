@@ -83,23 +83,22 @@ TEST_P(ProfileGoldenTest, WritesExactlyTheExpectedBytes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, ProfileGoldenTest,
-                         ::testing::Values("crlf-existing-key", "lf-new-key",
-                                           "comments-and-blank-lines", "key-spacing-and-case",
-                                           "quoted-values", "missing-final-break-existing-key",
-                                           "missing-final-break-new-key",
-                                           "missing-final-break-new-section", "header-only-at-end",
-                                           "new-key-after-header", "new-sections", "empty-file",
-                                           "missing-file", "utf8-mark", "utf16le", "utf16le-empty",
-                                           "duplicate-section", "duplicate-key", "mixed-line-ends",
-                                           "cr-only", "other-bytes-kept", "rewrite-same-key"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           std::string name = info.param;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Golden, ProfileGoldenTest,
+    ::testing::Values("crlf-existing-key", "lf-new-key", "comments-and-blank-lines",
+                      "key-spacing-and-case", "quoted-values", "missing-final-break-existing-key",
+                      "missing-final-break-new-key", "missing-final-break-new-section",
+                      "header-only-at-end", "new-key-after-header", "new-sections", "empty-file",
+                      "missing-file", "utf8-mark", "utf16le", "utf16le-empty", "duplicate-section",
+                      "duplicate-key", "mixed-line-ends", "cr-only", "other-bytes-kept",
+                      "rewrite-same-key", "late-sections"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+      std::string name = info.param;
+      for (char& c : name) {
+        if (c == '-') c = '_';
+      }
+      return name;
+    });
 
 }  // namespace
 }  // namespace rivalkit

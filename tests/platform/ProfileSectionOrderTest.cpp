@@ -1,0 +1,182 @@
+// Sections are found by scanning only as far as a look-up needs; these look them up
+// and write them in every order, so that a section found before, at or past the place
+// where the scan stopped is read and written the same.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ProfileDocument.h"
+
+namespace rivalkit {
+namespace {
+
+const std::string kThree = "; head\n[a]\nk=1\n[b]\nk=2\n; end of b\n[c]\nk=3";
+
+TEST(ProfileSectionOrderTest, ReadsOnlyLeaveTheBytesAlone) {
+  ProfileDocument document(kThree);
+  EXPECT_EQ(document.ReadString("a", "k", "d"), "1");
+  EXPECT_EQ(document.Bytes(), kThree);
+  EXPECT_EQ(document.ReadString("c", "k", "d"), "3");
+  EXPECT_EQ(document.Bytes(), kThree);
+}
+
+TEST(ProfileSectionOrderTest, LateSectionThenEarlierOnes) {
+  ProfileDocument document(kThree);
+  EXPECT_EQ(document.ReadString("A", "k", "d"), "1");
+  EXPECT_EQ(document.ReadString("c", "k", "d"), "3");
+  // Passed over on the way to c, never looked up before.
+  EXPECT_EQ(document.ReadString("b", "k", "d"), "2");
+  EXPECT_EQ(document.ReadString("b", "j", "d"), "d");
+}
+
+TEST(ProfileSectionOrderTest, KeysOfTheNextSectionAreNotTheLastOnes) {
+  ProfileDocument document(kThree);
+  EXPECT_EQ(document.ReadString("a", "k", "d"), "1");
+  EXPECT_EQ(document.ReadString("b", "k", "d"), "2");
+  // b was the last section found: its keys end where c starts.
+  EXPECT_EQ(document.ReadString("b", "k3", "d"), "d");
+  document.Write("b", "j", "9");
+  EXPECT_EQ(document.Bytes(), "; head\n[a]\nk=1\n[b]\nk=2\nj=9\n; end of b\n[c]\nk=3");
+}
+
+TEST(ProfileSectionOrderTest, WriteIntoTheFirstSectionKeepsTheRest) {
+  ProfileDocument document(kThree);
+  document.Write("a", "k", "5");
+  document.Write("a", "new", "6");
+  EXPECT_EQ(document.Bytes(), "; head\n[a]\nk=5\nnew=6\n[b]\nk=2\n; end of b\n[c]\nk=3");
+}
+
+TEST(ProfileSectionOrderTest, WriteIntoSectionsPastTheScan) {
+  ProfileDocument document(kThree);
+  EXPECT_EQ(document.ReadString("a", "k", "d"), "1");
+  document.Write("c", "k", "30");
+  document.Write("b", "j", "20");
+  EXPECT_EQ(document.Bytes(), "; head\n[a]\nk=1\n[b]\nk=2\nj=20\n; end of b\n[c]\nk=30\n");
+}
+
+TEST(ProfileSectionOrderTest, MissingSectionThenAppended) {
+  ProfileDocument document(kThree);
+  EXPECT_EQ(document.ReadString("a", "k", "d"), "1");
+  EXPECT_EQ(document.ReadString("zz", "k", "d"), "d");
+  EXPECT_EQ(document.ReadString("zz", "k", "e"), "e");
+  EXPECT_EQ(document.ReadString("c", "k", "d"), "3");
+  document.Write("zz", "k", "4");
+  EXPECT_EQ(document.ReadString("ZZ", "k", "d"), "4");
+  // Reads back as "b", which the first [b] answers; "b]x" itself is never found.
+  document.Write("b]x", "k", "5");
+  EXPECT_EQ(document.ReadString("b", "k", "d"), "2");
+  EXPECT_EQ(document.ReadString("b]x", "k", "d"), "d");
+  // Reads back as "y", found from now on.
+  document.Write("y]x", "k", "6");
+  EXPECT_EQ(document.ReadString("y", "k", "d"), "6");
+  EXPECT_EQ(document.Bytes(), kThree + "\n[zz]\nk=4\n[b]x]\nk=5\n[y]x]\nk=6\n");
+}
+
+const std::string kDuplicates = "[b]\nk=0\n[a]\nk=1\n[c]\nk=2\n[A]\nk=3\nj=4\n";
+
+TEST(ProfileSectionOrderTest, DuplicateFoundWhenTheScanGoesOn) {
+  ProfileDocument document(kDuplicates);
+  EXPECT_EQ(document.ReadString("b", "k", "d"), "0");
+  EXPECT_EQ(document.ReadString("c", "k", "d"), "2");
+  EXPECT_EQ(document.ReadString("A", "j", "d"), "d");
+  EXPECT_EQ(document.ReadString("A", "k", "d"), "1");
+  document.Write("a", "j", "5");
+  EXPECT_EQ(document.Bytes(), "[b]\nk=0\n[a]\nk=1\nj=5\n[c]\nk=2\n[A]\nk=3\nj=4\n");
+}
+
+TEST(ProfileSectionOrderTest, DuplicatePassedOverBeforeTheFirstIsLookedUp) {
+  ProfileDocument document(kDuplicates);
+  EXPECT_EQ(document.ReadString("missing", "k", "d"), "d");
+  EXPECT_EQ(document.ReadString("a", "j", "d"), "d");
+  document.Write("A", "k", "6");
+  EXPECT_EQ(document.Bytes(), "[b]\nk=0\n[a]\nk=6\n[c]\nk=2\n[A]\nk=3\nj=4\n");
+}
+
+// Enough sections that the look-ups switch from passes over the sections found to a
+// table of all of them, part way through the scan or after it.
+class ManySectionsTest : public ::testing::TestWithParam<int> {};
+
+constexpr int kSections = 3000;
+
+// Appended rather than added to a literal, which GCC 12 warns about wrongly when optimising.
+std::string Numbered(std::string_view prefix, int i) {
+  std::string text(prefix);
+  text += std::to_string(i);
+  return text;
+}
+
+std::string ManySections() {
+  std::string text;
+  for (int i = 0; i < kSections; ++i) {
+    text += Numbered("[s", i) + "]\r\n" + Numbered("k=", i) + "\r\n";
+    // A second section of an earlier name, which no look-up may find.
+    if (i % 100 == 99) text += Numbered("[S", i - 50) + "]\r\nk=dup\r\nj=dup\r\n";
+  }
+  return text;
+}
+
+std::vector<int> LookupOrder(int kind) {
+  std::vector<int> order(kSections + 20);
+  for (size_t i = 0; i < order.size(); ++i)
+    order[i] = static_cast<int>(i);  // past the end: missing
+  if (kind == 1) std::reverse(order.begin(), order.end());
+  if (kind == 2) std::shuffle(order.begin(), order.end(), std::mt19937(7));
+  return order;
+}
+
+TEST_P(ManySectionsTest, EveryOrderReadsAndWritesAlike) {
+  const std::string text = ManySections();
+  ProfileDocument document(text);
+  // The same writes into a document whose scan is over before any of them.
+  ProfileDocument reference(text);
+  EXPECT_EQ(reference.ReadString("none", "k", "d"), "d");
+  for (int i : LookupOrder(GetParam())) {
+    const std::string name = Numbered("S", i);
+    const bool present = i < kSections;
+    ASSERT_EQ(document.ReadString(name, "k", "d"), present ? std::to_string(i) : "d") << name;
+    ASSERT_EQ(document.ReadString(name, "j", "d"), "d") << name;
+    if (i % 7 == 0) {
+      document.Write(name, "j", Numbered("w", i));
+      reference.Write(name, "j", Numbered("w", i));
+    }
+  }
+  for (int i = 0; i < kSections + 20; i += 7) {
+    const std::string name = Numbered("s", i);
+    ASSERT_EQ(document.ReadString(name, "j", "d"), Numbered("w", i)) << name;
+  }
+  EXPECT_EQ(document.Bytes(), reference.Bytes());
+  EXPECT_EQ(ProfileDocument(document.Bytes()).ReadString("s1549", "j", "d"), "d");
+  EXPECT_EQ(ProfileDocument(document.Bytes()).ReadString("s1549", "k", "d"), "1549");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ManySectionsTest, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == 0   ? "Forward"
+                                              : info.param == 1 ? "Backward"
+                                                                : "Shuffled");
+                         });
+
+TEST(ProfileSectionOrderTest, PiecesJoinToTheBytes) {
+  ProfileDocument document(ManySections());
+  std::string scratch;
+  std::string joined;
+  for (std::string_view piece : document.Pieces(scratch)) joined += piece;
+  EXPECT_EQ(joined, ManySections());
+  // Sections found and read but not written stay one piece with their neighbours.
+  EXPECT_EQ(document.ReadString("s2999", "k", "d"), "2999");
+  EXPECT_EQ(document.ReadString("missing", "k", "d"), "d");
+  EXPECT_EQ(document.Pieces(scratch).size(), 1u);
+  document.Write("s10", "k", "x");
+  document.Write("s2000", "new", "y");
+  document.Write("added", "k", "z");
+  joined.clear();
+  for (std::string_view piece : document.Pieces(scratch)) joined += piece;
+  EXPECT_EQ(joined, document.Bytes());
+}
+
+}  // namespace
+}  // namespace rivalkit
