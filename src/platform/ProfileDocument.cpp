@@ -164,10 +164,13 @@ class ProfileText {
   using T = Text<Unit>;
 
   // contentStart skips a UTF-16 byte-order mark, which is no part of line 1.
-  ProfileText(T text, size_t contentStart) : text_(std::move(text)), contentStart_(contentStart) {
-    DetectLineBreak();
-    scanFrom_ = contentStart_;
-    firstSectionBegin_ = text_.size();
+  ProfileText(T text, size_t contentStart)
+      : ownedText_(std::move(text)), text_(ownedText_), contentStart_(contentStart) {
+    Start();
+  }
+  ProfileText(std::unique_ptr<Unit[]> data, size_t size, size_t contentStart)
+      : ownedData_(std::move(data)), text_(ownedData_.get(), size), contentStart_(contentStart) {
+    Start();
   }
   ProfileText(const ProfileText&) = delete;
   ProfileText& operator=(const ProfileText&) = delete;
@@ -231,7 +234,7 @@ class ProfileText {
 
   Pieces Serialize() const {
     Pieces out;
-    out.Add(V(text_).substr(0, firstSectionBegin_), true);
+    out.Add(text_.substr(0, firstSectionBegin_), true);
     for (size_t i = 0; i < sections_.size(); ++i) {
       const bool original = i < originalSections_;
       // A new section starts on a line of its own.
@@ -283,6 +286,12 @@ class ProfileText {
     std::vector<size_t> inserted;  // inserted lines in order
     std::unordered_map<V, size_t, CaseInsensitiveHash, CaseInsensitiveEqual> keyIndex;
   };
+
+  void Start() {
+    DetectLineBreak();
+    scanFrom_ = contentStart_;
+    firstSectionBegin_ = text_.size();
+  }
 
   void DetectLineBreak() {
     const V text(text_);
@@ -471,7 +480,9 @@ class ProfileText {
     copyTo(text.size());
   }
 
-  T text_;
+  T ownedText_;                        // the text, given as a string
+  std::unique_ptr<Unit[]> ownedData_;  // or as memory of its own
+  V text_;
   size_t contentStart_;
   T lineBreak_;
   size_t firstSectionBegin_ = 0;   // the end of the text until a header is found
@@ -548,18 +559,36 @@ struct ProfileDocument::Engine {
   std::string oddByte;  // a UTF-16 file of odd length keeps its last byte at the end
 };
 
-ProfileDocument::ProfileDocument(std::string bytes) : engine_(std::make_unique<Engine>()) {
-  if (!StartsWithUtf16Mark(bytes)) {
-    engine_->ansi = std::make_unique<ProfileText<char>>(std::move(bytes), 0);
-    return;
-  }
+namespace {
+
+std::unique_ptr<ProfileText<char16_t>> Utf16Text(std::string_view bytes, std::string& oddByte) {
   std::u16string units(bytes.size() / 2, u'\0');
   for (size_t i = 0; i < units.size(); ++i) {
     units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
                                      (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
   }
-  if (bytes.size() % 2) engine_->oddByte = bytes.substr(bytes.size() - 1);
-  engine_->unicode = std::make_unique<ProfileText<char16_t>>(std::move(units), 1);
+  if (bytes.size() % 2) oddByte = bytes.substr(bytes.size() - 1);
+  return std::make_unique<ProfileText<char16_t>>(std::move(units), 1);
+}
+
+}  // namespace
+
+ProfileDocument::ProfileDocument(std::string bytes) : engine_(std::make_unique<Engine>()) {
+  if (!StartsWithUtf16Mark(bytes)) {
+    engine_->ansi = std::make_unique<ProfileText<char>>(std::move(bytes), 0);
+    return;
+  }
+  engine_->unicode = Utf16Text(bytes, engine_->oddByte);
+}
+
+ProfileDocument::ProfileDocument(std::unique_ptr<char[]> data, size_t size)
+    : engine_(std::make_unique<Engine>()) {
+  const std::string_view bytes(data.get(), size);
+  if (!StartsWithUtf16Mark(bytes)) {
+    engine_->ansi = std::make_unique<ProfileText<char>>(std::move(data), size, 0);
+    return;
+  }
+  engine_->unicode = Utf16Text(bytes, engine_->oddByte);
 }
 
 ProfileDocument::~ProfileDocument() = default;

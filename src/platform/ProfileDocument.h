@@ -20,6 +20,9 @@ class ProfileDocument {
  public:
   // An empty text is an empty (or missing) file.
   explicit ProfileDocument(std::string bytes);
+  // The same over size bytes at data, which the document then owns (data may be null
+  // when size is 0).
+  ProfileDocument(std::unique_ptr<char[]> data, size_t size);
   ~ProfileDocument();
   ProfileDocument(const ProfileDocument&) = delete;
   ProfileDocument& operator=(const ProfileDocument&) = delete;

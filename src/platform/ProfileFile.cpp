@@ -19,17 +19,17 @@ ProfileWriteError ProfileFile::WriteError() const {
 void ProfileFile::Load() {
   if (loaded_) return;
   loaded_ = true;
-  std::string bytes;
+  FileBytes bytes;
   try {
     resolved_ = ResolveGamePath(path_);
     const ReadOutcome outcome = ReadFileBytes(resolved_, bytes);
     // A file that is there but unreadable must not be overwritten by what we know.
     loadFailed_ = outcome == ReadOutcome::Failed;
   } catch (...) {
-    bytes.clear();
+    bytes = {};
     loadFailed_ = true;
   }
-  document_ = std::make_unique<ProfileDocument>(std::move(bytes));
+  document_ = std::make_unique<ProfileDocument>(std::move(bytes.data), bytes.size);
 }
 
 void ProfileFile::EnsureWritable() {

@@ -49,7 +49,14 @@ std::string TempName(const fs::path& path) {
 }  // namespace
 
 ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes) {
-  bytes.clear();
+  FileBytes read;
+  const ReadOutcome outcome = ReadFileBytes(path, read);
+  bytes.assign(read.data.get(), read.size);
+  return outcome;
+}
+
+ReadOutcome ReadFileBytes(const fs::path& path, FileBytes& bytes) {
+  bytes = {};
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
   if (status.type() == fs::file_type::not_found) return ReadOutcome::Missing;
@@ -57,23 +64,34 @@ ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes) {
   if (status.type() != fs::file_type::regular) return ReadOutcome::NotAFile;
   std::FILE* file = std::fopen(path.string().c_str(), "rb");
   if (!file) return ReadOutcome::Failed;
-  // Straight into the string at the size the folder reports; a file that grows
-  // meanwhile is read on in pieces.
+  // Straight into memory of the size the folder reports; a file that grows meanwhile
+  // is read on in pieces.
   const auto expected = fs::file_size(path, ec);
-  if (!ec) bytes.resize(static_cast<size_t>(expected));
-  size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-  bytes.resize(got);
+  const size_t size = ec ? 0 : static_cast<size_t>(expected);
+  bytes.data = std::make_unique_for_overwrite<char[]>(size);
+  bytes.size = std::fread(bytes.data.get(), 1, size, file);
   bool failed = std::ferror(file) != 0;
-  while (!failed && got == bytes.size()) {
+  std::string more;
+  while (!failed && bytes.size == size) {
     char buffer[1 << 16];
-    const size_t more = std::fread(buffer, 1, sizeof buffer, file);
-    bytes.append(buffer, more);
+    const size_t got = std::fread(buffer, 1, sizeof buffer, file);
+    more.append(buffer, got);
     failed = std::ferror(file) != 0;
-    if (more < sizeof buffer) break;
+    if (got < sizeof buffer) break;
   }
   std::fclose(file);
-  if (failed) bytes.clear();
-  return failed ? ReadOutcome::Failed : ReadOutcome::Read;
+  if (failed) {
+    bytes = {};
+    return ReadOutcome::Failed;
+  }
+  if (!more.empty()) {
+    auto grown = std::make_unique_for_overwrite<char[]>(bytes.size + more.size());
+    std::copy_n(bytes.data.get(), bytes.size, grown.get());
+    std::copy(more.begin(), more.end(), grown.get() + bytes.size);
+    bytes.data = std::move(grown);
+    bytes.size += more.size();
+  }
+  return ReadOutcome::Read;
 }
 
 fs::path FollowLinks(const fs::path& path) {

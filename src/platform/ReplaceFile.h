@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,16 @@ enum class ReadOutcome {
 
 // Reads a whole file, following links.
 ReadOutcome ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
+
+// A file's bytes in memory that is not cleared before they are read into it, which
+// for a large file costs as much as a pass over it.
+struct FileBytes {
+  std::unique_ptr<char[]> data;
+  size_t size = 0;
+};
+
+// ReadFileBytes into such memory.
+ReadOutcome ReadFileBytes(const std::filesystem::path& path, FileBytes& bytes);
 
 // The entry a chain of symbolic links ends at (maybe missing); a path that is no link
 // is returned as it is. Writing there keeps the links as links.

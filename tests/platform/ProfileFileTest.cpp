@@ -332,5 +332,23 @@ TEST(ReplaceFileTest, WritesPiecesInOrder) {
   EXPECT_EQ(ReadBytes("f.ini"), "");
 }
 
+TEST(ReadFileTest, ReadsEveryByteInBothForms) {
+  ScratchFolder folder;
+  std::string text;
+  for (int i = 0; text.size() < 3000000; ++i) text += static_cast<char>(i * 7 % 256);
+  WriteBytes("f.ini", text);
+  FileBytes bytes;
+  ASSERT_EQ(ReadFileBytes("f.ini", bytes), ReadOutcome::Read);
+  EXPECT_EQ(std::string(bytes.data.get(), bytes.size), text);
+  std::string asText;
+  ASSERT_EQ(ReadFileBytes("f.ini", asText), ReadOutcome::Read);
+  EXPECT_EQ(asText, text);
+  EXPECT_EQ(ReadFileBytes("missing.ini", bytes), ReadOutcome::Missing);
+  EXPECT_EQ(bytes.size, 0u);
+  WriteBytes("empty.ini", "");
+  EXPECT_EQ(ReadFileBytes("empty.ini", bytes), ReadOutcome::Read);
+  EXPECT_EQ(bytes.size, 0u);
+}
+
 }  // namespace
 }  // namespace rivalkit
