@@ -1,8 +1,11 @@
 // One loading pass plus one saving pass over a game folder, beside a plain copy of the
-// same two files (read each, write each), which is the floor. Folders: the demo game
+// same two files (read each, write each), which is the floor, and a durable copy that
+// also flushes to disk as saving must. Folders: the demo game
 // folder and synthetic ones whose two files are about 1 MB and 10 MB each.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -98,9 +101,43 @@ void BM_PlainCopy(benchmark::State& state) {
   SetFolderCounters(state);
 }
 
+// The plain copy made safe against a crash the way saving is: a new file beside the old
+// one, flushed to disk, renamed over it, and the folder flushed.
+void DurableCopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const std::string bytes = ReadBytes(from);
+  const std::string temp = to.string() + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote <= 0) break;
+    done += static_cast<size_t>(wrote);
+  }
+  ::fsync(fd);
+  ::close(fd);
+  ::rename(temp.c_str(), to.c_str());
+  const int folder = ::open(to.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+}
+
+void BM_DurableCopy(benchmark::State& state) {
+  rivalkit::testing::ScratchFolder folder;
+  PrepareFolder(state.range(0));
+  for (auto _ : state) {
+    DurableCopyFile(kAiRacersFile, "AI/AIRacers.copy");
+    DurableCopyFile(kRacetuneFile, "AI/racetune.copy");
+  }
+  SetFolderCounters(state);
+}
+
 // 0 stands for the demo game folder.
 BENCHMARK(BM_LoadAndSave)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainCopy)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DurableCopy)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
