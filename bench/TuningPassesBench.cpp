@@ -67,8 +67,8 @@ void PrepareFolder(int64_t bytesPerFile) {
 }
 
 void SetFolderCounters(benchmark::State& state) {
-  const auto bytes = std::filesystem::file_size(kAiRacersFile) +
-                     std::filesystem::file_size(kRacetuneFile);
+  const auto bytes =
+      std::filesystem::file_size(kAiRacersFile) + std::filesystem::file_size(kRacetuneFile);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
   state.counters["folder_bytes"] = static_cast<double>(bytes);
 }

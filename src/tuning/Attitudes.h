@@ -6,8 +6,8 @@
 namespace rivalkit {
 
 // The driving attitudes the game knows, in the order the lists offer them.
-inline constexpr std::array<std::string_view, 5> kAttitudeWords = {
-    "aggressive", "angry", "neutral", "neutralneutral", "timid"};
+inline constexpr std::array<std::string_view, 5> kAttitudeWords = {"aggressive", "angry", "neutral",
+                                                                   "neutralneutral", "timid"};
 
 // True only for one of the five words exactly, compared with case.
 constexpr bool IsAttitudeWord(std::string_view text) {

@@ -30,6 +30,8 @@ int32_t ParseHelicopterSpeedText(std::string_view text) {
   return ParseIntegerText(text);
 }
 
-std::string FormatHelicopterSpeed(int32_t speed) { return std::to_string(speed) + ".0f"; }
+std::string FormatHelicopterSpeed(int32_t speed) {
+  return std::to_string(speed) + ".0f";
+}
 
 }  // namespace rivalkit

@@ -2,6 +2,8 @@
 
 namespace rivalkit {
 
-std::string EntitySection(int entityNumber) { return "entity" + std::to_string(entityNumber); }
+std::string EntitySection(int entityNumber) {
+  return "entity" + std::to_string(entityNumber);
+}
 
 }  // namespace rivalkit

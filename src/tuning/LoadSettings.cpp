@@ -42,9 +42,8 @@ void LoadAiRacers(Settings& settings, UserNotices& notices) {
   ApplyAttitude(settings, AttitudeList::Perp, file.ReadString(perps, kAttitudeKey, "0"));
   settings.SetPosition(Slider::Traffic, file.ReadInteger(traffic, kSpeedKey, 10));
   RunStep(notices, [&] {
-    settings.SetPosition(Slider::Heli,
-                         ParseHelicopterSpeedText(file.ReadString(
-                             EntitySection(kHelicopterId), kMaxSpeedKey, "230.0f")));
+    settings.SetPosition(Slider::Heli, ParseHelicopterSpeedText(file.ReadString(
+                                           EntitySection(kHelicopterId), kMaxSpeedKey, "230.0f")));
   });
 }
 
@@ -63,32 +62,27 @@ void LoadRacetune(Settings& settings, UserNotices& notices) {
   };
 
   RunStep(notices, [&] {
-    settings.SetPosition(Slider::SpreadFactor,
-                         factor("Beginner", kSpreadAheadKey, "1.00", true));
+    settings.SetPosition(Slider::SpreadFactor, factor("Beginner", kSpreadAheadKey, "1.00", true));
   });
   RunStep(notices, [&] {
-    settings.SetPosition(Slider::LapFactor,
-                         factor("Beginner", kCloseLapFactorKey, "0.00", true));
+    settings.SetPosition(Slider::LapFactor, factor("Beginner", kCloseLapFactorKey, "0.00", true));
   });
   RunStep(notices, [&] {
     settings.SetPosition(Slider::ClassFactor, factor("Beginner", kClassFactorKey, "0.05", true));
   });
   RunStep(notices, [&] {
-    settings.SetPosition(Slider::SkillDiff,
-                         factor("Beginner", kSkillSpeedRangeKey, "0.1", true));
+    settings.SetPosition(Slider::SkillDiff, factor("Beginner", kSkillSpeedRangeKey, "0.1", true));
   });
   RunStep(notices, [&] {
-    settings.SetPosition(Slider::Racer,
-                         factor("Advanced", kOverallSpeedFactorKey, "0.97", false));
+    settings.SetPosition(Slider::Racer, factor("Advanced", kOverallSpeedFactorKey, "0.97", false));
   });
   RunStep(notices, [&] {
     settings.SetPosition(Slider::DiffBeginner,
                          difference(factor("Beginner", kOverallSpeedFactorKey, "0.97", false)));
   });
   RunStep(notices, [&] {
-    settings.SetPosition(
-        Slider::DiffIntermediate,
-        difference(factor("Intermediate", kOverallSpeedFactorKey, "0.97", false)));
+    settings.SetPosition(Slider::DiffIntermediate,
+                         difference(factor("Intermediate", kOverallSpeedFactorKey, "0.97", false)));
   });
   RunStep(notices, [&] {
     settings.SetPosition(Slider::Cop,

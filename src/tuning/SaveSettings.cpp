@@ -12,7 +12,7 @@ namespace rivalkit {
 namespace {
 
 constexpr std::string_view kErrorCaption = "Fehler";
-constexpr std::string_view kOpponentsNotChanged = 
+constexpr std::string_view kOpponentsNotChanged =
     "Gegnerverhalten konnte nicht ge\xE4ndert werden!";
 constexpr std::string_view kTrafficNotChanged =
     "Gegenverkehrsverhalten konnte nicht ge\xE4ndertwerden!";
@@ -33,12 +33,10 @@ void SaveAttitude(ProfileFile& file, UserNotices& notices, const std::string& te
 
 void SaveAiRacers(const Settings& settings, UserNotices& notices) {
   ProfileFile file{std::string(kAiRacersPath)};
-  SaveAttitude(file, notices, settings.Text(AttitudeList::Racer), kRacerIds,
-               kOpponentsNotChanged);
+  SaveAttitude(file, notices, settings.Text(AttitudeList::Racer), kRacerIds, kOpponentsNotChanged);
   SaveAttitude(file, notices, settings.Text(AttitudeList::Traffic), kTrafficIds,
                kTrafficNotChanged);
-  SaveAttitude(file, notices, settings.Text(AttitudeList::Perp), kPerpIds,
-               kOpponentsNotChanged);
+  SaveAttitude(file, notices, settings.Text(AttitudeList::Perp), kPerpIds, kOpponentsNotChanged);
   file.WriteInteger(EntitySection(kTrafficIds.front()), kSpeedKey,
                     settings.Position(Slider::Traffic));
   file.WriteString(EntitySection(kHelicopterId), kMaxSpeedKey,

@@ -1,6 +1,6 @@
-#include "ErrorBoxText.h"
-
 #include <gtest/gtest.h>
+
+#include "ErrorBoxText.h"
 
 namespace rivalkit {
 namespace {

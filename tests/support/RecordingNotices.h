@@ -15,9 +15,7 @@ class RecordingNotices : public UserNotices {
   void ShowMessage(std::string_view text, std::string_view caption) override {
     shown.push_back("message " + std::string(caption) + ": " + std::string(text));
   }
-  void ShowError(std::string_view text) override {
-    shown.push_back("error: " + std::string(text));
-  }
+  void ShowError(std::string_view text) override { shown.push_back("error: " + std::string(text)); }
 
   std::vector<std::string> shown;
 };

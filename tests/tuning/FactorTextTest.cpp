@@ -1,10 +1,9 @@
-#include "FactorText.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "FactorText.h"
 #include "IntegerText.h"
 
 namespace rivalkit {
@@ -18,7 +17,9 @@ struct ParseCase {
   std::string errorText;            // the text the error names
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ParseFactorTextTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -60,10 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
 TEST(FormatHundredthsTest, PlacesThePointBeforeTheLastTwoDigits) {
-  const std::pair<int32_t, const char*> cases[] = {
-      {0, "0.00"},   {5, "0.05"},   {10, "0.10"},  {20, "0.20"},      {53, "0.53"},
-      {70, "0.70"},  {97, "0.97"},  {100, "1.00"}, {103, "1.03"},     {120, "1.20"},
-      {-5, "-0.05"}, {1000, "10.00"}, {INT32_MIN, "-21474836.48"}};
+  const std::pair<int32_t, const char*> cases[] = {{0, "0.00"},
+                                                   {5, "0.05"},
+                                                   {10, "0.10"},
+                                                   {20, "0.20"},
+                                                   {53, "0.53"},
+                                                   {70, "0.70"},
+                                                   {97, "0.97"},
+                                                   {100, "1.00"},
+                                                   {103, "1.03"},
+                                                   {120, "1.20"},
+                                                   {-5, "-0.05"},
+                                                   {1000, "10.00"},
+                                                   {INT32_MIN, "-21474836.48"}};
   for (const auto& [hundredths, text] : cases) {
     EXPECT_EQ(FormatHundredths(hundredths), text) << hundredths;
   }

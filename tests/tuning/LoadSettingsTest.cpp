@@ -17,9 +17,9 @@ using testing::RecordingNotices;
 
 // What empty game files load: the built-in default of every key.
 const std::map<Slider, int32_t> kDefaults = {
-    {Slider::Traffic, 10},       {Slider::Heli, 230},           {Slider::SpreadFactor, 100},
-    {Slider::LapFactor, 0},      {Slider::ClassFactor, 5},      {Slider::SkillDiff, 10},
-    {Slider::Racer, 97},         {Slider::DiffBeginner, 0},     {Slider::DiffIntermediate, 0},
+    {Slider::Traffic, 10},  {Slider::Heli, 230},       {Slider::SpreadFactor, 100},
+    {Slider::LapFactor, 0}, {Slider::ClassFactor, 5},  {Slider::SkillDiff, 10},
+    {Slider::Racer, 97},    {Slider::DiffBeginner, 0}, {Slider::DiffIntermediate, 0},
     {Slider::Cop, 93}};
 
 struct LoadCase {
@@ -30,7 +30,9 @@ struct LoadCase {
   std::vector<std::string> shown;
 };
 
-void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LoadSettingsTest : public ::testing::TestWithParam<LoadCase> {};
 
@@ -61,51 +63,76 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Intermediate]\r\nRacer.OverallSpeedFactor=0.90\r\n"
                  "[Advanced]\r\nRacer.OverallSpeedFactor=0.97\r\n"
                  "[Advanced_CopMode]\r\nRacer.OverallSpeedFactor=1.05\r\n",
-                 {{Slider::Traffic, 35}, {Slider::Heli, 180}, {Slider::SpreadFactor, 50},
-                  {Slider::LapFactor, 25}, {Slider::ClassFactor, 7}, {Slider::SkillDiff, 15},
-                  {Slider::Racer, 97}, {Slider::DiffBeginner, 17}, {Slider::DiffIntermediate, 7},
+                 {{Slider::Traffic, 35},
+                  {Slider::Heli, 180},
+                  {Slider::SpreadFactor, 50},
+                  {Slider::LapFactor, 25},
+                  {Slider::ClassFactor, 7},
+                  {Slider::SkillDiff, 15},
+                  {Slider::Racer, 97},
+                  {Slider::DiffBeginner, 17},
+                  {Slider::DiffIntermediate, 7},
                   {Slider::Cop, 105}},
                  {}},
-        LoadCase{"DifferencesTakeTheClampedRacerFactor", "",
+        LoadCase{"DifferencesTakeTheClampedRacerFactor",
+                 "",
                  "[Advanced]\r\nRacer.OverallSpeedFactor=1.30\r\n"
                  "[Beginner]\r\nRacer.OverallSpeedFactor=0.95\r\n",
                  {{Slider::Racer, 120}, {Slider::DiffBeginner, 20}, {Slider::DiffIntermediate, 20}},
                  {}},
-        LoadCase{"ALevelAboveTheProfessionalOneGivesZero", "",
+        LoadCase{"ALevelAboveTheProfessionalOneGivesZero",
+                 "",
                  "[Advanced]\r\nRacer.OverallSpeedFactor=0.90\r\n"
                  "[Beginner]\r\nRacer.OverallSpeedFactor=0.99\r\n",
-                 {{Slider::Racer, 90}}, {}},
-        LoadCase{"FactorFarBelowZeroDoesNotOverflow", "",
+                 {{Slider::Racer, 90}},
+                 {}},
+        LoadCase{"FactorFarBelowZeroDoesNotOverflow",
+                 "",
                  "[Beginner]\r\nRacer.OverallSpeedFactor=-21474836.48\r\n"
                  "[Intermediate]\r\nRacer.OverallSpeedFactor=-$80000000\r\n",
                  {{Slider::DiffBeginner, 20}, {Slider::DiffIntermediate, 20}},
                  {"error: '-$80000000' is not a valid integer value"}},
-        LoadCase{"ClampedOnBothEnds", "[entity35]\r\nmaxspeed=300.0f\r\n[entity13]\r\nspeed=5\r\n",
+        LoadCase{"ClampedOnBothEnds",
+                 "[entity35]\r\nmaxspeed=300.0f\r\n[entity13]\r\nspeed=5\r\n",
                  "[Beginner]\r\nRacer.ClassFactor=-0.05\r\nRacer.Glue.spread_ahead=100\r\n",
                  {{Slider::Heli, 250}, {Slider::ClassFactor, 0}, {Slider::SpreadFactor, 100}},
                  {}},
-        LoadCase{"ShortFactorsArePaddedOnlyWherePadded", "",
+        LoadCase{"ShortFactorsArePaddedOnlyWherePadded",
+                 "",
                  "[Beginner]\r\nRacer.SkillSpeedRange=0.1\r\nRacer.ClassFactor=.5\r\n"
                  "Racer.Glue.spread_ahead=1.0\r\n[Advanced]\r\nRacer.OverallSpeedFactor=0.9\r\n",
-                 {{Slider::SkillDiff, 10}, {Slider::ClassFactor, 5}, {Slider::SpreadFactor, 100},
+                 {{Slider::SkillDiff, 10},
+                  {Slider::ClassFactor, 5},
+                  {Slider::SpreadFactor, 100},
                   {Slider::Racer, 70}},
                  {}},
-        LoadCase{"SpeedInHexadecimal", "[entity13]\r\nspeed=0x20\r\n", "",
-                 {{Slider::Traffic, 32}}, {}},
-        LoadCase{"SpeedThatIsNoNumberGivesTheDefaultSilently", "[entity13]\r\nspeed=fast\r\n", "",
-                 {}, {}},
-        LoadCase{"HelicopterSpeedWithoutItsTail", "[entity35]\r\nmaxspeed=230\r\n", "",
+        LoadCase{
+            "SpeedInHexadecimal", "[entity13]\r\nspeed=0x20\r\n", "", {{Slider::Traffic, 32}}, {}},
+        LoadCase{"SpeedThatIsNoNumberGivesTheDefaultSilently",
+                 "[entity13]\r\nspeed=fast\r\n",
+                 "",
+                 {},
+                 {}},
+        LoadCase{"HelicopterSpeedWithoutItsTail",
+                 "[entity35]\r\nmaxspeed=230\r\n",
+                 "",
                  {{Slider::Heli, 50}},
                  {"error: '' is not a valid integer value"}},
-        LoadCase{"HelicopterSpeedWithAShortTail", "[entity35]\r\nmaxspeed=230.0\r\n", "",
-                 {{Slider::Heli, 50}}, {}},
+        LoadCase{"HelicopterSpeedWithAShortTail",
+                 "[entity35]\r\nmaxspeed=230.0\r\n",
+                 "",
+                 {{Slider::Heli, 50}},
+                 {}},
         // One bad value keeps only its own setting at the initial position; the rest still
         // loads, so saving does not overwrite the game's good values.
-        LoadCase{"EachBadValueIsReportedAndSkipped", "",
+        LoadCase{"EachBadValueIsReportedAndSkipped",
+                 "",
                  "[Beginner]\r\nRacer.ClassFactor=abc\r\nRacer.SkillSpeedRange=0.12\r\n"
                  "[Advanced]\r\nRacer.OverallSpeedFactor=0,97\r\n"
                  "[Advanced_CopMode]\r\nRacer.OverallSpeedFactor=1.01\r\n",
-                 {{Slider::ClassFactor, 20}, {Slider::SkillDiff, 12}, {Slider::Racer, 70},
+                 {{Slider::ClassFactor, 20},
+                  {Slider::SkillDiff, 12},
+                  {Slider::Racer, 70},
                   {Slider::Cop, 101}},
                  {"error: 'abc0' is not a valid integer value",
                   "error: '0,97' is not a valid integer value"}}),
@@ -129,7 +156,9 @@ struct AttitudeCase {
   std::string racer, perp, traffic;
 };
 
-void PrintTo(const AttitudeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AttitudeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LoadAttitudeTest : public ::testing::TestWithParam<AttitudeCase> {};
 
@@ -173,10 +202,10 @@ TEST(LoadSettingsTest, ChangedSlidersFireTheirChangeEvent) {
   RecordingNotices notices;
   LoadSettings(settings, notices);
   // Traffic keeps 10 and the helicopter keeps 50: no event for them.
-  EXPECT_EQ(changed, (std::vector<Slider>{Slider::SpreadFactor, Slider::LapFactor,
-                                          Slider::ClassFactor, Slider::SkillDiff, Slider::Racer,
-                                          Slider::DiffBeginner, Slider::DiffIntermediate,
-                                          Slider::Cop}));
+  EXPECT_EQ(changed,
+            (std::vector<Slider>{Slider::SpreadFactor, Slider::LapFactor, Slider::ClassFactor,
+                                 Slider::SkillDiff, Slider::Racer, Slider::DiffBeginner,
+                                 Slider::DiffIntermediate, Slider::Cop}));
 }
 
 TEST(LoadSettingsTest, ReadsTheDemoGameFolder) {
@@ -190,9 +219,9 @@ TEST(LoadSettingsTest, ReadsTheDemoGameFolder) {
   EXPECT_EQ(settings.Text(AttitudeList::Perp), "aggressive");
   EXPECT_EQ(settings.Text(AttitudeList::Traffic), "neutralneutral");
   const std::pair<Slider, int32_t> expected[] = {
-      {Slider::Traffic, 35},         {Slider::Heli, 230},       {Slider::Racer, 97},
-      {Slider::DiffBeginner, 17},    {Slider::DiffIntermediate, 7}, {Slider::Cop, 93},
-      {Slider::SkillDiff, 10},       {Slider::ClassFactor, 5},  {Slider::LapFactor, 0},
+      {Slider::Traffic, 35},      {Slider::Heli, 230},           {Slider::Racer, 97},
+      {Slider::DiffBeginner, 17}, {Slider::DiffIntermediate, 7}, {Slider::Cop, 93},
+      {Slider::SkillDiff, 10},    {Slider::ClassFactor, 5},      {Slider::LapFactor, 0},
       {Slider::SpreadFactor, 100}};
   for (const auto& [slider, position] : expected) {
     EXPECT_EQ(settings.Position(slider), position) << SpecOf(slider).controlName;

@@ -98,7 +98,9 @@ struct FactorCase {
   std::map<std::string, std::string> sharedKeys;    // key -> value in all six sections
 };
 
-void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FactorCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SaveFactorsTest : public ::testing::TestWithParam<FactorCase> {};
 
@@ -122,45 +124,45 @@ TEST_P(SaveFactorsTest, WritesEachDifficultySection) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, SaveFactorsTest,
-    ::testing::Values(
-        FactorCase{"DefaultLevels",
-                   {{Slider::Racer, 97},
-                    {Slider::DiffBeginner, 17},
-                    {Slider::DiffIntermediate, 7},
-                    {Slider::Cop, 93}},
-                   {{"Advanced", "0.97"},
-                    {"Intermediate", "0.90"},
-                    {"Beginner", "0.80"},
-                    {"Advanced_CopMode", "0.93"},
-                    {"Intermediate_CopMode", "0.86"},
-                    {"Beginner_CopMode", "0.76"}},
-                   {}},
-        FactorCase{"Extremes",
-                   {{Slider::Racer, 120},
-                    {Slider::DiffBeginner, 0},
-                    {Slider::DiffIntermediate, 0},
-                    {Slider::Cop, 70}},
-                   {{"Advanced", "1.20"},
-                    {"Intermediate", "1.20"},
-                    {"Beginner", "1.20"},
-                    {"Advanced_CopMode", "0.70"},
-                    {"Intermediate_CopMode", "0.63"},
-                    {"Beginner_CopMode", "0.53"}},
-                   {}},
-        FactorCase{"SharedFactors",
-                   {{Slider::SpreadFactor, 100},
-                    {Slider::LapFactor, 0},
-                    {Slider::ClassFactor, 5},
-                    {Slider::SkillDiff, 10}},
-                   {},
-                   {{"Racer.Glue.spread_ahead", "1.00"},
-                    {"Racer.Glue.spread_behind", "1.00"},
-                    {"Racer.Glue.close_lap_factor", "0.00"},
-                    {"Racer.ClassFactor", "0.05"},
-                    {"Racer.SkillSpeedRange", "0.10"}}}),
-    [](const ::testing::TestParamInfo<FactorCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Positions, SaveFactorsTest,
+                         ::testing::Values(FactorCase{"DefaultLevels",
+                                                      {{Slider::Racer, 97},
+                                                       {Slider::DiffBeginner, 17},
+                                                       {Slider::DiffIntermediate, 7},
+                                                       {Slider::Cop, 93}},
+                                                      {{"Advanced", "0.97"},
+                                                       {"Intermediate", "0.90"},
+                                                       {"Beginner", "0.80"},
+                                                       {"Advanced_CopMode", "0.93"},
+                                                       {"Intermediate_CopMode", "0.86"},
+                                                       {"Beginner_CopMode", "0.76"}},
+                                                      {}},
+                                           FactorCase{"Extremes",
+                                                      {{Slider::Racer, 120},
+                                                       {Slider::DiffBeginner, 0},
+                                                       {Slider::DiffIntermediate, 0},
+                                                       {Slider::Cop, 70}},
+                                                      {{"Advanced", "1.20"},
+                                                       {"Intermediate", "1.20"},
+                                                       {"Beginner", "1.20"},
+                                                       {"Advanced_CopMode", "0.70"},
+                                                       {"Intermediate_CopMode", "0.63"},
+                                                       {"Beginner_CopMode", "0.53"}},
+                                                      {}},
+                                           FactorCase{"SharedFactors",
+                                                      {{Slider::SpreadFactor, 100},
+                                                       {Slider::LapFactor, 0},
+                                                       {Slider::ClassFactor, 5},
+                                                       {Slider::SkillDiff, 10}},
+                                                      {},
+                                                      {{"Racer.Glue.spread_ahead", "1.00"},
+                                                       {"Racer.Glue.spread_behind", "1.00"},
+                                                       {"Racer.Glue.close_lap_factor", "0.00"},
+                                                       {"Racer.ClassFactor", "0.05"},
+                                                       {"Racer.SkillSpeedRange", "0.10"}}}),
+                         [](const ::testing::TestParamInfo<FactorCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST(SaveSettingsTest, WritesTheSpeedsOfTrafficAndHelicopter) {
   GameFolder folder("", "");
@@ -183,7 +185,9 @@ struct AttitudeSaveCase {
   std::string entity2, entity40, entity13;  // attitudes afterwards
 };
 
-void PrintTo(const AttitudeSaveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AttitudeSaveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SaveAttitudeTest : public ::testing::TestWithParam<AttitudeSaveCase> {};
 
@@ -206,22 +210,40 @@ TEST_P(SaveAttitudeTest, WritesValidAttitudesAndNamesTheOthers) {
   EXPECT_EQ(aiRacers.ReadString("entity35", "maxspeed", "?"), "50.0f");
 }
 
-const std::string kOpponentsBox = "message Fehler: Gegnerverhalten konnte nicht ge\xE4ndert werden!";
+const std::string kOpponentsBox =
+    "message Fehler: Gegnerverhalten konnte nicht ge\xE4ndert werden!";
 const std::string kTrafficBox =
     "message Fehler: Gegenverkehrsverhalten konnte nicht ge\xE4ndertwerden!";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SaveAttitudeTest,
     ::testing::Values(
-        AttitudeSaveCase{"AllValid", "timid", "angry", "aggressive", {},
-                         "timid", "angry", "aggressive"},
-        AttitudeSaveCase{"InitialTextsAreRefusedInOrder", "cbxRacer", "cbxPerp", "cbxTraffic",
+        AttitudeSaveCase{
+            "AllValid", "timid", "angry", "aggressive", {}, "timid", "angry", "aggressive"},
+        AttitudeSaveCase{"InitialTextsAreRefusedInOrder",
+                         "cbxRacer",
+                         "cbxPerp",
+                         "cbxTraffic",
                          {kOpponentsBox, kTrafficBox, kOpponentsBox},
-                         "neutral", "aggressive", "neutralneutral"},
-        AttitudeSaveCase{"TrailingBlank", "neutral", "aggressive", "timid ",
-                         {kTrafficBox}, "neutral", "aggressive", "neutralneutral"},
-        AttitudeSaveCase{"CapitalCompletion", "Timid", "timid", "angry",
-                         {kOpponentsBox}, "neutral", "timid", "angry"}),
+                         "neutral",
+                         "aggressive",
+                         "neutralneutral"},
+        AttitudeSaveCase{"TrailingBlank",
+                         "neutral",
+                         "aggressive",
+                         "timid ",
+                         {kTrafficBox},
+                         "neutral",
+                         "aggressive",
+                         "neutralneutral"},
+        AttitudeSaveCase{"CapitalCompletion",
+                         "Timid",
+                         "timid",
+                         "angry",
+                         {kOpponentsBox},
+                         "neutral",
+                         "timid",
+                         "angry"}),
     [](const ::testing::TestParamInfo<AttitudeSaveCase>& info) { return info.param.name; });
 
 // Takes away every write bit, which makes a file read-only even for root.

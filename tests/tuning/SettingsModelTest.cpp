@@ -1,8 +1,8 @@
-#include "SettingsModel.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "SettingsModel.h"
 
 namespace rivalkit {
 namespace {
@@ -10,9 +10,9 @@ namespace {
 TEST(SettingsModelTest, StartsFromTheInitialPositionsAndTexts) {
   SettingsModel settings;
   const std::pair<Slider, int32_t> initial[] = {
-      {Slider::Traffic, 10},         {Slider::Heli, 50},         {Slider::Racer, 70},
-      {Slider::Cop, 120},            {Slider::DiffBeginner, 20}, {Slider::DiffIntermediate, 20},
-      {Slider::SkillDiff, 20},       {Slider::ClassFactor, 20},  {Slider::LapFactor, 70},
+      {Slider::Traffic, 10},     {Slider::Heli, 50},         {Slider::Racer, 70},
+      {Slider::Cop, 120},        {Slider::DiffBeginner, 20}, {Slider::DiffIntermediate, 20},
+      {Slider::SkillDiff, 20},   {Slider::ClassFactor, 20},  {Slider::LapFactor, 70},
       {Slider::SpreadFactor, 70}};
   for (const auto& [slider, position] : initial) {
     EXPECT_EQ(settings.Position(slider), position) << SpecOf(slider).controlName;
@@ -30,7 +30,9 @@ struct AssignCase {
   bool fires;
 };
 
-void PrintTo(const AssignCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AssignCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SliderRuleTest : public ::testing::TestWithParam<AssignCase> {};
 
