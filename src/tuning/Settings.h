@@ -28,7 +28,7 @@ enum class AttitudeList {
   Traffic,  // oncoming traffic
 };
 
-struct SliderSpec {
+struct SliderDefinition {
   Slider slider;
   std::string_view controlName;
   int32_t minimum;
@@ -36,13 +36,13 @@ struct SliderSpec {
   int32_t initial;
 };
 
-struct AttitudeListSpec {
+struct AttitudeListDefinition {
   AttitudeList list;
   std::string_view controlName;
   std::string_view initialText;
 };
 
-inline constexpr std::array<SliderSpec, 10> kSliderSpecs = {{
+inline constexpr std::array<SliderDefinition, 10> kSliderDefinitions = {{
     {Slider::Traffic, "trbTraffic", 10, 200, 10},
     {Slider::Heli, "trbHeli", 50, 250, 50},
     {Slider::Racer, "trbRacer", 70, 120, 70},
@@ -55,24 +55,24 @@ inline constexpr std::array<SliderSpec, 10> kSliderSpecs = {{
     {Slider::SpreadFactor, "trbSpreadFactor", 0, 100, 70},
 }};
 
-inline constexpr std::array<AttitudeListSpec, 3> kAttitudeListSpecs = {{
+inline constexpr std::array<AttitudeListDefinition, 3> kAttitudeListDefinitions = {{
     {AttitudeList::Racer, "cbxRacer", "cbxRacer"},
     {AttitudeList::Perp, "cbxPerp", "cbxPerp"},
     {AttitudeList::Traffic, "cbxTraffic", "cbxTraffic"},
 }};
 
-constexpr const SliderSpec& SpecOf(Slider slider) {
-  return kSliderSpecs[static_cast<size_t>(slider)];
+constexpr const SliderDefinition& DefinitionOf(Slider slider) {
+  return kSliderDefinitions[static_cast<size_t>(slider)];
 }
-constexpr const AttitudeListSpec& SpecOf(AttitudeList list) {
-  return kAttitudeListSpecs[static_cast<size_t>(list)];
+constexpr const AttitudeListDefinition& DefinitionOf(AttitudeList list) {
+  return kAttitudeListDefinitions[static_cast<size_t>(list)];
 }
 
 // The slider rule: a position is clamped into the slider's range.
 constexpr int32_t ClampToRange(Slider slider, int64_t position) {
-  const SliderSpec& spec = SpecOf(slider);
-  if (position < spec.minimum) return spec.minimum;
-  if (position > spec.maximum) return spec.maximum;
+  const SliderDefinition& definition = DefinitionOf(slider);
+  if (position < definition.minimum) return definition.minimum;
+  if (position > definition.maximum) return definition.maximum;
   return static_cast<int32_t>(position);
 }
 

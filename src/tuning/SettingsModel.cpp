@@ -3,11 +3,11 @@
 namespace rivalkit {
 
 SettingsModel::SettingsModel() {
-  for (const SliderSpec& spec : kSliderSpecs) {
-    positions_[static_cast<size_t>(spec.slider)] = spec.initial;
+  for (const SliderDefinition& definition : kSliderDefinitions) {
+    positions_[static_cast<size_t>(definition.slider)] = definition.initial;
   }
-  for (const AttitudeListSpec& spec : kAttitudeListSpecs) {
-    texts_[static_cast<size_t>(spec.list)] = std::string(spec.initialText);
+  for (const AttitudeListDefinition& definition : kAttitudeListDefinitions) {
+    texts_[static_cast<size_t>(definition.list)] = std::string(definition.initialText);
   }
 }
 

@@ -22,8 +22,8 @@ class SettingsModel : public Settings {
   std::function<void(Slider)> onChange;
 
  private:
-  std::array<int32_t, kSliderSpecs.size()> positions_{};
-  std::array<std::string, kAttitudeListSpecs.size()> texts_;
+  std::array<int32_t, kSliderDefinitions.size()> positions_{};
+  std::array<std::string, kAttitudeListDefinitions.size()> texts_;
 };
 
 }  // namespace rivalkit

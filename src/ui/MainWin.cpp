@@ -55,7 +55,7 @@ struct ValueLabelLayout {
   const char* unit;
 };
 
-constexpr std::array<ValueLabelLayout, kSliderSpecs.size()> kValueLabels = {{
+constexpr std::array<ValueLabelLayout, kSliderDefinitions.size()> kValueLabels = {{
     {"lblTraffic", {16, 216, 369, 25}, 8, " mp/h"},
     {"lblHeli", {16, 248, 369, 25}, 9, " mp/h"},
     {"lblRacer", {24, 16, 329, 25}, 11, ""},
@@ -68,7 +68,7 @@ constexpr std::array<ValueLabelLayout, kSliderSpecs.size()> kValueLabels = {{
     {"lblSpreadFactor", {8, 128, 353, 25}, 21, ""},
 }};
 
-constexpr std::array<Place, kSliderSpecs.size()> kSliderPlaces = {{
+constexpr std::array<Place, kSliderDefinitions.size()> kSliderPlaces = {{
     {384, 208, 233, 33},
     {384, 248, 233, 33},
     {376, 16, 281, 25},
@@ -83,8 +83,8 @@ constexpr std::array<Place, kSliderSpecs.size()> kSliderPlaces = {{
 
 // Which value label takes its prefix from which language text; the lap factor keeps
 // its own prefix in every language.
-constexpr std::array<int, kSliderSpecs.size()> kPrefixLanguageIndex = {8,  9,  11, 12, 14,
-                                                                       15, 17, 19, -1, 21};
+constexpr std::array<int, kSliderDefinitions.size()> kPrefixLanguageIndex = {8,  9,  11, 12, 14,
+                                                                             15, 17, 19, -1, 21};
 
 const QColor kLinkColour(0, 0, 255);
 const QColor kLinkHoverColour(255, 0, 0);
@@ -109,7 +109,7 @@ std::vector<FittingText> TextsToFit() {
       {ShortCopyrightLine(), 200},
   };
   for (size_t i = 0; i < kValueLabels.size(); ++i) {
-    const QString widest = QString::number(kSliderSpecs[i].maximum);
+    const QString widest = QString::number(kSliderDefinitions[i].maximum);
     fitting.push_back({BuiltInCaptionPrefixes()[i] + QLatin1Char(' ') + widest +
                            QString::fromLatin1(kValueLabels[i].unit),
                        kValueLabels[i].place.width});
@@ -249,27 +249,27 @@ CaptionLabel* TfrmMain::MakeHelp(QWidget* parent, const char* name, QRect place,
 }
 
 TrackBar* TfrmMain::MakeSlider(QWidget* parent, Slider slider, QRect place) {
-  const SliderSpec& spec = SpecOf(slider);
-  auto* trackBar = new TrackBar(spec.minimum, spec.maximum, spec.initial, parent);
-  trackBar->setObjectName(QString::fromLatin1(spec.controlName.data(),
-                                              static_cast<qsizetype>(spec.controlName.size())));
+  const SliderDefinition& definition = DefinitionOf(slider);
+  auto* trackBar = new TrackBar(definition.minimum, definition.maximum, definition.initial, parent);
+  trackBar->setObjectName(QString::fromLatin1(
+      definition.controlName.data(), static_cast<qsizetype>(definition.controlName.size())));
   trackBar->setGeometry(place);
   sliders_[static_cast<size_t>(slider)] = trackBar;
   return trackBar;
 }
 
 CompletingComboBox* TfrmMain::MakeList(QWidget* parent, AttitudeList list, QRect place) {
-  const AttitudeListSpec& spec = SpecOf(list);
+  const AttitudeListDefinition& definition = DefinitionOf(list);
   auto* combo = new CompletingComboBox(parent);
-  combo->setObjectName(QString::fromLatin1(spec.controlName.data(),
-                                           static_cast<qsizetype>(spec.controlName.size())));
+  combo->setObjectName(QString::fromLatin1(definition.controlName.data(),
+                                           static_cast<qsizetype>(definition.controlName.size())));
   combo->setGeometry(place);
   for (std::string_view word : kAttitudeWords) {
     combo->addItem(QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())));
   }
   combo->setCurrentIndex(-1);
-  combo->setEditText(QString::fromLatin1(spec.initialText.data(),
-                                         static_cast<qsizetype>(spec.initialText.size())));
+  combo->setEditText(QString::fromLatin1(definition.initialText.data(),
+                                         static_cast<qsizetype>(definition.initialText.size())));
   lists_[static_cast<size_t>(list)] = combo;
   return combo;
 }

@@ -139,9 +139,9 @@ class TfrmMain : public QWidget, public Settings {
   QFont windowFont_;
   LayoutScale scale_;
   bool activated_ = false;
-  std::array<TrackBar*, kSliderSpecs.size()> sliders_{};
-  std::array<CaptionLabel*, kSliderSpecs.size()> valueLabels_{};
-  std::array<CompletingComboBox*, kAttitudeListSpecs.size()> lists_{};
+  std::array<TrackBar*, kSliderDefinitions.size()> sliders_{};
+  std::array<CaptionLabel*, kSliderDefinitions.size()> valueLabels_{};
+  std::array<CompletingComboBox*, kAttitudeListDefinitions.size()> lists_{};
 };
 
 }  // namespace rivalkit::ui

@@ -309,7 +309,7 @@ class LanguageTest : public QObject {
     window.show();
     for (Slider slider : {Slider::Traffic, Slider::Heli, Slider::Racer, Slider::SkillDiff,
                           Slider::SpreadFactor, Slider::DiffIntermediate}) {
-      window.SetPosition(slider, SpecOf(slider).maximum);
+      window.SetPosition(slider, DefinitionOf(slider).maximum);
     }
     QTest::mouseClick(window.SpeedButton2, Qt::LeftButton);
     QCOMPARE(window.tabSpeedDiff->tabText(0), QStringLiteral("Opponents"));

@@ -60,7 +60,7 @@ class ValueCaptionTest : public QObject {
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     RecordingDesktop desktop;
     TfrmMain window(desktop);
-    for (size_t i = 0; i < kSliderSpecs.size(); ++i) {
+    for (size_t i = 0; i < kSliderDefinitions.size(); ++i) {
       window.ValueLabelOf(static_cast<Slider>(i))->setText(QStringLiteral("marker"));
     }
     window.SetPosition(Slider::Heli, 250);

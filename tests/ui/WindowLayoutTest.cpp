@@ -156,10 +156,10 @@ class WindowLayoutTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
-    for (const SliderSpec& spec : kSliderSpecs) {
-      const QString name = QString::fromLatin1(spec.controlName.data(),
-                                               static_cast<qsizetype>(spec.controlName.size()));
-      QTest::newRow(qPrintable(name)) << name << spec.minimum << spec.maximum;
+    for (const SliderDefinition& definition : kSliderDefinitions) {
+      const QString name = QString::fromLatin1(
+          definition.controlName.data(), static_cast<qsizetype>(definition.controlName.size()));
+      QTest::newRow(qPrintable(name)) << name << definition.minimum << definition.maximum;
     }
   }
   void sliders() {
