@@ -91,16 +91,6 @@ void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void BM_PlainCopy(benchmark::State& state) {
-  rivalkit::testing::ScratchFolder folder;
-  PrepareFolder(state.range(0));
-  for (auto _ : state) {
-    CopyFile(kAiRacersFile, "AI/AIRacers.copy");
-    CopyFile(kRacetuneFile, "AI/racetune.copy");
-  }
-  SetFolderCounters(state);
-}
-
 // The plain copy made safe against a crash the way saving is: a new file beside the old
 // one, flushed to disk, renamed over it, and the folder flushed.
 void DurableCopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -124,14 +114,23 @@ void DurableCopyFile(const std::filesystem::path& from, const std::filesystem::p
   }
 }
 
-void BM_DurableCopy(benchmark::State& state) {
+// Copies both game files with copyFile on every iteration.
+void CopyBothFiles(benchmark::State& state,
+                   void (*copyFile)(const std::filesystem::path&, const std::filesystem::path&)) {
   rivalkit::testing::ScratchFolder folder;
   PrepareFolder(state.range(0));
   for (auto _ : state) {
-    DurableCopyFile(kAiRacersFile, "AI/AIRacers.copy");
-    DurableCopyFile(kRacetuneFile, "AI/racetune.copy");
+    copyFile(kAiRacersFile, "AI/AIRacers.copy");
+    copyFile(kRacetuneFile, "AI/racetune.copy");
   }
   SetFolderCounters(state);
+}
+
+void BM_PlainCopy(benchmark::State& state) {
+  CopyBothFiles(state, CopyFile);
+}
+void BM_DurableCopy(benchmark::State& state) {
+  CopyBothFiles(state, DurableCopyFile);
 }
 
 // 0 stands for the demo game folder.

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <exception>
+#include <utility>
 
 #include "Attitudes.h"
 #include "CaptionLabel.h"
@@ -274,13 +275,29 @@ CompletingComboBox* TfrmMain::MakeList(QWidget* parent, AttitudeList list, QRect
   return combo;
 }
 
-// A value label and its slider, in the order they are made.
+// The named fields of each value label and its slider, in the order of Slider.
+const std::array<std::pair<CaptionLabel * TfrmMain::*, TrackBar * TfrmMain::*>,
+                 kSliderDefinitions.size()>
+    kValuePairFields = {{{&TfrmMain::lblTraffic, &TfrmMain::trbTraffic},
+                         {&TfrmMain::lblHeli, &TfrmMain::trbHeli},
+                         {&TfrmMain::lblRacer, &TfrmMain::trbRacer},
+                         {&TfrmMain::lblCop, &TfrmMain::trbCop},
+                         {&TfrmMain::lblDiffBeginner, &TfrmMain::trbDiffBeginner},
+                         {&TfrmMain::lblDiffIntermediate, &TfrmMain::trbDiffIntermediate},
+                         {&TfrmMain::lblSkillDiff, &TfrmMain::trbSkillDiff},
+                         {&TfrmMain::lblClassFactor, &TfrmMain::trbClassFactor},
+                         {&TfrmMain::lblLapFactor, &TfrmMain::trbLapFactor},
+                         {&TfrmMain::lblSpreadFactor, &TfrmMain::trbSpreadFactor}}};
+
+// A value label and its slider, in the order they are made, also under their names.
 void TfrmMain::MakeValuePair(QWidget* page, Slider slider) {
   const auto index = static_cast<size_t>(slider);
   valueLabels_[index] =
       MakeLabel(page, kValueLabels[index].name, Scaled(scale_, kValueLabels[index].place),
                 BuiltInLanguageTexts()[kValueLabels[index].languageIndex]);
   MakeSlider(page, slider, Scaled(scale_, kSliderPlaces[index]));
+  this->*kValuePairFields[index].first = valueLabels_[index];
+  this->*kValuePairFields[index].second = sliders_[index];
 }
 
 void TfrmMain::BuildAttitudePage() {
@@ -295,10 +312,6 @@ void TfrmMain::BuildAttitudePage() {
   StaticText5 = MakeHelp(page, "StaticText5", scale_.Place(16, 128, 601, 57), texts[7]);
   MakeValuePair(page, Slider::Traffic);
   MakeValuePair(page, Slider::Heli);
-  lblTraffic = valueLabels_[0];
-  trbTraffic = sliders_[0];
-  lblHeli = valueLabels_[1];
-  trbHeli = sliders_[1];
   StaticText7 = MakeHelp(page, "StaticText7", scale_.Place(16, 280, 601, 73), texts[10]);
 }
 
@@ -313,16 +326,6 @@ void TfrmMain::BuildSpeedPage() {
   StaticText4 = MakeHelp(page, "StaticText4", scale_.Place(24, 216, 625, 41), texts[16]);
   MakeValuePair(page, Slider::SkillDiff);
   StaticText6 = MakeHelp(page, "StaticText6", scale_.Place(24, 312, 625, 73), texts[18]);
-  lblRacer = ValueLabelOf(Slider::Racer);
-  trbRacer = SliderOf(Slider::Racer);
-  lblCop = ValueLabelOf(Slider::Cop);
-  trbCop = SliderOf(Slider::Cop);
-  lblDiffBeginner = ValueLabelOf(Slider::DiffBeginner);
-  trbDiffBeginner = SliderOf(Slider::DiffBeginner);
-  lblDiffIntermediate = ValueLabelOf(Slider::DiffIntermediate);
-  trbDiffIntermediate = SliderOf(Slider::DiffIntermediate);
-  lblSkillDiff = ValueLabelOf(Slider::SkillDiff);
-  trbSkillDiff = SliderOf(Slider::SkillDiff);
 }
 
 void TfrmMain::BuildDifferencesPage() {
@@ -334,12 +337,6 @@ void TfrmMain::BuildDifferencesPage() {
   StaticText9 = MakeHelp(page, "StaticText9", scale_.Place(8, 168, 641, 73), texts[22]);
   MakeValuePair(page, Slider::LapFactor);
   StaticText10 = MakeHelp(page, "StaticText10", scale_.Place(8, 312, 641, 57), texts[24]);
-  lblClassFactor = ValueLabelOf(Slider::ClassFactor);
-  trbClassFactor = SliderOf(Slider::ClassFactor);
-  lblSpreadFactor = ValueLabelOf(Slider::SpreadFactor);
-  trbSpreadFactor = SliderOf(Slider::SpreadFactor);
-  lblLapFactor = ValueLabelOf(Slider::LapFactor);
-  trbLapFactor = SliderOf(Slider::LapFactor);
 }
 
 void TfrmMain::BuildInfoPage() {
