@@ -12,11 +12,11 @@
 #include <iterator>
 #include <string>
 
-#include "GameFolder.h"
-#include "ScratchFolder.h"
-#include "SettingsModel.h"
-#include "TuningPasses.h"
-#include "UserNotices.h"
+#include "support/GameFolder.h"
+#include "support/ScratchFolder.h"
+#include "tuning/SettingsModel.h"
+#include "tuning/TuningPasses.h"
+#include "platform/UserNotices.h"
 
 namespace {
 

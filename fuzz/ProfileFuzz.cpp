@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "ProfileDocument.h"
+#include "platform/ProfileDocument.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "MainWin.h"
-#include "QtDesktop.h"
-#include "WindowTexts.h"
+#include "ui/MainWin.h"
+#include "platform/qt/QtDesktop.h"
+#include "ui/WindowTexts.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

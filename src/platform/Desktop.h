@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "UserNotices.h"
+#include "platform/UserNotices.h"
 
 namespace rivalkit {
 

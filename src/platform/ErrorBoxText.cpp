@@ -1,4 +1,4 @@
-#include "ErrorBoxText.h"
+#include "platform/ErrorBoxText.h"
 
 namespace rivalkit {
 

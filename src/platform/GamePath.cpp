@@ -1,4 +1,4 @@
-#include "GamePath.h"
+#include "platform/GamePath.h"
 
 #include <string>
 #include <system_error>

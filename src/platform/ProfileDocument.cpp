@@ -1,4 +1,4 @@
-#include "ProfileDocument.h"
+#include "platform/ProfileDocument.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/Windows1252.h"
 
 namespace rivalkit {
 
@@ -500,47 +502,6 @@ class ProfileText {
   std::deque<T> owned_;       // texts of appended sections and inserted keys; never move
 };
 
-// Windows-1252 0x80..0x9F; the five unassigned bytes map to the C1 controls, as
-// Windows converts them, so every byte goes there and back.
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-std::u16string ToUtf16(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    out += (byte >= 0x80 && byte < 0xA0) ? kWindows1252High[byte - 0x80] : char16_t(byte);
-  }
-  return out;
-}
-
-// Characters Windows-1252 lacks become "?", a surrogate pair one "?", as Windows does.
-std::string FromUtf16(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    const char16_t* high = std::find(std::begin(kWindows1252High), std::end(kWindows1252High), c);
-    if (high != std::end(kWindows1252High)) {
-      out += static_cast<char>(0x80 + (high - std::begin(kWindows1252High)));
-      continue;
-    }
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] < 0xE000) {
-      ++i;
-    }
-    out += '?';
-  }
-  return out;
-}
-
 bool StartsWithUtf16Mark(std::string_view bytes) {
   return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
          static_cast<unsigned char>(bytes[1]) == 0xFE;
@@ -605,9 +566,9 @@ std::optional<std::string> ProfileDocument::Find(std::string_view section, std::
     if (!value) return std::nullopt;
     return CutValue(std::move(*value));
   }
-  auto value = engine_->unicode->Find(ToUtf16(section), ToUtf16(key));
+  auto value = engine_->unicode->Find(Windows1252ToUtf16(section), Windows1252ToUtf16(key));
   if (!value) return std::nullopt;
-  return CutValue(FromUtf16(*value));
+  return CutValue(Utf16ToWindows1252(*value));
 }
 
 std::string ProfileDocument::ReadString(std::string_view section, std::string_view key,
@@ -626,7 +587,7 @@ void ProfileDocument::Write(std::string_view section, std::string_view key, std:
   if (engine_->ansi) {
     engine_->ansi->Write(section, key, text);
   } else {
-    engine_->unicode->Write(ToUtf16(section), ToUtf16(key), ToUtf16(text));
+    engine_->unicode->Write(Windows1252ToUtf16(section), Windows1252ToUtf16(key), Windows1252ToUtf16(text));
   }
 }
 

@@ -1,9 +1,9 @@
-#include "ProfileFile.h"
+#include "platform/ProfileFile.h"
 
-#include "GamePath.h"
-#include "IntegerText.h"
-#include "ProfileDocument.h"
-#include "ReplaceFile.h"
+#include "platform/GamePath.h"
+#include "platform/IntegerText.h"
+#include "platform/ProfileDocument.h"
+#include "platform/ReplaceFile.h"
 
 namespace rivalkit {
 

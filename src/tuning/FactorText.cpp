@@ -1,6 +1,6 @@
-#include "FactorText.h"
+#include "tuning/FactorText.h"
 
-#include "IntegerText.h"
+#include "platform/IntegerText.h"
 
 namespace rivalkit {
 

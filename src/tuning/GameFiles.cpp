@@ -1,4 +1,4 @@
-#include "GameFiles.h"
+#include "tuning/GameFiles.h"
 
 namespace rivalkit {
 

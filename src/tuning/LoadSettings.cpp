@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "Attitudes.h"
-#include "FactorText.h"
-#include "GameFiles.h"
-#include "IntegerText.h"
-#include "ProfileFile.h"
-#include "TuningPasses.h"
+#include "tuning/Attitudes.h"
+#include "tuning/FactorText.h"
+#include "tuning/GameFiles.h"
+#include "platform/IntegerText.h"
+#include "platform/ProfileFile.h"
+#include "tuning/TuningPasses.h"
 
 namespace rivalkit {
 

@@ -1,11 +1,11 @@
 #include <array>
 #include <string>
 
-#include "Attitudes.h"
-#include "FactorText.h"
-#include "GameFiles.h"
-#include "ProfileFile.h"
-#include "TuningPasses.h"
+#include "tuning/Attitudes.h"
+#include "tuning/FactorText.h"
+#include "tuning/GameFiles.h"
+#include "platform/ProfileFile.h"
+#include "tuning/TuningPasses.h"
 
 namespace rivalkit {
 

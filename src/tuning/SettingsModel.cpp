@@ -1,4 +1,4 @@
-#include "SettingsModel.h"
+#include "tuning/SettingsModel.h"
 
 namespace rivalkit {
 

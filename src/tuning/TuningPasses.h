@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Settings.h"
-#include "UserNotices.h"
+#include "tuning/Settings.h"
+#include "platform/UserNotices.h"
 
 namespace rivalkit {
 

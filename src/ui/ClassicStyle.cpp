@@ -1,4 +1,4 @@
-#include "ClassicStyle.h"
+#include "ui/ClassicStyle.h"
 
 #include <QStyleFactory>
 #include <QStyleOptionTab>

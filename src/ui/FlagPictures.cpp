@@ -1,4 +1,4 @@
-#include "FlagPictures.h"
+#include "ui/FlagPictures.h"
 
 #include <QBitmap>
 #include <cmath>

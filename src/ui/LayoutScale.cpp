@@ -1,4 +1,4 @@
-#include "LayoutScale.h"
+#include "ui/LayoutScale.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "MainWin.h"
+#include "ui/MainWin.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,18 +13,18 @@
 #include <exception>
 #include <utility>
 
-#include "Attitudes.h"
-#include "CaptionLabel.h"
-#include "ClassicStyle.h"
-#include "CompletingComboBox.h"
-#include "Cp1252.h"
-#include "FlagPictures.h"
-#include "GameFiles.h"
-#include "GamePath.h"
-#include "ProfileFile.h"
-#include "TrackBar.h"
-#include "TuningPasses.h"
-#include "WindowTexts.h"
+#include "tuning/Attitudes.h"
+#include "ui/CaptionLabel.h"
+#include "ui/ClassicStyle.h"
+#include "ui/CompletingComboBox.h"
+#include "platform/qt/Cp1252.h"
+#include "ui/FlagPictures.h"
+#include "tuning/GameFiles.h"
+#include "platform/GamePath.h"
+#include "platform/ProfileFile.h"
+#include "ui/TrackBar.h"
+#include "tuning/TuningPasses.h"
+#include "ui/WindowTexts.h"
 
 // Resources live in a static library, so they are registered by hand.
 static void RegisterResources() {

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "Desktop.h"
-#include "LayoutScale.h"
-#include "Settings.h"
+#include "platform/Desktop.h"
+#include "ui/LayoutScale.h"
+#include "tuning/Settings.h"
 
 class QCloseEvent;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "WindowTexts.h"
+#include "ui/WindowTexts.h"
 
 #include <QStringList>
 

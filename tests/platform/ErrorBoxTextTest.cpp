@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ErrorBoxText.h"
+#include "platform/ErrorBoxText.h"
 
 namespace rivalkit {
 namespace {

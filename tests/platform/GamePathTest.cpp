@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "GamePath.h"
-#include "ScratchFolder.h"
+#include "platform/GamePath.h"
+#include "support/ScratchFolder.h"
 
 namespace rivalkit {
 namespace {

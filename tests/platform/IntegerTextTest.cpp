@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "IntegerText.h"
+#include "platform/IntegerText.h"
 
 namespace rivalkit {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ProfileFile.h"
-#include "ReplaceFile.h"
-#include "ScratchFolder.h"
+#include "platform/ProfileFile.h"
+#include "platform/ReplaceFile.h"
+#include "support/ScratchFolder.h"
 
 namespace rivalkit {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ProfileFile.h"
-#include "ScratchFolder.h"
+#include "platform/ProfileFile.h"
+#include "support/ScratchFolder.h"
 
 namespace rivalkit {
 namespace {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "ProfileDocument.h"
-#include "ProfileFile.h"
-#include "ScratchFolder.h"
+#include "platform/ProfileDocument.h"
+#include "platform/ProfileFile.h"
+#include "support/ScratchFolder.h"
 
 namespace rivalkit {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ProfileDocument.h"
+#include "platform/ProfileDocument.h"
 
 namespace rivalkit {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "UserNotices.h"
+#include "platform/UserNotices.h"
 
 namespace rivalkit::testing {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "FactorText.h"
-#include "IntegerText.h"
+#include "tuning/FactorText.h"
+#include "platform/IntegerText.h"
 
 namespace rivalkit {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "GameFolder.h"
-#include "RecordingNotices.h"
-#include "SettingsModel.h"
-#include "TuningPasses.h"
+#include "support/GameFolder.h"
+#include "support/RecordingNotices.h"
+#include "tuning/SettingsModel.h"
+#include "tuning/TuningPasses.h"
 
 namespace rivalkit {
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "GameFiles.h"
-#include "GameFolder.h"
-#include "ProfileFile.h"
-#include "RecordingNotices.h"
-#include "SettingsModel.h"
-#include "TuningPasses.h"
+#include "tuning/GameFiles.h"
+#include "support/GameFolder.h"
+#include "platform/ProfileFile.h"
+#include "support/RecordingNotices.h"
+#include "tuning/SettingsModel.h"
+#include "tuning/TuningPasses.h"
 
 namespace rivalkit {
 namespace {

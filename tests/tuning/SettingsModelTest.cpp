@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "SettingsModel.h"
+#include "tuning/SettingsModel.h"
 
 namespace rivalkit {
 namespace {

@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "CompletingComboBox.h"
+#include "ui/CompletingComboBox.h"
 
 using rivalkit::ui::CompletingComboBox;
 

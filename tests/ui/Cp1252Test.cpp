@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "Cp1252.h"
+#include "platform/qt/Cp1252.h"
 
 using rivalkit::qt::FromCp1252;
 using rivalkit::qt::ToCp1252;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace rivalkit::testing {
 

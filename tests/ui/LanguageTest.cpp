@@ -3,12 +3,12 @@
 #include <QToolButton>
 #include <map>
 
-#include "CaptionLabel.h"
-#include "CompletingComboBox.h"
-#include "Cp1252.h"
+#include "ui/CaptionLabel.h"
+#include "ui/CompletingComboBox.h"
+#include "platform/qt/Cp1252.h"
 #include "GameFolders.h"
 #include "TextFit.h"
-#include "TrackBar.h"
+#include "ui/TrackBar.h"
 #include "WindowTestSupport.h"
 
 using namespace rivalkit;

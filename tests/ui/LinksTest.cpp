@@ -1,7 +1,7 @@
 #include <QEnterEvent>
 #include <QTest>
 
-#include "CaptionLabel.h"
+#include "ui/CaptionLabel.h"
 #include "GameFolders.h"
 #include "WindowTestSupport.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "CaptionLabel.h"
+#include "ui/CaptionLabel.h"
 
 namespace rivalkit::testing {
 

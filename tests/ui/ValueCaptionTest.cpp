@@ -1,9 +1,9 @@
 #include <QTest>
 
-#include "CaptionLabel.h"
-#include "CompletingComboBox.h"
+#include "ui/CaptionLabel.h"
+#include "ui/CompletingComboBox.h"
 #include "GameFolders.h"
-#include "TrackBar.h"
+#include "ui/TrackBar.h"
 #include "WindowTestSupport.h"
 
 using namespace rivalkit;

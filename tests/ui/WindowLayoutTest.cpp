@@ -7,12 +7,12 @@
 #include <QTextBlock>
 #include <QToolButton>
 
-#include "CaptionLabel.h"
-#include "CompletingComboBox.h"
-#include "FlagPictures.h"
+#include "ui/CaptionLabel.h"
+#include "ui/CompletingComboBox.h"
+#include "ui/FlagPictures.h"
 #include "GameFolders.h"
 #include "TextFit.h"
-#include "TrackBar.h"
+#include "ui/TrackBar.h"
 #include "WindowTestSupport.h"
 
 using namespace rivalkit;

@@ -1,11 +1,11 @@
 #include <QCloseEvent>
 #include <QTest>
 
-#include "CaptionLabel.h"
-#include "CompletingComboBox.h"
+#include "ui/CaptionLabel.h"
+#include "ui/CompletingComboBox.h"
 #include "GameFolders.h"
-#include "QtDesktop.h"
-#include "TrackBar.h"
+#include "platform/qt/QtDesktop.h"
+#include "ui/TrackBar.h"
 #include "WindowTestSupport.h"
 
 using namespace rivalkit;

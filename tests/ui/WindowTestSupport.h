@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Desktop.h"
-#include "MainWin.h"
-#include "ProfileFile.h"
-#include "ScratchFolder.h"
-#include "WindowTexts.h"
+#include "platform/Desktop.h"
+#include "ui/MainWin.h"
+#include "platform/ProfileFile.h"
+#include "support/ScratchFolder.h"
+#include "ui/WindowTexts.h"
 
 namespace rivalkit::testing {
 

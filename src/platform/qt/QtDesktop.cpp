@@ -1,4 +1,4 @@
-#include "QtDesktop.h"
+#include "platform/qt/QtDesktop.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -6,8 +6,8 @@
 #include <QUrl>
 #include <utility>
 
-#include "Cp1252.h"
-#include "ErrorBoxText.h"
+#include "platform/qt/Cp1252.h"
+#include "platform/ErrorBoxText.h"
 
 namespace rivalkit::qt {
 

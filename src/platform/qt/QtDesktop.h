@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "Desktop.h"
+#include "platform/Desktop.h"
 
 namespace rivalkit::qt {
 
