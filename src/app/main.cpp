@@ -1,19 +1,19 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "ui/MainWin.h"
-#include "platform/qt/QtDesktop.h"
-#include "ui/WindowTexts.h"
+#include "ui/Cp1252.h"
+#include "ui/MainWindow.h"
+#include "ui/QtDesktop.h"
+#include "window/WindowTexts.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // The message boxes look like the window.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-  const QString title = QString::fromLatin1(rivalkit::ui::kApplicationTitle);
-  QApplication::setApplicationName(title);
+  QApplication::setApplicationName(rivalkit::ui::FromCp1252(rivalkit::window::kApplicationTitle));
 
-  rivalkit::qt::QtDesktop desktop(title);
-  rivalkit::ui::TfrmMain frmMain(desktop);
+  rivalkit::ui::QtDesktop desktop;
+  rivalkit::ui::MainWindow frmMain(desktop);
   QApplication::setWindowIcon(frmMain.windowIcon());
   frmMain.show();
   // A quit request made while the window was created ends the program here, before the

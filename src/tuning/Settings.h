@@ -30,7 +30,6 @@ enum class AttitudeList {
 
 struct SliderDefinition {
   Slider slider;
-  std::string_view controlName;
   int32_t minimum;
   int32_t maximum;
   int32_t initial;
@@ -38,27 +37,26 @@ struct SliderDefinition {
 
 struct AttitudeListDefinition {
   AttitudeList list;
-  std::string_view controlName;
   std::string_view initialText;
 };
 
 inline constexpr std::array<SliderDefinition, 10> kSliderDefinitions = {{
-    {Slider::Traffic, "trbTraffic", 10, 200, 10},
-    {Slider::Heli, "trbHeli", 50, 250, 50},
-    {Slider::Racer, "trbRacer", 70, 120, 70},
-    {Slider::Cop, "trbCop", 70, 120, 120},
-    {Slider::DiffBeginner, "trbDiffBeginner", 0, 20, 20},
-    {Slider::DiffIntermediate, "trbDiffIntermediate", 0, 20, 20},
-    {Slider::SkillDiff, "trbSkillDiff", 0, 20, 20},
-    {Slider::ClassFactor, "trbClassFactor", 0, 20, 20},
-    {Slider::LapFactor, "trbLapFactor", 0, 100, 70},
-    {Slider::SpreadFactor, "trbSpreadFactor", 0, 100, 70},
+    {Slider::Traffic, 10, 200, 10},
+    {Slider::Heli, 50, 250, 50},
+    {Slider::Racer, 70, 120, 70},
+    {Slider::Cop, 70, 120, 120},
+    {Slider::DiffBeginner, 0, 20, 20},
+    {Slider::DiffIntermediate, 0, 20, 20},
+    {Slider::SkillDiff, 0, 20, 20},
+    {Slider::ClassFactor, 0, 20, 20},
+    {Slider::LapFactor, 0, 100, 70},
+    {Slider::SpreadFactor, 0, 100, 70},
 }};
 
 inline constexpr std::array<AttitudeListDefinition, 3> kAttitudeListDefinitions = {{
-    {AttitudeList::Racer, "cbxRacer", "cbxRacer"},
-    {AttitudeList::Perp, "cbxPerp", "cbxPerp"},
-    {AttitudeList::Traffic, "cbxTraffic", "cbxTraffic"},
+    {AttitudeList::Racer, "cbxRacer"},
+    {AttitudeList::Perp, "cbxPerp"},
+    {AttitudeList::Traffic, "cbxTraffic"},
 }};
 
 constexpr const SliderDefinition& DefinitionOf(Slider slider) {

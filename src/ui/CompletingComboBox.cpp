@@ -2,6 +2,11 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "ui/Cp1252.h"
+#include "window/Completion.h"
 
 namespace rivalkit::ui {
 
@@ -34,19 +39,22 @@ void CompletingComboBox::keyPressEvent(QKeyEvent* event) {
 bool CompletingComboBox::Complete(const QString& typed) {
   QLineEdit* edit = lineEdit();
   if (!edit) return false;
-  const QString front =
-      edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text();
-  const QString search = front + typed;
-  for (int index = 0; index < count(); ++index) {
-    const QString item = itemText(index);
-    if (!item.startsWith(search, Qt::CaseInsensitive)) continue;
-    setCurrentIndex(index);
-    edit->setText(search + item.mid(search.size()));
-    edit->setSelection(static_cast<int>(search.size()),
-                       static_cast<int>(item.size() - search.size()));
-    return true;
+  window::ListEdit now;
+  now.text = ToCp1252(edit->text());
+  if (edit->hasSelectedText()) {
+    now.selectionStart = static_cast<size_t>(edit->selectionStart());
+    now.selectionLength = static_cast<size_t>(edit->selectedText().size());
   }
-  return false;
+  std::vector<std::string> items;
+  for (int index = 0; index < count(); ++index) items.push_back(ToCp1252(itemText(index)));
+  const std::vector<std::string_view> views(items.begin(), items.end());
+  const auto completion = window::CompleteTyped(now, ToCp1252(typed).front(), views);
+  if (!completion) return false;
+  setCurrentIndex(static_cast<int>(completion->item));
+  edit->setText(FromCp1252(completion->edit.text));
+  edit->setSelection(static_cast<int>(completion->edit.selectionStart),
+                     static_cast<int>(completion->edit.selectionLength));
+  return true;
 }
 
 }  // namespace rivalkit::ui

@@ -4,10 +4,9 @@
 
 namespace rivalkit::ui {
 
-// An editable list that completes what is typed from its items: the text in front of
-// the selection plus the typed character is looked up, ignoring case, among the items;
-// on a match the rest of the first matching item is added and selected, so the next
-// character replaces it. Typed characters keep their case. Qt's own completer is off.
+// An editable list that completes each typed character from its items by the window's
+// completion rule; a character that completes nothing goes into the edit field as
+// usual. Qt's own completer is off.
 class CompletingComboBox : public QComboBox {
   Q_OBJECT
 

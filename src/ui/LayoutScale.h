@@ -12,7 +12,6 @@ namespace rivalkit::ui {
 // the real font, every edge is scaled by the ratio of its line height to 16.
 class LayoutScale {
  public:
-  explicit LayoutScale(int fontHeight) : fontHeight_(fontHeight) {}
   explicit LayoutScale(const QFont& windowFont);
 
   int FontHeight() const { return fontHeight_; }

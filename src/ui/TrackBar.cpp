@@ -11,8 +11,16 @@ TrackBar::TrackBar(int minimum, int maximum, int initial, QWidget* parent)
   setSingleStep(1);
   setPageStep(2);
   setFocusPolicy(Qt::StrongFocus);
-  connect(this, &QSlider::valueChanged, this, &TrackBar::changed);
+  connect(this, &QSlider::valueChanged, this, [this] {
+    if (!assigning_) emit changed();
+  });
   connect(this, &QSlider::actionTriggered, this, &TrackBar::OnUserAction);
+}
+
+void TrackBar::SetPosition(int position) {
+  assigning_ = true;
+  setValue(position);
+  assigning_ = false;
 }
 
 void TrackBar::OnUserAction() {

@@ -46,7 +46,7 @@ TEST_P(LoadSettingsTest, ReadsTheGameValues) {
   std::map<Slider, int32_t> expected = kDefaults;
   for (const auto& [slider, position] : c.positions) expected[slider] = position;
   for (const auto& [slider, position] : expected) {
-    EXPECT_EQ(settings.Position(slider), position) << DefinitionOf(slider).controlName;
+    EXPECT_EQ(settings.Position(slider), position) << "slider " << static_cast<int>(slider);
   }
   EXPECT_EQ(notices.shown, c.shown);
 }
@@ -144,7 +144,7 @@ TEST(LoadSettingsTest, MissingFilesGiveTheDefaults) {
   RecordingNotices notices;
   LoadSettings(settings, notices);
   for (const auto& [slider, position] : kDefaults) {
-    EXPECT_EQ(settings.Position(slider), position) << DefinitionOf(slider).controlName;
+    EXPECT_EQ(settings.Position(slider), position) << "slider " << static_cast<int>(slider);
   }
   EXPECT_TRUE(notices.shown.empty());
   EXPECT_FALSE(std::filesystem::exists("AI"));  // reading creates nothing
@@ -224,7 +224,7 @@ TEST(LoadSettingsTest, ReadsTheDemoGameFolder) {
       {Slider::SkillDiff, 10},    {Slider::ClassFactor, 5},      {Slider::LapFactor, 0},
       {Slider::SpreadFactor, 100}};
   for (const auto& [slider, position] : expected) {
-    EXPECT_EQ(settings.Position(slider), position) << DefinitionOf(slider).controlName;
+    EXPECT_EQ(settings.Position(slider), position) << "slider " << static_cast<int>(slider);
   }
 }
 

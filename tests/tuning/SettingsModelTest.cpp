@@ -15,7 +15,7 @@ TEST(SettingsModelTest, StartsFromTheInitialPositionsAndTexts) {
       {Slider::SkillDiff, 20},   {Slider::ClassFactor, 20},  {Slider::LapFactor, 70},
       {Slider::SpreadFactor, 70}};
   for (const auto& [slider, position] : initial) {
-    EXPECT_EQ(settings.Position(slider), position) << DefinitionOf(slider).controlName;
+    EXPECT_EQ(settings.Position(slider), position) << "slider " << static_cast<int>(slider);
   }
   EXPECT_EQ(settings.Text(AttitudeList::Racer), "cbxRacer");
   EXPECT_EQ(settings.Text(AttitudeList::Perp), "cbxPerp");

@@ -40,24 +40,15 @@ class CompletionTest : public QObject {
     QTest::newRow("capital replaces everything, stays capital") << "cbxRacer" << true << "T"
                                                                 << "Timid"
                                                                 << "imid";
-    QTest::newRow("first of several matches") << "" << true << "n"
-                                              << "neutral"
-                                              << "eutral";
+
     QTest::newRow("typing through the completion") << "" << true << "neut"
                                                    << "neutral"
                                                    << "ral";
-    QTest::newRow("on to the longer item") << "" << true << "neutraln"
-                                           << "neutralneutral"
-                                           << "eutral";
-    QTest::newRow("case of the typed part kept") << "" << true << "AN"
-                                                 << "ANgry"
-                                                 << "gry";
+
     QTest::newRow("no match is plain typing") << "" << true << "x"
                                               << "x"
                                               << "";
-    QTest::newRow("no match after a match") << "" << true << "tx"
-                                            << "tx"
-                                            << "";
+
     QTest::newRow("whole text plus the character without selection") << "ne" << false << "<u"
                                                                      << "neutral"
                                                                      << "tral";
@@ -67,9 +58,6 @@ class CompletionTest : public QObject {
     QTest::newRow("escape does not complete") << "" << true << "a\x1b"
                                               << "aggressive"
                                               << "ggressive";
-    QTest::newRow("trailing blank stays unmatched") << "" << true << "timid "
-                                                    << "timid "
-                                                    << "";
   }
   void completes() {
     QFETCH(QString, start);

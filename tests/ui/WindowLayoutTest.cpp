@@ -7,18 +7,18 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#include "TextFit.h"
+#include "WindowTestSupport.h"
+#include "support/GameFolders.h"
 #include "ui/CaptionLabel.h"
 #include "ui/CompletingComboBox.h"
 #include "ui/FlagPictures.h"
-#include "GameFolders.h"
-#include "TextFit.h"
 #include "ui/TrackBar.h"
-#include "WindowTestSupport.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
 using rivalkit::ui::CaptionLabel;
-using rivalkit::ui::TfrmMain;
+using rivalkit::ui::MainWindow;
 
 class WindowLayoutTest : public QObject {
   Q_OBJECT
@@ -26,15 +26,14 @@ class WindowLayoutTest : public QObject {
  private:
   ScratchFolder* folder_ = nullptr;
   RecordingDesktop* desktop_ = nullptr;
-  TfrmMain* window_ = nullptr;
+  MainWindow* window_ = nullptr;
 
  private slots:
   void initTestCase() {
-    ResetProgramStrings();
     folder_ = new ScratchFolder;
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     desktop_ = new RecordingDesktop;
-    window_ = new TfrmMain(*desktop_);
+    window_ = new MainWindow(*desktop_);
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_));
@@ -81,15 +80,15 @@ class WindowLayoutTest : public QObject {
   // The lists keep the height their font gives them, at their scaled place.
   void listsKeepFontHeight() {
     for (QComboBox* list :
-         {static_cast<QComboBox*>(window_->cbxRacer), static_cast<QComboBox*>(window_->cbxPerp),
-          static_cast<QComboBox*>(window_->cbxTraffic)}) {
+         {window_->Get<QComboBox>(Control::cbxRacer), window_->Get<QComboBox>(Control::cbxPerp),
+          window_->Get<QComboBox>(Control::cbxTraffic)}) {
       QVERIFY(list->height() >= list->sizeHint().height());
       // The edit field shows a whole line of the font, descenders included.
       QVERIFY(list->lineEdit()->contentsRect().height() >= list->fontMetrics().height());
       QCOMPARE(list->x(), window_->Scale().Scale(384));
       QCOMPARE(list->width(), window_->Scale().Scale(617) - window_->Scale().Scale(384));
     }
-    QCOMPARE(window_->cbxPerp->y(), window_->Scale().Scale(64));
+    QCOMPARE(window_->Get<QComboBox>(Control::cbxPerp)->y(), window_->Scale().Scale(64));
   }
 
   void windowFrame() {
@@ -105,32 +104,37 @@ class WindowLayoutTest : public QObject {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!window_->windowIcon().isNull());
     QCOMPARE(window_->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
-    QCOMPARE(window_->tabSpeedDiff->currentIndex(), 0);
+    QCOMPARE(window_->Get<QTabWidget>(Control::tabSpeedDiff)->currentIndex(), 0);
   }
 
   void textsFit() {
     const auto labels = window_->findChildren<CaptionLabel*>();
     QCOMPARE(labels.size(), 29);
     for (const CaptionLabel* label : labels) {
-      if (label == window_->lblMailLink) continue;  // covered, never seen
+      if (label == window_->Get<CaptionLabel>(Control::lblMailLink))
+        continue;  // covered, never seen
       QVERIFY2(FitsBox(*label), qPrintable(Describe(*label)));
     }
   }
 
   void hiddenAndCovered() {
-    QVERIFY(!window_->lblSpecialInfo->isVisibleTo(window_));
-    QVERIFY(!window_->lblURL->isVisibleTo(window_));
-    QVERIFY(window_->Label4->isVisibleTo(window_));
-    QCOMPARE(window_->lblSpecialInfo->text(), QStringLiteral("SpecialEdition for Example Racing"));
+    QVERIFY(!window_->Get<CaptionLabel>(Control::lblSpecialInfo)->isVisibleTo(window_));
+    QVERIFY(!window_->Get<CaptionLabel>(Control::lblURL)->isVisibleTo(window_));
+    QVERIFY(window_->Get<CaptionLabel>(Control::Label4)->isVisibleTo(window_));
+    QCOMPARE(window_->Get<CaptionLabel>(Control::lblSpecialInfo)->text(),
+             QStringLiteral("SpecialEdition for Example Racing"));
     // The static texts lie above the mail link.
-    const auto stack = window_->tabInfo->children();
-    QVERIFY(stack.indexOf(window_->lblMailLink) < stack.indexOf(window_->txtProgInfo));
-    QVERIFY(stack.indexOf(window_->lblMailLink) < stack.indexOf(window_->StaticText2));
-    QCOMPARE(window_->txtProgInfo->font().pixelSize(), window_->Scale().Scale(30));
+    const auto stack = window_->Get<QWidget>(Control::tabInfo)->children();
+    QVERIFY(stack.indexOf(window_->Get<CaptionLabel>(Control::lblMailLink)) <
+            stack.indexOf(window_->Get<CaptionLabel>(Control::txtProgInfo)));
+    QVERIFY(stack.indexOf(window_->Get<CaptionLabel>(Control::lblMailLink)) <
+            stack.indexOf(window_->Get<CaptionLabel>(Control::StaticText2)));
+    QCOMPARE(window_->Get<CaptionLabel>(Control::txtProgInfo)->font().pixelSize(),
+             window_->Scale().Scale(30));
   }
 
   void credits() {
-    const QPlainTextEdit* memo = window_->memCredits;
+    const QPlainTextEdit* memo = window_->Get<QPlainTextEdit>(Control::memCredits);
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->document()->blockCount(), 46);
     const QString separator = QStringLiteral(" ") + QString(43, QLatin1Char('#'));
@@ -157,8 +161,8 @@ class WindowLayoutTest : public QObject {
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
     for (const SliderDefinition& definition : kSliderDefinitions) {
-      const QString name = QString::fromLatin1(
-          definition.controlName.data(), static_cast<qsizetype>(definition.controlName.size()));
+      const auto& row = window::DefinitionOf(window::SliderControl(definition.slider));
+      const QString name = QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
       QTest::newRow(qPrintable(name)) << name << definition.minimum << definition.maximum;
     }
   }
@@ -225,8 +229,8 @@ class WindowLayoutTest : public QObject {
   void tabOrder() {
     QFETCH(int, page);
     QFETCH(QStringList, visits);
-    window_->tabSpeedDiff->setCurrentIndex(page);
-    window_->tabSpeedDiff->tabBar()->setFocus(Qt::TabFocusReason);
+    window_->Get<QTabWidget>(Control::tabSpeedDiff)->setCurrentIndex(page);
+    window_->Get<QTabWidget>(Control::tabSpeedDiff)->tabBar()->setFocus(Qt::TabFocusReason);
     QCOMPARE(FocusName(*window_), QStringLiteral("tabSpeedDiff"));
     QStringList seen;
     for (qsizetype i = 0; i < visits.size(); ++i) {
@@ -234,16 +238,20 @@ class WindowLayoutTest : public QObject {
       seen << FocusName(*window_);
     }
     QCOMPARE(seen, visits);
-    window_->tabSpeedDiff->setCurrentIndex(0);
+    window_->Get<QTabWidget>(Control::tabSpeedDiff)->setCurrentIndex(0);
   }
 
   void noFocusControls() {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             window_->SpeedButton1, window_->SpeedButton2, window_->StaticText5,
-             window_->pnlSpecialContents, window_->Label1, window_->txtProgInfo}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{window_->Get<QToolButton>(Control::SpeedButton1),
+                                         window_->Get<QToolButton>(Control::SpeedButton2),
+                                         window_->Get<QWidget>(Control::StaticText5),
+                                         window_->Get<QWidget>(Control::pnlSpecialContents),
+                                         window_->Get<QWidget>(Control::Label1),
+                                         window_->Get<CaptionLabel>(Control::txtProgInfo)}) {
       QCOMPARE(control->focusPolicy(), Qt::NoFocus);
     }
-    QVERIFY(window_->SpeedButton1->autoRaise());
+    QVERIFY(window_->Get<QToolButton>(Control::SpeedButton1)->autoRaise());
   }
 
   void flags_data() {

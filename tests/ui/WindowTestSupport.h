@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -8,22 +9,27 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Desktop.h"
-#include "ui/MainWin.h"
 #include "platform/ProfileFile.h"
+#include "support/GameFolders.h"
 #include "support/ScratchFolder.h"
-#include "ui/WindowTexts.h"
+#include "ui/Cp1252.h"
+#include "ui/MainWindow.h"
+#include "window/Desktop.h"
 
 namespace rivalkit::testing {
 
+using window::Control;
+
 // Records what the window asks of the desktop, in order: "message <caption>: <text>",
 // "error: <text>", "quit", "open <target>".
-class RecordingDesktop : public Desktop {
+class RecordingDesktop : public window::Desktop {
  public:
   void ShowMessage(std::string_view text, std::string_view caption) override {
     calls.push_back("message " + std::string(caption) + ": " + std::string(text));
   }
-  void ShowError(std::string_view text) override { calls.push_back("error: " + std::string(text)); }
+  void ShowError(std::string_view text, std::string_view) override {
+    calls.push_back("error: " + std::string(text));
+  }
   void RequestQuit() override { calls.push_back("quit"); }
   void OpenLink(std::string_view target) override {
     calls.push_back("open " + std::string(target));
@@ -34,7 +40,7 @@ class RecordingDesktop : public Desktop {
 
 inline QStringList Calls(const RecordingDesktop& desktop) {
   QStringList calls;
-  for (const std::string& call : desktop.calls) calls << QString::fromLatin1(call);
+  for (const std::string& call : desktop.calls) calls << ui::FromCp1252(call);
   return calls;
 }
 
@@ -49,18 +55,13 @@ inline std::string ReadKey(const std::string& path, std::string_view section,
   return file.ReadString(section, key, "<missing>");
 }
 
-// The program-wide strings as at program start, so each test starts like a fresh run.
-inline void ResetProgramStrings() {
-  ui::CaptionPrefixes = ui::BuiltInCaptionPrefixes();
-  ui::LanguageStrings = {};
-}
-
 // The name of the control that holds the focus; the page control's tab bar counts as
 // the page control.
-inline QString FocusName(const ui::TfrmMain& window) {
+inline QString FocusName(const ui::MainWindow& window) {
   QWidget* focus = QApplication::focusWidget();
   if (!focus) return QStringLiteral("<none>");
-  if (focus == window.tabSpeedDiff->tabBar()) return window.tabSpeedDiff->objectName();
+  auto* pages = window.Get<QTabWidget>(Control::tabSpeedDiff);
+  if (focus == pages->tabBar()) return pages->objectName();
   return focus->objectName();
 }
 

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <QString>
+#include "window/Desktop.h"
 
-#include "platform/Desktop.h"
+namespace rivalkit::ui {
 
-namespace rivalkit::qt {
-
-// The desktop as Qt Widgets offers it: modal message boxes, the end of the event loop
-// and the desktop's default handler for links.
-class QtDesktop : public Desktop {
+// The desktop as Qt Widgets offers it: modal message boxes in the window's classic
+// look, the end of the event loop and the desktop's default handler for links.
+class QtDesktop : public window::Desktop {
  public:
-  // applicationTitle captions the error boxes.
-  explicit QtDesktop(QString applicationTitle);
-
   void ShowMessage(std::string_view text, std::string_view caption) override;
-  void ShowError(std::string_view text) override;
+  void ShowError(std::string_view text, std::string_view caption) override;
   void RequestQuit() override;
   void OpenLink(std::string_view target) override;
 
@@ -24,8 +19,7 @@ class QtDesktop : public Desktop {
   bool QuitRequested() const { return quitRequested_; }
 
  private:
-  QString applicationTitle_;
   bool quitRequested_ = false;
 };
 
-}  // namespace rivalkit::qt
+}  // namespace rivalkit::ui

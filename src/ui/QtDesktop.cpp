@@ -1,34 +1,31 @@
-#include "platform/qt/QtDesktop.h"
+#include "ui/QtDesktop.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
-#include <utility>
 
-#include "platform/qt/Cp1252.h"
-#include "platform/ErrorBoxText.h"
+#include "ui/Cp1252.h"
 
-namespace rivalkit::qt {
+namespace rivalkit::ui {
 
 namespace {
 
-void ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-  QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+void ShowBox(QMessageBox::Icon icon, std::string_view caption, std::string_view text) {
+  QMessageBox box(icon, FromCp1252(caption), FromCp1252(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
 }  // namespace
 
-QtDesktop::QtDesktop(QString applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
-
 void QtDesktop::ShowMessage(std::string_view text, std::string_view caption) {
-  ShowBox(QMessageBox::NoIcon, FromCp1252(caption), FromCp1252(text));
+  ShowBox(QMessageBox::NoIcon, caption, text);
 }
 
-void QtDesktop::ShowError(std::string_view text) {
-  ShowBox(QMessageBox::Critical, applicationTitle_, FromCp1252(ErrorBoxText(text)));
+void QtDesktop::ShowError(std::string_view text, std::string_view caption) {
+  ShowBox(QMessageBox::Critical, caption, text);
 }
 
 void QtDesktop::RequestQuit() {
@@ -44,4 +41,4 @@ void QtDesktop::OpenLink(std::string_view target) {
   QDesktopServices::openUrl(QUrl(FromCp1252(target), QUrl::TolerantMode));
 }
 
-}  // namespace rivalkit::qt
+}  // namespace rivalkit::ui

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace rivalkit::qt {
+namespace rivalkit::ui {
 
 // The game files and the language file hold 8-bit Windows-1252 text; the window works
 // in QString. Qt 6 has no codec for this code page, so the window converts here.
@@ -16,4 +16,4 @@ QString FromCp1252(std::string_view bytes);
 // Characters the code page lacks become "?".
 std::string ToCp1252(const QString& text);
 
-}  // namespace rivalkit::qt
+}  // namespace rivalkit::ui

@@ -1,0 +1,360 @@
+#include "ui/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <algorithm>
+
+#include "tuning/Attitudes.h"
+#include "ui/CaptionLabel.h"
+#include "ui/ClassicStyle.h"
+#include "ui/CompletingComboBox.h"
+#include "ui/Cp1252.h"
+#include "ui/FlagPictures.h"
+#include "ui/TrackBar.h"
+#include "window/WindowTexts.h"
+
+// Resources live in a static library, so they are registered by hand.
+static void RegisterResources() {
+  Q_INIT_RESOURCE(rivalkit);
+}
+
+namespace rivalkit::ui {
+
+namespace {
+
+using window::Control;
+using window::ControlDefinition;
+using window::ControlKind;
+
+const QColor kLinkColour(0, 0, 255);
+const QColor kLinkHoverColour(255, 0, 0);
+
+// The single-line texts the window font has to fit, each with its box's design width:
+// the labels' texts and the widest caption of each value label.
+std::vector<FittingText> TextsToFit() {
+  std::vector<FittingText> fitting;
+  for (const ControlDefinition& row : window::ControlTable()) {
+    const bool singleLine = row.kind == ControlKind::Label || row.kind == ControlKind::ValueLabel ||
+                            row.kind == ControlKind::StaticText;
+    if (!singleLine || row.covered || row.fontHeight != 0 || row.place.width == 0) continue;
+    fitting.push_back({FromCp1252(row.text), row.place.width});
+    if (row.kind == ControlKind::ValueLabel) {
+      const auto widest = std::to_string(DefinitionOf(*row.slider).maximum);
+      fitting.push_back({FromCp1252(std::string(row.prefix) + " " + widest + std::string(row.unit)),
+                         row.place.width});
+    }
+  }
+  return fitting;
+}
+
+int ScreenDpi() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? static_cast<int>(screen->logicalDotsPerInchY()) : 96;
+}
+
+Qt::Alignment AlignmentOf(window::Alignment alignment) {
+  switch (alignment) {
+    case window::Alignment::Centre:
+      return Qt::AlignHCenter;
+    case window::Alignment::Right:
+      return Qt::AlignRight;
+    case window::Alignment::Left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+void SetForeground(QWidget* widget, const QColor& colour) {
+  QPalette colours = widget->palette();
+  colours.setColor(QPalette::WindowText, colour);
+  widget->setPalette(colours);
+}
+
+QString CreditsText() {
+  QStringList lines;
+  for (const std::string& line : window::CreditsLines()) lines << FromCp1252(line);
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      desktop_(desktop),
+      windowFont_(ChooseWindowFont(ScreenDpi(), TextsToFit())),
+      scale_(windowFont_) {
+  RegisterResources();
+  auto* style = new ClassicStyle(scale_.Scale(20));
+  style->setParent(this);
+  setStyle(style);
+  setPalette(style->standardPalette());
+  setFont(windowFont_);
+
+  for (const ControlDefinition& row : window::ControlTable()) {
+    widgets_[static_cast<size_t>(row.id)] = Make(row);
+  }
+  for (const ControlDefinition& row : window::ControlTable()) {
+    if (row.names) Get<CaptionLabel>(row.id)->setDescribedControl(Widget(*row.names));
+    if (!row.accessibleName.empty())
+      Widget(row.id)->setAccessibleName(FromCp1252(row.accessibleName));
+    Wire(row);
+  }
+
+  // A widget's style does not pass to its children, so every control takes it here;
+  // the lists' drop-downs are made now so that they take it too.
+  for (auto* list : findChildren<CompletingComboBox*>()) list->view();
+  for (QWidget* child : findChildren<QWidget*>()) child->setStyle(style);
+  // The lists keep the height their font gives them: the line height and room for the
+  // edit field's frame, as the classic control has it (24 at a line height of 16).
+  for (auto* list : findChildren<CompletingComboBox*>()) {
+    list->resize(list->width(),
+                 std::max(QFontMetrics(windowFont_).height() + 8, list->sizeHint().height()));
+  }
+  Get<QTabWidget>(Control::tabSpeedDiff)->setCurrentIndex(0);
+  SetTabOrder();
+
+  behaviour_.FormCreate();
+}
+
+MainWindow::~MainWindow() = default;
+
+// ---------------------------------------------------------------------------------
+// Building the window from the table
+
+QWidget* MainWindow::Make(const ControlDefinition& row) {
+  QWidget* parent = row.id == Control::frmMain ? nullptr : Widget(row.parent);
+  const QString name =
+      QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size()));
+  const QRect place =
+      scale_.Place(row.place.left, row.place.top, row.place.width, row.place.height);
+  QWidget* widget = nullptr;
+  switch (row.kind) {
+    case ControlKind::Window:
+      setWindowTitle(FromCp1252(row.text));
+      setWindowIcon(QIcon(QStringLiteral(":/rivalkit/rivalkit.xpm")));
+      setFixedSize(place.size());
+      move(222, 126);
+      widget = this;
+      break;
+    case ControlKind::FlagButton: {
+      auto* button = new QToolButton(parent);
+      button->setAutoRaise(true);
+      button->setFocusPolicy(Qt::NoFocus);
+      button->setIcon(QIcon(WithTransparentBottomLeft(
+          row.id == Control::SpeedButton1 ? GermanFlag() : UnitedKingdomFlag())));
+      button->setIconSize(QSize(30, 21));
+      widget = button;
+      break;
+    }
+    case ControlKind::PageControl: {
+      auto* pages = new QTabWidget(parent);
+      pages->tabBar()->setAttribute(Qt::WA_Hover);
+      widget = pages;
+      break;
+    }
+    case ControlKind::Page: {
+      widget = new QWidget;
+      static_cast<QTabWidget*>(parent)->addTab(widget, FromCp1252(row.text));
+      break;
+    }
+    case ControlKind::Label:
+    case ControlKind::ValueLabel:
+    case ControlKind::StaticText: {
+      auto* label = new CaptionLabel(parent);
+      label->setText(FromCp1252(row.text));
+      label->setAlignment(AlignmentOf(row.alignment));
+      // Static texts are windows of their own and hide the labels beneath them.
+      label->setAutoFillBackground(row.kind == ControlKind::StaticText);
+      if (row.fontHeight != 0) {
+        QFont own = windowFont_;
+        own.setPixelSize(scale_.Scale(row.fontHeight));
+        label->setFont(own);
+      }
+      if (row.link) {
+        QFont linkFont = windowFont_;
+        linkFont.setUnderline(true);
+        label->setFont(linkFont);
+        label->setCursor(Qt::PointingHandCursor);
+        SetForeground(label, kLinkColour);
+      }
+      widget = label;
+      break;
+    }
+    case ControlKind::HelpText: {
+      CaptionLabel* help = MakeHelpText(parent);
+      help->setText(FromCp1252(row.text));
+      widget = help;
+      break;
+    }
+    case ControlKind::List: {
+      auto* list = new CompletingComboBox(parent);
+      for (std::string_view word : kAttitudeWords) list->addItem(FromCp1252(word));
+      list->setCurrentIndex(-1);
+      list->setEditText(FromCp1252(row.text));
+      widget = list;
+      break;
+    }
+    case ControlKind::Slider: {
+      const SliderDefinition& slider = DefinitionOf(*row.slider);
+      widget = new TrackBar(slider.minimum, slider.maximum, slider.initial, parent);
+      break;
+    }
+    case ControlKind::Memo: {
+      auto* memo = new QPlainTextEdit(parent);
+      memo->setReadOnly(true);
+      memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+      memo->setFocusPolicy(Qt::StrongFocus);
+      memo->setTabChangesFocus(true);
+      memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      QPalette colours = memo->palette();
+      colours.setColor(QPalette::Base, palette().color(QPalette::Midlight));
+      memo->setPalette(colours);
+      memo->setPlainText(CreditsText());
+      widget = memo;
+      break;
+    }
+    case ControlKind::Panel: {
+      auto* panel = new QFrame(parent);
+      panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      panel->setLineWidth(1);
+      panel->setFocusPolicy(Qt::NoFocus);
+      widget = panel;
+      break;
+    }
+  }
+  widget->setObjectName(name);
+  if (row.kind != ControlKind::Window && row.kind != ControlKind::Page) widget->setGeometry(place);
+  if (row.hidden) widget->hide();
+  return widget;
+}
+
+void MainWindow::Wire(const ControlDefinition& row) {
+  const Control id = row.id;
+  switch (row.kind) {
+    case ControlKind::FlagButton:
+      connect(Get<QToolButton>(id), &QToolButton::clicked, this,
+              [this, id] { behaviour_.SpeedButton1Click(id); });
+      break;
+    case ControlKind::Slider:
+      connect(Get<TrackBar>(id), &TrackBar::changed, this,
+              [this, id] { behaviour_.SliderChange(id); });
+      break;
+    default:
+      break;
+  }
+  if (id == Control::lblMail) {
+    connect(Get<CaptionLabel>(id), &CaptionLabel::clicked, this,
+            [this] { behaviour_.lblMailClick(); });
+  } else if (id == Control::lblURL) {
+    auto* link = Get<CaptionLabel>(id);
+    connect(link, &CaptionLabel::clicked, this, [this] { behaviour_.lblURLClick(); });
+    connect(link, &CaptionLabel::mouseEntered, this, [this] { behaviour_.lblURLMouseEnter(); });
+    connect(link, &CaptionLabel::mouseLeft, this, [this] { behaviour_.lblURLMouseLeave(); });
+  }
+}
+
+void MainWindow::SetTabOrder() {
+  // Labels, static texts, the panel and the flags take no focus; Tab visits the page
+  // control, then the lists, sliders and memo of the page shown.
+  QWidget* previous = nullptr;
+  for (Control stop : window::TabStops()) {
+    QWidget* widget =
+        stop == Control::tabSpeedDiff ? Get<QTabWidget>(stop)->tabBar() : Widget(stop);
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+// ---------------------------------------------------------------------------------
+// The view
+
+std::string MainWindow::Text(Control control) const {
+  if (control == Control::frmMain) return ToCp1252(windowTitle());
+  return ToCp1252(Get<CaptionLabel>(control)->text());
+}
+
+void MainWindow::SetText(Control control, std::string_view text) {
+  if (control == Control::frmMain) {
+    setWindowTitle(FromCp1252(text));
+    return;
+  }
+  Get<CaptionLabel>(control)->setText(FromCp1252(text));
+}
+
+void MainWindow::SetTabText(Control page, std::string_view text) {
+  auto* pages = Get<QTabWidget>(Control::tabSpeedDiff);
+  pages->setTabText(pages->indexOf(Widget(page)), FromCp1252(text));
+}
+
+void MainWindow::SetTextColour(Control control, window::TextColour colour) {
+  SetForeground(Widget(control),
+                colour == window::TextColour::LinkHover ? kLinkHoverColour : kLinkColour);
+}
+
+int32_t MainWindow::SliderPosition(Control slider) const {
+  return Get<TrackBar>(slider)->value();
+}
+
+void MainWindow::SetSliderPosition(Control slider, int32_t position) {
+  Get<TrackBar>(slider)->SetPosition(position);
+}
+
+std::string MainWindow::ListText(Control list) const {
+  return ToCp1252(Get<CompletingComboBox>(list)->currentText());
+}
+
+void MainWindow::SetListText(Control list, std::string_view text) {
+  Get<CompletingComboBox>(list)->SetListText(FromCp1252(text));
+}
+
+void MainWindow::ShowMessage(std::string_view text, std::string_view caption) {
+  desktop_.ShowMessage(text, caption);
+}
+
+void MainWindow::ShowError(std::string_view text, std::string_view caption) {
+  desktop_.ShowError(text, caption);
+}
+
+void MainWindow::RequestQuit() {
+  desktop_.RequestQuit();
+}
+
+void MainWindow::OpenLink(std::string_view target) {
+  desktop_.OpenLink(target);
+}
+
+// ---------------------------------------------------------------------------------
+// Window events
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) behaviour_.FormShow();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) behaviour_.FormActivate();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (behaviour_.FormClose()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace rivalkit::ui

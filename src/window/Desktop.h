@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+namespace rivalkit::window {
+
+// What the window asks of the desktop besides its own controls: modal boxes, the end
+// of the event loop and the shell. Texts are Windows-1252 bytes.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // A modal box with one OK button and no icon.
+  virtual void ShowMessage(std::string_view text, std::string_view caption) = 0;
+  // A modal box with the error icon and one OK button.
+  virtual void ShowError(std::string_view text, std::string_view caption) = 0;
+
+  // Asks the event loop to end. The caller goes on; the loop then ends without a close
+  // event, so nothing is saved.
+  virtual void RequestQuit() = 0;
+
+  // Hands a "mailto:" link or a web address to the desktop; a failure is silent.
+  virtual void OpenLink(std::string_view target) = 0;
+};
+
+}  // namespace rivalkit::window

@@ -1,0 +1,188 @@
+#include "window/MainWin.h"
+
+#include <exception>
+
+#include "platform/ErrorBoxText.h"
+#include "platform/GamePath.h"
+#include "platform/ProfileFile.h"
+#include "tuning/GameFiles.h"
+#include "tuning/TuningPasses.h"
+
+namespace rivalkit::window {
+
+TfrmMain::TfrmMain(WindowView& view) : view_(view) {
+  for (const ControlDefinition& row : ControlTable()) {
+    if (row.kind == ControlKind::ValueLabel) {
+      captionPrefixes_[static_cast<size_t>(*row.slider)] = std::string(row.prefix);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------
+// Lifecycle
+
+void TfrmMain::FormCreate() {
+  view_.SetText(Control::txtProgInfo, view_.Text(Control::frmMain));
+  if (!GameFileExists(kAiRacersPath) || !GameFileExists(kRacetunePath)) {
+    view_.ShowMessage(kNotInGameFolder, kStartErrorCaption);
+    view_.RequestQuit();
+  }
+  // Also after a failed check: a missing file reads as defaults.
+  try {
+    LoadSettings(*this, *this);
+  } catch (const std::exception& error) {
+    ShowError(error.what());
+  }
+}
+
+void TfrmMain::FormShow() {
+  trbRacerChange();
+}
+
+void TfrmMain::FormActivate() {
+  // Only the first activation counts; coming back from another program does not.
+  if (activated_) return;
+  activated_ = true;
+  trbTrafficChange();
+}
+
+bool TfrmMain::FormClose() {
+  try {
+    SaveSettings(*this, *this);
+    return true;
+  } catch (const std::exception& error) {
+    // The window stays open, so the player can close it again once the file is free.
+    ShowError(error.what());
+    return false;
+  }
+}
+
+void TfrmMain::SliderChange(Control slider) {
+  RebuildCaptions(DefinitionOf(slider).group);
+}
+
+void TfrmMain::ShowMessage(std::string_view text, std::string_view caption) {
+  view_.ShowMessage(text, caption);
+}
+
+void TfrmMain::ShowError(std::string_view text) {
+  view_.ShowError(ErrorBoxText(text), kApplicationTitle);
+}
+
+// ---------------------------------------------------------------------------------
+// Settings over the controls
+
+int32_t TfrmMain::Position(Slider slider) const {
+  return view_.SliderPosition(SliderControl(slider));
+}
+
+void TfrmMain::SetPosition(Slider slider, int32_t position) {
+  const Control control = SliderControl(slider);
+  const int32_t clamped = ClampToRange(slider, position);
+  if (clamped == view_.SliderPosition(control)) return;
+  view_.SetSliderPosition(control, clamped);
+  SliderChange(control);
+}
+
+std::string TfrmMain::Text(AttitudeList list) const {
+  return view_.ListText(ListControl(list));
+}
+
+void TfrmMain::SetText(AttitudeList list, std::string_view text) {
+  view_.SetListText(ListControl(list), text);
+}
+
+// ---------------------------------------------------------------------------------
+// Value captions
+
+void TfrmMain::RebuildCaptions(CaptionGroup group) {
+  // In the order of the sliders, which is the order of the captions' table.
+  for (size_t i = 0; i < captionPrefixes_.size(); ++i) {
+    const auto slider = static_cast<Slider>(i);
+    const Control control = SliderControl(slider);
+    if (DefinitionOf(control).group != group) continue;
+    const Control label = ValueLabelOf(slider);
+    view_.SetText(label, captionPrefixes_[i] + " " + std::to_string(Position(slider)) +
+                             std::string(DefinitionOf(label).unit));
+  }
+}
+
+void TfrmMain::trbTrafficChange() {
+  RebuildCaptions(CaptionGroup::Speeds);
+}
+
+void TfrmMain::trbRacerChange() {
+  RebuildCaptions(CaptionGroup::Factors);
+}
+
+// ---------------------------------------------------------------------------------
+// Language
+
+void TfrmMain::SpeedButton1Click(Control sender) {
+  if (!GameFileExists(kLanguageFilePath)) {
+    // No quit here: ending would throw away the player's unsaved settings.
+    view_.ShowMessage(kLanguageFileNotFound, kLanguageErrorCaption);
+    return;
+  }
+  const std::string_view section =
+      sender == Control::SpeedButton1 ? kGermanSection : kEnglishSection;
+  bool complete = false;
+  std::string failure;
+  {
+    ProfileFile file{std::string(kLanguageFilePath)};
+    try {
+      for (size_t i = 0; i < languageStrings_.size(); ++i) {
+        languageStrings_[i] = file.ReadString(section, LanguageKey(i), "");
+      }
+      complete = true;
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+  }
+  if (complete && !languageStrings_[0].empty()) {
+    ApplyLanguage();
+  } else {
+    view_.ShowMessage(kLanguageFileErrors, kLanguageErrorCaption);
+  }
+  if (!failure.empty()) ShowError(failure);
+}
+
+void TfrmMain::ApplyLanguage() {
+  for (size_t i = 0; i < languageStrings_.size(); ++i) {
+    const Control control = LanguageControl(i);
+    if (DefinitionOf(control).kind == ControlKind::Page) {
+      view_.SetTabText(control, languageStrings_[i]);
+    } else {
+      view_.SetText(control, languageStrings_[i]);
+    }
+  }
+  for (const ControlDefinition& row : ControlTable()) {
+    if (row.kind == ControlKind::ValueLabel && row.languageSetsPrefix) {
+      captionPrefixes_[static_cast<size_t>(*row.slider)] =
+          languageStrings_[static_cast<size_t>(row.languageKey - 1)];
+    }
+  }
+  trbTrafficChange();
+  trbRacerChange();
+}
+
+// ---------------------------------------------------------------------------------
+// Links
+
+void TfrmMain::lblMailClick() {
+  view_.OpenLink(view_.Text(Control::lblMailLink));
+}
+
+void TfrmMain::lblURLClick() {
+  view_.OpenLink(view_.Text(Control::lblURL));
+}
+
+void TfrmMain::lblURLMouseEnter() {
+  view_.SetTextColour(Control::lblURL, TextColour::LinkHover);
+}
+
+void TfrmMain::lblURLMouseLeave() {
+  view_.SetTextColour(Control::lblURL, TextColour::Link);
+}
+
+}  // namespace rivalkit::window

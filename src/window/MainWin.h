@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/UserNotices.h"
+#include "tuning/Settings.h"
+#include "window/Controls.h"
+#include "window/WindowTexts.h"
+#include "window/WindowView.h"
+
+namespace rivalkit::window {
+
+// The behaviour of the one window, the same under every toolkit: the lifecycle from
+// creation to close, the value captions, the language switch and the links. The
+// settings live in the view's sliders and lists from loading to saving; this object
+// reaches them as Settings and shows the passes' boxes as UserNotices.
+class TfrmMain : public Settings, private UserNotices {
+ public:
+  explicit TfrmMain(WindowView& view);
+
+  // The window's events, as the front-end passes them on.
+  // Creation, before the window is first shown: heading, game-folder check, loading.
+  void FormCreate();
+  // The window is shown: the factor captions.
+  void FormShow();
+  // The window becomes active: the speed captions, the first time only.
+  void FormActivate();
+  // A close command: saves. False when saving failed and the window has to stay open.
+  bool FormClose();
+  // A slider's change: each move by the user, also one that keeps the position.
+  void SliderChange(Control slider);
+
+  void trbTrafficChange();
+  void trbRacerChange();
+  // Both flag buttons: SpeedButton1 switches to German, any other sender to English.
+  void SpeedButton1Click(Control sender);
+  void ApplyLanguage();
+  void lblMailClick();
+  void lblURLClick();
+  void lblURLMouseEnter();
+  void lblURLMouseLeave();
+
+  // Settings over the view's sliders and lists.
+  int32_t Position(Slider slider) const override;
+  void SetPosition(Slider slider, int32_t position) override;
+  std::string Text(AttitudeList list) const override;
+  void SetText(AttitudeList list, std::string_view text) override;
+
+  // The prefixes in front of each slider's value, in the order of Slider, and the texts
+  // the last language switch read.
+  const std::array<std::string, 10>& CaptionPrefixes() const { return captionPrefixes_; }
+  const std::array<std::string, kLanguageTextCount>& LanguageStrings() const {
+    return languageStrings_;
+  }
+
+ private:
+  void ShowMessage(std::string_view text, std::string_view caption) override;
+  void ShowError(std::string_view text) override;
+  void RebuildCaptions(CaptionGroup group);
+
+  WindowView& view_;
+  bool activated_ = false;
+  std::array<std::string, 10> captionPrefixes_;
+  std::array<std::string, kLanguageTextCount> languageStrings_;
+};
+
+}  // namespace rivalkit::window

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window/Version.h"
+
+namespace rivalkit::window {
+
+// Every text here is Windows-1252, as the game files and the language file are.
+
+// The program's title on the task bar and on the error boxes.
+inline constexpr std::string_view kApplicationTitle =
+    "Rivalkit for Need for Speed(TM) Hot Pursuit 2";
+inline constexpr std::string_view kWindowCaption = "Rivalkit " RIVALKIT_CAPTION_VERSION;
+
+inline constexpr std::string_view kContactAddress = "rivalkit@example.org";
+inline constexpr std::string_view kMailLink = "mailto:rivalkit@example.org";
+inline constexpr std::string_view kPartnerSiteAddress = "http://example.org";
+inline constexpr std::string_view kSpecialInfo = "SpecialEdition for Example Racing";
+
+inline constexpr std::string_view kCopyrightLine = "Copyright \xA9 2003 die Rivalkit-Autoren";
+inline constexpr std::string_view kShortCopyrightLine = "\xA9 2003 Rivalkit-Autoren";
+
+// The boxes of the window's own events.
+inline constexpr std::string_view kStartErrorCaption = "Fehler / Error";
+inline constexpr std::string_view kNotInGameFolder =
+    "Kopieren Sie dieses Tool in Ihr NfS HP2 Verzeichnis / Please copy this tool into your "
+    "NfS HP2 directory!";
+inline constexpr std::string_view kLanguageErrorCaption = "Error";
+inline constexpr std::string_view kLanguageFileNotFound = "File not found: rivalkit.ini";
+inline constexpr std::string_view kLanguageFileErrors = "Errors in rivalkit.ini";
+
+// The language file beside the tool, and its two sections.
+inline constexpr std::string_view kLanguageFilePath = ".\\rivalkit.ini";
+inline constexpr std::string_view kGermanSection = "Deutsch";
+inline constexpr std::string_view kEnglishSection = "English";
+
+// "str01" ... "str26" for index 0 ... 25.
+std::string LanguageKey(size_t index);
+
+// The 46 lines of the credits box on the info tab.
+std::vector<std::string> CreditsLines();
+
+}  // namespace rivalkit::window

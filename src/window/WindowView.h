@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "window/Controls.h"
+#include "window/Desktop.h"
+
+namespace rivalkit::window {
+
+enum class TextColour : uint8_t { Link, LinkHover };
+
+// What the window's behaviour asks of a toolkit: its controls and the desktop. A front-end builds
+// its controls from the control table, implements this, and hands its events to TfrmMain. Every
+// text crosses this interface as Windows-1252 bytes.
+class WindowView : public Desktop {
+ public:
+  // The caption of a label, static text or the window.
+  virtual std::string Text(Control control) const = 0;
+  virtual void SetText(Control control, std::string_view text) = 0;
+  // The caption of a page's tab.
+  virtual void SetTabText(Control page, std::string_view text) = 0;
+  virtual void SetTextColour(Control control, TextColour colour) = 0;
+
+  virtual int32_t SliderPosition(Control slider) const = 0;
+  // Moves the slider to a position inside its range, firing nothing: the change event
+  // of an assignment is the behaviour's to fire.
+  virtual void SetSliderPosition(Control slider, int32_t position) = 0;
+
+  virtual std::string ListText(Control list) const = 0;
+  // The list shows the text; an item of that exact text becomes the current one.
+  virtual void SetListText(Control list, std::string_view text) = 0;
+};
+
+}  // namespace rivalkit::window

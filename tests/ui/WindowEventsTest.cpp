@@ -1,0 +1,235 @@
+#include <QCloseEvent>
+#include <QEnterEvent>
+#include <QTest>
+#include <QToolButton>
+
+#include "WindowTestSupport.h"
+#include "ui/CaptionLabel.h"
+#include "ui/CompletingComboBox.h"
+#include "ui/QtDesktop.h"
+#include "ui/TrackBar.h"
+
+using namespace rivalkit;
+using namespace rivalkit::testing;
+using rivalkit::ui::CaptionLabel;
+using rivalkit::ui::MainWindow;
+
+// The window's behaviour is tested without a toolkit; these check that Qt's events
+// reach it and that what it sets reaches the widgets.
+class WindowEventsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Creation runs the creation event: loaded values stand in the widgets.
+  void creationLoads() {
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    RecordingDesktop desktop;
+    MainWindow window(desktop);
+    QCOMPARE(window.Get<ui::CompletingComboBox>(Control::cbxPerp)->currentText(),
+             QStringLiteral("angry"));
+    QCOMPARE(window.Get<ui::CompletingComboBox>(Control::cbxPerp)->currentIndex(), 1);
+    QCOMPARE(window.Get<ui::TrackBar>(Control::trbDiffBeginner)->value(), 17);
+    QCOMPARE(window.Get<CaptionLabel>(Control::txtProgInfo)->text(),
+             QStringLiteral("Rivalkit 1.20"));
+    QCOMPARE(Calls(desktop), QStringList{});
+  }
+
+  // A failed check shows its box and asks to quit before the window is used.
+  void failedCheckAsksToQuit() {
+    ScratchFolder folder;
+    RecordingDesktop desktop;
+    MainWindow window(desktop);
+    QCOMPARE(Calls(desktop).size(), 2);
+    QCOMPARE(Calls(desktop).last(), QStringLiteral("quit"));
+  }
+
+  // Showing builds the factor captions, the first activation the speeds.
+  void showAndActivation() {
+    ScratchFolder folder;
+    // Values equal to the sliders' initial positions, so loading moves nothing.
+    WriteGameFiles(
+        "[entity13]\r\nspeed=10\r\n[entity35]\r\nmaxspeed=50.0f\r\n",
+        "[Beginner]\r\nRacer.Glue.spread_ahead=0.70\r\nRacer.Glue.close_lap_factor=0.70\r\n"
+        "Racer.ClassFactor=0.20\r\nRacer.SkillSpeedRange=0.20\r\nRacer.OverallSpeedFactor=0.50\r\n"
+        "[Intermediate]\r\nRacer.OverallSpeedFactor=0.50\r\n"
+        "[Advanced]\r\nRacer.OverallSpeedFactor=0.70\r\n"
+        "[Advanced_CopMode]\r\nRacer.OverallSpeedFactor=1.20\r\n");
+    RecordingDesktop desktop;
+    MainWindow window(desktop);
+    QCOMPARE(window.Get<CaptionLabel>(Control::lblLapFactor)->text(), QStringLiteral("Lap Faktor"));
+    window.show();
+    QCOMPARE(window.Get<CaptionLabel>(Control::lblLapFactor)->text(),
+             QStringLiteral("Close Lap Factor :  70"));
+    QCOMPARE(window.Get<CaptionLabel>(Control::lblTraffic)->text(),
+             QStringLiteral("Geschwindigkeit des Gegenverkehrs"));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.Get<CaptionLabel>(Control::lblTraffic)->text(),
+             QStringLiteral("Geschwindigkeit des Gegenverkehrs  10 mp/h"));
+  }
+
+  // Closing saves; a write error keeps the window open.
+  void closeSavesOrStaysOpen() {
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    namespace fs = std::filesystem;
+    fs::permissions("AI/racetune.ini",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    RecordingDesktop desktop;
+    MainWindow window(desktop);
+    window.show();
+    window.Behaviour().SetPosition(Slider::Racer, 101);
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QCOMPARE(Calls(desktop),
+             QStringList{QStringLiteral("error: Unable to write to .\\AI\\racetune.ini.")});
+    fs::permissions("AI/racetune.ini", fs::perms::owner_write, fs::perm_options::add);
+    QVERIFY(window.close());
+    QVERIFY(!window.isVisible());
+    QCOMPARE(ReadKey(".\\AI\\racetune.ini", "Advanced", "Racer.OverallSpeedFactor"),
+             std::string("1.01"));
+  }
+
+  // The desktop's quit request ends the event loop without closing the window, so the
+  // saving pass never runs.
+  void quitRequestEndsWithoutSaving() {
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    const auto before = FolderSnapshot();
+    ui::QtDesktop desktop;
+    MainWindow window(desktop);
+    window.show();
+    window.Behaviour().SetPosition(Slider::Racer, 120);
+    QVERIFY(!desktop.QuitRequested());
+    desktop.RequestQuit();
+    QVERIFY(desktop.QuitRequested());
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(window.isVisible());
+    QCOMPARE(FolderSnapshot(), before);
+  }
+
+  void userMoves_data() {
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("arrow moves by one")
+        << int(Control::trbRacer) << 97 << int(Qt::Key_Right) << 98
+        << QStringLiteral("Geschwindigkeitsfaktor für normale Rennen :  98");
+    QTest::newRow("page key moves by two")
+        << int(Control::trbRacer) << 97 << int(Qt::Key_PageUp) << 99
+        << QStringLiteral("Geschwindigkeitsfaktor für normale Rennen :  99");
+    QTest::newRow("at the top the arrow still fires")
+        << int(Control::trbHeli) << 250 << int(Qt::Key_Right) << 250
+        << QStringLiteral("Maximalgeschwindigkeit des Polizeihubschraubers  250 mp/h");
+    QTest::newRow("at the bottom the page key still fires")
+        << int(Control::trbLapFactor) << 0 << int(Qt::Key_PageDown) << 0
+        << QStringLiteral("Close Lap Factor :  0");
+  }
+  // A move by the user fires the change on every notification, even at the end stop.
+  void userMoves() {
+    QFETCH(int, slider);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, position);
+    QFETCH(QString, caption);
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    RecordingDesktop desktop;
+    MainWindow window(desktop);
+    window.show();
+    const auto control = static_cast<Control>(slider);
+    const Slider setting = *window::DefinitionOf(control).slider;
+    window.Behaviour().SetPosition(setting, start);
+    auto* label = window.Get<CaptionLabel>(window::ValueLabelOf(setting));
+    label->setText(QStringLiteral("marker"));
+    QTest::keyClick(window.Widget(control), static_cast<Qt::Key>(key));
+    QCOMPARE(window.Behaviour().Position(setting), position);
+    QCOMPARE(label->text(), caption);
+  }
+
+  // An assignment moves the widget and rebuilds once, through the behaviour only.
+  void assignmentReachesTheWidget() {
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    RecordingDesktop desktop;
+    MainWindow window(desktop);
+    auto* slider = window.Get<ui::TrackBar>(Control::trbSkillDiff);
+    int changes = 0;
+    connect(slider, &ui::TrackBar::changed, this, [&changes] { ++changes; });
+    window.Behaviour().SetPosition(Slider::SkillDiff, 99);
+    QCOMPARE(slider->value(), 20);
+    QCOMPARE(changes, 0);
+    QCOMPARE(window.Get<CaptionLabel>(Control::lblSkillDiff)->text(),
+             QStringLiteral("Geschwindigkeitsunterschied zwischen KI-Fahrern :  20 %"));
+    // A change from outside the program, as accessibility tools make it, counts too.
+    slider->setValue(3);
+    QCOMPARE(changes, 1);
+    QCOMPARE(window.Get<CaptionLabel>(Control::lblSkillDiff)->text(),
+             QStringLiteral("Geschwindigkeitsunterschied zwischen KI-Fahrern :  3 %"));
+  }
+
+  // The flags switch the language; the tab captions follow.
+  void flagClickSwitches() {
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    WriteBytes("rivalkit.ini", "[English]\r\nstr01=Opponents\r\n");
+    RecordingDesktop desktop;
+    MainWindow window(desktop);
+    window.show();
+    QTest::mouseClick(window.Get<QToolButton>(Control::SpeedButton2), Qt::LeftButton);
+    QCOMPARE(window.Get<QTabWidget>(Control::tabSpeedDiff)->tabText(0),
+             QStringLiteral("Opponents"));
+    QTest::mouseClick(window.Get<QToolButton>(Control::SpeedButton1), Qt::LeftButton);
+    QCOMPARE(Calls(desktop), QStringList{QStringLiteral("message Error: Errors in rivalkit.ini")});
+  }
+
+  void linkClicks_data() {
+    QTest::addColumn<int>("label");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("mail address opens the mail link")
+        << int(Control::lblMail) << "open mailto:rivalkit@example.org";
+    QTest::newRow("partner address opens itself")
+        << int(Control::lblURL) << "open http://example.org";
+  }
+  void linkClicks() {
+    QFETCH(int, label);
+    QFETCH(QString, opened);
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    RecordingDesktop desktop;
+    MainWindow window(desktop);
+    window.show();
+    window.Get<QTabWidget>(Control::tabSpeedDiff)->setCurrentIndex(3);
+    QTest::mouseClick(window.Widget(static_cast<Control>(label)), Qt::LeftButton);
+    QCOMPARE(Calls(desktop), QStringList{opened});
+  }
+
+  // The partner address turns red under the mouse and blue again when it leaves.
+  void partnerLinkColour() {
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    RecordingDesktop desktop;
+    MainWindow window(desktop);
+    auto* link = window.Get<CaptionLabel>(Control::lblURL);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(link, &enter);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(link, &leave);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    auto* mail = window.Get<CaptionLabel>(Control::lblMail);
+    QVERIFY(mail->font().underline());
+    QCOMPARE(mail->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(!link->isVisibleTo(&window));
+  }
+};
+
+QTEST_MAIN(WindowEventsTest)
+#include "WindowEventsTest.moc"

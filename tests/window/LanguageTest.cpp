@@ -1,0 +1,231 @@
+#include <map>
+
+#include "WindowFixture.h"
+
+using namespace rivalkit;
+using namespace rivalkit::testing;
+using rivalkit::window::Control;
+using rivalkit::window::ControlKind;
+
+namespace {
+
+constexpr std::string_view kOnlyEnglishStr01 = "[English]\r\nstr01=Opponents\r\n";
+const std::string kFileNotFound = "message Error: File not found: rivalkit.ini";
+const std::string kErrorsInFile = "message Error: Errors in rivalkit.ini";
+
+std::string BundledLanguageFile() {
+  return ReadBytes(std::filesystem::path(RIVALKIT_SOURCE_DIR) / "resources" / "rivalkit.ini");
+}
+
+// What the language may touch: every caption and every tab's text.
+std::map<Control, std::string> WindowTexts(const RecordingView& view) {
+  std::map<Control, std::string> texts = view.texts;
+  texts.insert(view.tabs.begin(), view.tabs.end());
+  return texts;
+}
+
+// The 26 switched texts in the order of their keys, as the window shows them now.
+std::vector<std::string> SwitchedTexts(const RecordingView& view) {
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < window::kLanguageTextCount; ++i) {
+    const Control control = window::LanguageControl(i);
+    texts.push_back(window::DefinitionOf(control).kind == ControlKind::Page
+                        ? view.tabs.at(control)
+                        : view.texts.at(control));
+  }
+  return texts;
+}
+
+struct ShownCase {
+  const char* name;
+  Control control;
+  const char* shown;
+};
+
+void PrintTo(const ShownCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class EnglishWithOnlyFirstKey : public WindowTest,
+                                public ::testing::WithParamInterface<ShownCase> {};
+
+// The English flag on a file with nothing but the first key: the first tab reads the
+// file, every other switched text is empty, the value labels keep their numbers.
+TEST_P(EnglishWithOnlyFirstKey, Shows) {
+  WriteBytes("rivalkit.ini", kOnlyEnglishStr01);
+  OpenWindow window;
+  window.Show();
+  window.behaviour.SpeedButton1Click(Control::SpeedButton2);
+  EXPECT_TRUE(window.view.calls.empty());
+  const ShownCase& shown = GetParam();
+  const auto texts = WindowTexts(window.view);
+  EXPECT_EQ(texts.at(shown.control), shown.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, EnglishWithOnlyFirstKey,
+    ::testing::Values(
+        ShownCase{"FirstTabFromTheFile", Control::tabAttitude, "Opponents"},
+        ShownCase{"OtherTabsEmpty", Control::tabInfo, ""},
+        ShownCase{"LabelEmpty", Control::Label2, ""},
+        ShownCase{"HelpTextEmpty", Control::StaticText9, ""},
+        ShownCase{"QuestionsLineEmpty", Control::StaticText3, ""},
+        ShownCase{"TrafficBlankValueUnit", Control::lblTraffic, " 35 mp/h"},
+        ShownCase{"Helicopter", Control::lblHeli, " 230 mp/h"},
+        ShownCase{"RaceFactor", Control::lblRacer, " 97"},
+        ShownCase{"SkillSpreadKeepsPercent", Control::lblSkillDiff, " 10 %"},
+        ShownCase{"SpreadFactor", Control::lblSpreadFactor, " 100"},
+        ShownCase{"LapFactorKeepsItsPrefix", Control::lblLapFactor, "Close Lap Factor :  0"},
+        ShownCase{"HeadingNotSwitched", Control::txtProgInfo, "Rivalkit 1.20"},
+        ShownCase{"MailNotSwitched", Control::lblMail, "rivalkit@example.org"},
+        ShownCase{"MailLinkNotSwitched", Control::lblMailLink, "mailto:rivalkit@example.org"},
+        ShownCase{"PartnerLinkNotSwitched", Control::lblURL, "http://example.org"},
+        ShownCase{"PartnerNoticeNotSwitched", Control::lblSpecialInfo,
+                  "SpecialEdition for Example Racing"},
+        ShownCase{"CaptionNotSwitched", Control::frmMain, "Rivalkit 1.20"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, EnglishWithOnlyFirstKeyEmptiesFifteenTexts) {
+  WriteBytes("rivalkit.ini", kOnlyEnglishStr01);
+  OpenWindow window;
+  window.behaviour.SpeedButton1Click(Control::SpeedButton2);
+  const std::vector<std::string> texts = SwitchedTexts(window.view);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), ""), 15);
+  EXPECT_EQ(texts.front(), "Opponents");
+  EXPECT_EQ(window.behaviour.LanguageStrings()[0], "Opponents");
+}
+
+struct RefusedCase {
+  const char* name;
+  std::string_view file;
+  Control flag;
+};
+
+void PrintTo(const RefusedCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class RefusedLanguageFile : public WindowTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// A section without "str01": only the error box, and nothing of the window changes.
+TEST_P(RefusedLanguageFile, OnlyTheErrorBox) {
+  WriteBytes("rivalkit.ini", GetParam().file);
+  OpenWindow window;
+  window.Show();
+  const auto before = WindowTexts(window.view);
+  const auto prefixes = window.behaviour.CaptionPrefixes();
+  window.behaviour.SpeedButton1Click(GetParam().flag);
+  EXPECT_EQ(window.view.calls, std::vector<std::string>{kErrorsInFile});
+  EXPECT_EQ(WindowTexts(window.view), before);
+  EXPECT_EQ(window.behaviour.CaptionPrefixes(), prefixes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedLanguageFile,
+    ::testing::Values(
+        RefusedCase{"GermanFlagOnlyEnglishSection", kOnlyEnglishStr01, Control::SpeedButton1},
+        RefusedCase{"EnglishFlagEmptyFirstKey", "[English]\r\nstr01=\r\nstr02=Difficulty\r\n",
+                    Control::SpeedButton2},
+        RefusedCase{"GermanFlagEmptyFile", "", Control::SpeedButton1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class MissingLanguageFile : public WindowTest, public ::testing::WithParamInterface<Control> {};
+
+// No language file: one box, no quit request; texts and the player's settings stay,
+// and closing still saves them.
+TEST_P(MissingLanguageFile, OneBoxAndTheSettingsStay) {
+  OpenWindow window;
+  window.Show();
+  window.behaviour.SetPosition(Slider::Racer, 105);
+  window.view.lists.at(Control::cbxPerp) = "timid";
+  const auto before = WindowTexts(window.view);
+  window.behaviour.SpeedButton1Click(GetParam());
+  EXPECT_EQ(window.view.calls, std::vector<std::string>{kFileNotFound});
+  EXPECT_EQ(WindowTexts(window.view), before);
+  EXPECT_TRUE(window.behaviour.FormClose());
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Advanced", "Racer.OverallSpeedFactor"), "1.05");
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity40", "attitude"), "timid");
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, MissingLanguageFile,
+                         ::testing::Values(Control::SpeedButton1, Control::SpeedButton2),
+                         [](const auto& info) {
+                           return std::string(window::DefinitionOf(info.param).name);
+                         });
+
+// Each click reads the file anew; the same file twice leaves the window as once.
+TEST_F(WindowTest, EachClickReadsTheFileAgain) {
+  WriteBytes("rivalkit.ini", BundledLanguageFile());
+  OpenWindow window;
+  window.Show();
+  window.behaviour.SpeedButton1Click(Control::SpeedButton2);
+  const auto once = WindowTexts(window.view);
+  window.behaviour.SpeedButton1Click(Control::SpeedButton2);
+  EXPECT_EQ(WindowTexts(window.view), once);
+  WriteBytes("rivalkit.ini", "[English]\r\nstr01=Rivals\r\nstr05=Changed\r\n");
+  window.behaviour.SpeedButton1Click(Control::SpeedButton2);
+  EXPECT_EQ(window.view.tabs.at(Control::tabAttitude), "Rivals");
+  EXPECT_EQ(window.view.texts.at(Control::Label1), "Changed");
+  EXPECT_TRUE(window.view.calls.empty());
+}
+
+// Values reach the window as the file's bytes.
+TEST_F(WindowTest, TextsKeepTheirBytes) {
+  WriteBytes("rivalkit.ini",
+             "[English]\r\nstr01=Opponents\r\nstr05=Fahrer && \xDC"
+             "ber \x80\r\n");
+  OpenWindow window;
+  window.behaviour.SpeedButton1Click(Control::SpeedButton2);
+  EXPECT_EQ(window.view.texts.at(Control::Label1),
+            "Fahrer && \xDC"
+            "ber \x80");
+}
+
+// The bundled file: the German flag gives exactly the texts and captions the window
+// starts with, and English switches every text.
+TEST_F(WindowTest, BundledGermanRestoresTheStart) {
+  WriteBytes("rivalkit.ini", BundledLanguageFile());
+  OpenWindow window;
+  window.Show();
+  const auto start = WindowTexts(window.view);
+  window.behaviour.SpeedButton1Click(Control::SpeedButton2);
+  EXPECT_NE(WindowTexts(window.view), start);
+  window.behaviour.SpeedButton1Click(Control::SpeedButton1);
+  EXPECT_TRUE(window.view.calls.empty());
+  const std::vector<std::string> now = SwitchedTexts(window.view);
+  for (size_t i = 0; i < now.size(); ++i) {
+    const auto& row = window::DefinitionOf(window::LanguageControl(i));
+    if (row.kind == ControlKind::ValueLabel) continue;
+    EXPECT_EQ(now[i], row.text) << row.name;
+  }
+  EXPECT_EQ(window.Caption(Slider::Traffic), "Geschwindigkeit des Gegenverkehrs 35 mp/h");
+  EXPECT_EQ(window.Caption(Slider::Racer), "Geschwindigkeitsfaktor f\xFCr normale Rennen  97");
+  EXPECT_EQ(window.Caption(Slider::LapFactor), "Close Lap Factor :  0");
+}
+
+TEST(BundledLanguageFile, WindowsTextWithBothSections) {
+  ScratchFolder folder;
+  const std::string bytes = BundledLanguageFile();
+  ASSERT_FALSE(bytes.empty());
+  WriteBytes("rivalkit.ini", bytes);
+  // Windows line ends throughout, and the German letters as single bytes.
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') {
+      EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << "at " << i;
+    }
+  }
+  EXPECT_NE(bytes.find("zur\xFC"
+                       "ckhaltend"),
+            std::string::npos);
+  ProfileFile file(".\\rivalkit.ini");
+  for (size_t i = 0; i < window::kLanguageTextCount; ++i) {
+    const std::string key = window::LanguageKey(i);
+    const auto& row = window::DefinitionOf(window::LanguageControl(i));
+    if (row.kind != ControlKind::ValueLabel) {
+      EXPECT_EQ(file.ReadString("Deutsch", key, "<missing>"), row.text) << key;
+    }
+    EXPECT_FALSE(file.ReadString("English", key, "").empty()) << key;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window/Controls.h"
+#include "window/MainWin.h"
+#include "window/WindowView.h"
+
+namespace rivalkit::testing {
+
+// A window without a toolkit: the controls' state as the table builds it, and what the
+// behaviour asked of the desktop, in order: "message <caption>: <text>",
+// "error <caption>: <text>", "quit", "open <target>".
+class RecordingView : public window::WindowView {
+ public:
+  RecordingView() {
+    using window::ControlKind;
+    for (const window::ControlDefinition& row : window::ControlTable()) {
+      if (row.kind == ControlKind::Page) {
+        tabs[row.id] = std::string(row.text);
+      } else if (row.kind == ControlKind::Slider) {
+        positions[row.id] = DefinitionOf(*row.slider).initial;
+      } else if (row.kind == ControlKind::List) {
+        lists[row.id] = std::string(row.text);
+      } else {
+        texts[row.id] = std::string(row.text);
+      }
+      if (row.link) colours[row.id] = window::TextColour::Link;
+    }
+  }
+
+  std::string Text(window::Control control) const override { return texts.at(control); }
+  void SetText(window::Control control, std::string_view text) override {
+    texts[control] = std::string(text);
+  }
+  void SetTabText(window::Control page, std::string_view text) override {
+    tabs.at(page) = std::string(text);
+  }
+  void SetTextColour(window::Control control, window::TextColour colour) override {
+    colours[control] = colour;
+  }
+  int32_t SliderPosition(window::Control slider) const override { return positions.at(slider); }
+  void SetSliderPosition(window::Control slider, int32_t position) override {
+    positions.at(slider) = position;
+  }
+  std::string ListText(window::Control list) const override { return lists.at(list); }
+  void SetListText(window::Control list, std::string_view text) override {
+    lists.at(list) = std::string(text);
+  }
+  void ShowMessage(std::string_view text, std::string_view caption) override {
+    calls.push_back("message " + std::string(caption) + ": " + std::string(text));
+  }
+  void ShowError(std::string_view text, std::string_view caption) override {
+    calls.push_back("error " + std::string(caption) + ": " + std::string(text));
+  }
+  void RequestQuit() override { calls.push_back("quit"); }
+  void OpenLink(std::string_view target) override {
+    calls.push_back("open " + std::string(target));
+  }
+
+  // A move by the user: the toolkit takes the position, then the change event fires.
+  void UserMoves(window::TfrmMain& behaviour, window::Control slider, int32_t position) {
+    positions.at(slider) = ClampToRange(*window::DefinitionOf(slider).slider, position);
+    behaviour.SliderChange(slider);
+  }
+
+  std::map<window::Control, std::string> texts;
+  std::map<window::Control, std::string> tabs;
+  std::map<window::Control, int32_t> positions;
+  std::map<window::Control, std::string> lists;
+  std::map<window::Control, window::TextColour> colours;
+  std::vector<std::string> calls;
+};
+
+// The error box of the window's events, as the recording view writes it down.
+inline std::string ErrorBox(std::string_view text) {
+  return "error Rivalkit for Need for Speed(TM) Hot Pursuit 2: " + std::string(text);
+}
+
+}  // namespace rivalkit::testing

@@ -1,0 +1,189 @@
+#include <filesystem>
+
+#include "WindowFixture.h"
+
+using namespace rivalkit;
+using namespace rivalkit::testing;
+using rivalkit::window::Control;
+
+namespace {
+
+const std::string kNotInGameFolder =
+    "message Fehler / Error: Kopieren Sie dieses Tool in Ihr NfS HP2 Verzeichnis / Please copy "
+    "this tool into your NfS HP2 directory!";
+
+struct FolderCheckCase {
+  const char* name;
+  bool aiRacers;
+  bool racetune;
+  std::vector<std::string> calls;
+};
+
+void PrintTo(const FolderCheckCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class GameFolderCheck : public ::testing::TestWithParam<FolderCheckCase> {};
+
+// A failed check shows its box and asks to quit; nothing in the folder is created or
+// changed, since the window then ends without a close.
+TEST_P(GameFolderCheck, ShowsBoxAndQuitsOnlyWhenAFileIsMissing) {
+  const FolderCheckCase& check = GetParam();
+  ScratchFolder folder;
+  if (check.aiRacers) WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  if (check.racetune) WriteBytes("AI/racetune.ini", kGoodRacetune);
+  const auto before = FolderSnapshot();
+  OpenWindow window;
+  window.Show();
+  EXPECT_EQ(window.view.calls, check.calls);
+  EXPECT_EQ(FolderSnapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, GameFolderCheck,
+    ::testing::Values(FolderCheckCase{"NoGameFiles", false, false, {kNotInGameFolder, "quit"}},
+                      FolderCheckCase{"OnlyAIRacers", true, false, {kNotInGameFolder, "quit"}},
+                      FolderCheckCase{"OnlyRacetune", false, true, {kNotInGameFolder, "quit"}},
+                      FolderCheckCase{"BothPresent", true, true, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Creation: the caption goes to the heading, the check runs, then loading, whose
+// conversion error comes after the quit request and carries the box's final ".".
+TEST(WindowCreation, HeadingThenCheckThenLoading) {
+  ScratchFolder folder;
+  WriteBytes("AI/racetune.ini", "[Advanced]\r\nRacer.OverallSpeedFactor=abc\r\n");
+  OpenWindow window;
+  EXPECT_EQ(window.view.calls,
+            (std::vector<std::string>{kNotInGameFolder, "quit",
+                                      ErrorBox("'abc' is not a valid integer value.")}));
+  EXPECT_EQ(window.view.texts.at(Control::txtProgInfo), "Rivalkit 1.20");
+  // Loading went on past the missing file and the bad value.
+  EXPECT_EQ(window.behaviour.Position(Slider::Heli), 230);
+  EXPECT_EQ(window.behaviour.Position(Slider::Racer), 70);
+  EXPECT_EQ(window.behaviour.Position(Slider::Cop), 93);
+}
+
+// The heading copies whatever the window's caption is.
+TEST(WindowCreation, HeadingCopiesTheWindowCaption) {
+  ScratchFolder folder;
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+  RecordingView view;
+  view.texts[Control::frmMain] = "Other caption";
+  window::TfrmMain behaviour(view);
+  behaviour.FormCreate();
+  EXPECT_EQ(view.texts.at(Control::txtProgInfo), "Other caption");
+}
+
+TEST_F(WindowTest, LoadsIntoTheControls) {
+  OpenWindow window;
+  EXPECT_EQ(window.view.lists.at(Control::cbxRacer), "neutral");
+  EXPECT_EQ(window.view.lists.at(Control::cbxPerp), "angry");
+  EXPECT_EQ(window.view.lists.at(Control::cbxTraffic), "neutralneutral");
+  EXPECT_EQ(window.view.positions.at(Control::trbTraffic), 35);
+  EXPECT_EQ(window.view.positions.at(Control::trbRacer), 97);
+  EXPECT_EQ(window.view.positions.at(Control::trbDiffBeginner), 17);
+  EXPECT_EQ(window.view.positions.at(Control::trbDiffIntermediate), 7);
+  EXPECT_TRUE(window.view.calls.empty());
+}
+
+struct CloseCase {
+  const char* name;
+  Slider slider;
+  int32_t position;
+  const char* path;
+  const char* section;
+  const char* key;
+  const char* written;
+};
+
+void PrintTo(const CloseCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class CloseWrites : public WindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+// Closing runs the saving pass: the window's values land in the game files.
+TEST_P(CloseWrites, SavesTheControls) {
+  const CloseCase& close = GetParam();
+  OpenWindow window;
+  window.Show();
+  window.behaviour.SetPosition(close.slider, close.position);
+  window.view.lists.at(Control::cbxTraffic) = "timid";
+  EXPECT_TRUE(window.behaviour.FormClose());
+  EXPECT_TRUE(window.view.calls.empty());
+  EXPECT_EQ(ReadKey(close.path, close.section, close.key), close.written);
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "attitude"), "timid");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, CloseWrites,
+    ::testing::Values(CloseCase{"RaceFactor", Slider::Racer, 105, ".\\AI\\racetune.ini", "Advanced",
+                                "Racer.OverallSpeedFactor", "1.05"},
+                      CloseCase{"CopBeginnerFollowsCopFactor", Slider::Cop, 93,
+                                ".\\AI\\racetune.ini", "Beginner_CopMode",
+                                "Racer.OverallSpeedFactor", "0.76"},
+                      CloseCase{"Helicopter", Slider::Heli, 250, ".\\AI\\AIRacers.ini", "entity35",
+                                "maxspeed", "250.0f"},
+                      CloseCase{"TrafficSpeedClamped", Slider::Traffic, 900, ".\\AI\\AIRacers.ini",
+                                "entity13", "speed", "200"},
+                      CloseCase{"SpreadIntoBothKeys", Slider::SpreadFactor, 45,
+                                ".\\AI\\racetune.ini", "Intermediate_CopMode",
+                                "Racer.Glue.spread_behind", "0.45"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A racetune.ini that cannot be written: AIRacers.ini is written, the error box names
+// racetune.ini, the window stays open; a second close after the file is freed saves.
+TEST_F(WindowTest, WriteErrorKeepsTheWindowOpen) {
+  namespace fs = std::filesystem;
+  const fs::perms writeBits =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions("AI/racetune.ini", writeBits, fs::perm_options::remove);
+  OpenWindow window;
+  window.Show();
+  window.behaviour.SetPosition(Slider::Heli, 111);
+  window.behaviour.SetPosition(Slider::Racer, 101);
+
+  EXPECT_FALSE(window.behaviour.FormClose());
+  EXPECT_EQ(window.view.calls,
+            std::vector<std::string>{ErrorBox("Unable to write to .\\AI\\racetune.ini.")});
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "111.0f");
+  EXPECT_EQ(ReadBytes("AI/racetune.ini"), std::string(kGoodRacetune));
+
+  fs::permissions("AI/racetune.ini", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(window.behaviour.FormClose());
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Advanced", "Racer.OverallSpeedFactor"), "1.01");
+}
+
+// Before the window is shown, a group that loading did not change keeps its built-in
+// captions; showing builds the factor captions, the first activation the speeds, and
+// a later activation nothing.
+TEST(WindowShow, ShowBuildsFactorsFirstActivationSpeeds) {
+  ScratchFolder folder;
+  WriteGameFiles(
+      "[entity13]\r\nspeed=10\r\n[entity35]\r\nmaxspeed=50.0f\r\n",
+      "[Beginner]\r\nRacer.Glue.spread_ahead=0.70\r\nRacer.Glue.close_lap_factor=0.70\r\n"
+      "Racer.ClassFactor=0.20\r\nRacer.SkillSpeedRange=0.20\r\nRacer.OverallSpeedFactor=0.50\r\n"
+      "[Intermediate]\r\nRacer.OverallSpeedFactor=0.50\r\n"
+      "[Advanced]\r\nRacer.OverallSpeedFactor=0.70\r\n"
+      "[Advanced_CopMode]\r\nRacer.OverallSpeedFactor=1.20\r\n");
+  OpenWindow window;
+  EXPECT_EQ(window.Caption(Slider::Traffic), "Geschwindigkeit des Gegenverkehrs");
+  EXPECT_EQ(window.Caption(Slider::Racer), "Geschwindigkeitsfaktor f\xFCr normale Rennen ");
+  EXPECT_EQ(window.Caption(Slider::LapFactor), "Lap Faktor");
+
+  window.behaviour.FormShow();
+  EXPECT_EQ(window.Caption(Slider::Racer), "Geschwindigkeitsfaktor f\xFCr normale Rennen :  70");
+  EXPECT_EQ(window.Caption(Slider::LapFactor), "Close Lap Factor :  70");
+  EXPECT_EQ(window.Caption(Slider::Traffic), "Geschwindigkeit des Gegenverkehrs");
+
+  window.behaviour.FormActivate();
+  EXPECT_EQ(window.Caption(Slider::Traffic), "Geschwindigkeit des Gegenverkehrs  10 mp/h");
+  EXPECT_EQ(window.Caption(Slider::Heli),
+            "Maximalgeschwindigkeit des Polizeihubschraubers  50 mp/h");
+
+  window.view.texts[Control::lblTraffic] = "marker";
+  window.behaviour.FormActivate();
+  EXPECT_EQ(window.Caption(Slider::Traffic), "marker");
+}
+
+}  // namespace
