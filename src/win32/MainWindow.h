@@ -1,0 +1,85 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+
+#include "window/Desktop.h"
+#include "window/MainWin.h"
+#include "window/WindowView.h"
+
+namespace rivalkit::win32 {
+
+// The window in plain Win32 with the common controls, drawn without visual styles: the
+// controls of the control table, and their messages handed to the window's behaviour.
+class MainWindow : public window::WindowView {
+ public:
+  explicit MainWindow(window::Desktop& desktop);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Makes the window and its controls, then runs the creation event: the game files
+  // are checked and loaded before this returns. The window is not shown yet.
+  bool Create(HINSTANCE instance);
+
+  HWND Handle() const { return Hwnd(window::Control::frmMain); }
+  HWND Hwnd(window::Control control) const { return hwnds_[static_cast<size_t>(control)]; }
+  window::TfrmMain& Behaviour() { return behaviour_; }
+  // The height of "0" in the window font: 16 at the design density.
+  int FontHeight() const { return fontHeight_; }
+  int Scale(int designPixels) const { return MulDiv(designPixels, fontHeight_, 16); }
+
+  // Keyboard handling of the message loop: Tab and Shift+Tab move through the tab
+  // stops of the page shown, the rest goes through IsDialogMessage. True when the
+  // message was used.
+  bool PreTranslate(MSG& message);
+  // The tab stop after (or before) the control holding the focus, on the page shown.
+  window::Control NextTabStop(bool backwards) const;
+
+  // The view.
+  std::string Text(window::Control control) const override;
+  void SetText(window::Control control, std::string_view text) override;
+  void SetTabText(window::Control page, std::string_view text) override;
+  void SetTextColour(window::Control control, window::TextColour colour) override;
+  int32_t SliderPosition(window::Control slider) const override;
+  void SetSliderPosition(window::Control slider, int32_t position) override;
+  std::string ListText(window::Control list) const override;
+  void SetListText(window::Control list, std::string_view text) override;
+  void ShowMessage(std::string_view text, std::string_view caption) override;
+  void ShowError(std::string_view text, std::string_view caption) override;
+  void RequestQuit() override;
+  void OpenLink(std::string_view target) override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK ListEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR data);
+  static LRESULT CALLBACK LinkProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR id, DWORD_PTR data);
+  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void MakeFonts();
+  HWND Make(const window::ControlDefinition& row);
+  RECT Place(const window::ControlDefinition& row) const;
+  void StackControls();
+  void ShowPage(int index);
+  bool CompleteListText(HWND edit, wchar_t typed);
+  window::Control ControlOf(HWND hwnd) const;
+  HWND ParentHwnd(const window::ControlDefinition& row) const;
+
+  window::Desktop& desktop_;
+  HINSTANCE instance_ = nullptr;
+  std::array<HWND, window::kControlCount> hwnds_{};
+  std::array<window::TextColour, window::kControlCount> colours_{};
+  HFONT windowFont_ = nullptr;
+  HFONT linkFont_ = nullptr;
+  HFONT headingFont_ = nullptr;
+  HBRUSH faceBrush_ = nullptr;
+  HBRUSH infoBrush_ = nullptr;
+  HBRUSH memoBrush_ = nullptr;
+  int fontHeight_ = 16;
+  bool closing_ = false;
+  window::TfrmMain behaviour_{*this};
+};
+
+}  // namespace rivalkit::win32

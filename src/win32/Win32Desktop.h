@@ -1,0 +1,24 @@
+#pragma once
+
+#include <windows.h>
+
+#include "window/Desktop.h"
+
+namespace rivalkit::win32 {
+
+// The desktop as Windows offers it: message boxes owned by the window, the quit
+// message and the shell.
+class Win32Desktop : public window::Desktop {
+ public:
+  void SetOwner(HWND owner) { owner_ = owner; }
+
+  void ShowMessage(std::string_view text, std::string_view caption) override;
+  void ShowError(std::string_view text, std::string_view caption) override;
+  void RequestQuit() override;
+  void OpenLink(std::string_view target) override;
+
+ private:
+  HWND owner_ = nullptr;
+};
+
+}  // namespace rivalkit::win32

@@ -1,0 +1,259 @@
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/GameFolders.h"
+#include "support/ScratchFolder.h"
+#include "win32/MainWindow.h"
+#include "win32/WideText.h"
+#include "window/Desktop.h"
+
+using namespace rivalkit;
+using namespace rivalkit::testing;
+using rivalkit::win32::Narrow;
+using rivalkit::window::Control;
+
+namespace {
+
+const std::filesystem::path kGoldenDir = RIVALKIT_TEST_DATA_DIR "/tuning/golden";
+
+// Records the boxes, the quit request and the links instead of showing them.
+class RecordingDesktop : public window::Desktop {
+ public:
+  void ShowMessage(std::string_view text, std::string_view caption) override {
+    calls.push_back("message " + std::string(caption) + ": " + std::string(text));
+  }
+  void ShowError(std::string_view text, std::string_view caption) override {
+    calls.push_back("error " + std::string(caption) + ": " + std::string(text));
+  }
+  void RequestQuit() override { calls.push_back("quit"); }
+  void OpenLink(std::string_view target) override {
+    calls.push_back("open " + std::string(target));
+  }
+  std::vector<std::string> calls;
+};
+
+std::string TextOf(HWND hwnd) {
+  wchar_t text[4096] = {};
+  GetWindowTextW(hwnd, text, 4096);
+  return Narrow(text);
+}
+
+// Drains the messages the window posted to itself.
+void Pump() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+// The window made in a scratch game folder, driven by messages as a player's input
+// arrives.
+class Win32WindowTest : public ::testing::Test {
+ protected:
+  void Open() {
+    ASSERT_TRUE(window_.Create(GetModuleHandleW(nullptr)));
+    ShowWindow(window_.Handle(), SW_SHOWNORMAL);
+    Pump();
+  }
+  HWND Hwnd(Control control) const { return window_.Hwnd(control); }
+  // A move by the player: the slider takes the position and notifies its parent.
+  void Slide(Control slider, int position) {
+    SendMessageW(Hwnd(slider), TBM_SETPOS, TRUE, position);
+    SendMessageW(GetParent(Hwnd(slider)), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position),
+                 reinterpret_cast<LPARAM>(Hwnd(slider)));
+  }
+  HWND ListEdit(Control list) const {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    GetComboBoxInfo(Hwnd(list), &info);
+    return info.hwndItem;
+  }
+  void Type(Control list, const std::string& characters) {
+    for (char c : characters) {
+      SendMessageW(ListEdit(list), WM_CHAR, static_cast<unsigned char>(c), 0);
+    }
+  }
+  std::string Selected(Control list) const {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(ListEdit(list), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return TextOf(Hwnd(list)).substr(start, end - start);
+  }
+
+  ScratchFolder folder_;
+  RecordingDesktop desktop_;
+  win32::MainWindow window_{desktop_};
+};
+
+TEST_F(Win32WindowTest, LoadsIntoTheControlsAndShowsCaptions) {
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  Open();
+  EXPECT_TRUE(desktop_.calls.empty());
+  EXPECT_EQ(TextOf(window_.Handle()), "Rivalkit 1.20");
+  EXPECT_EQ(TextOf(Hwnd(Control::txtProgInfo)), "Rivalkit 1.20");
+  EXPECT_EQ(TextOf(Hwnd(Control::cbxPerp)), "angry");
+  EXPECT_EQ(SendMessageW(Hwnd(Control::cbxPerp), CB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(SendMessageW(Hwnd(Control::trbDiffBeginner), TBM_GETPOS, 0, 0), 17);
+  EXPECT_EQ(TextOf(Hwnd(Control::lblRacer)), "Geschwindigkeitsfaktor f\xFCr normale Rennen :  97");
+  EXPECT_EQ(TextOf(Hwnd(Control::lblTraffic)), "Geschwindigkeit des Gegenverkehrs  35 mp/h");
+  EXPECT_EQ(SendMessageW(Hwnd(Control::cbxRacer), CB_GETCOUNT, 0, 0), 5);
+}
+
+TEST_F(Win32WindowTest, FailedGameFolderCheckAsksToQuit) {
+  Open();
+  ASSERT_EQ(desktop_.calls.size(), 2u);
+  EXPECT_EQ(desktop_.calls[0],
+            "message Fehler / Error: Kopieren Sie dieses Tool in Ihr NfS HP2 Verzeichnis / "
+            "Please copy this tool into your NfS HP2 directory!");
+  EXPECT_EQ(desktop_.calls[1], "quit");
+  EXPECT_FALSE(std::filesystem::exists("AI"));
+}
+
+// Every notification of a move rebuilds the captions, also at the end stop.
+TEST_F(Win32WindowTest, SliderNotificationsRebuildCaptions) {
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  Open();
+  Slide(Control::trbHeli, 250);
+  EXPECT_EQ(TextOf(Hwnd(Control::lblHeli)),
+            "Maximalgeschwindigkeit des Polizeihubschraubers  250 mp/h");
+  SetWindowTextW(Hwnd(Control::lblTraffic), L"marker");
+  Slide(Control::trbHeli, 250);
+  EXPECT_EQ(TextOf(Hwnd(Control::lblTraffic)), "Geschwindigkeit des Gegenverkehrs  35 mp/h");
+  Slide(Control::trbSkillDiff, 3);
+  EXPECT_EQ(TextOf(Hwnd(Control::lblSkillDiff)),
+            "Geschwindigkeitsunterschied zwischen KI-Fahrern :  3 %");
+}
+
+// Characters typed into a list complete to the first matching word; the typed case stays.
+TEST_F(Win32WindowTest, TypedCharactersComplete) {
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  Open();
+  SendMessageW(ListEdit(Control::cbxRacer), EM_SETSEL, 0, -1);
+  Type(Control::cbxRacer, "T");
+  EXPECT_EQ(TextOf(Hwnd(Control::cbxRacer)), "Timid");
+  EXPECT_EQ(Selected(Control::cbxRacer), "imid");
+  SendMessageW(ListEdit(Control::cbxTraffic), EM_SETSEL, 0, -1);
+  Type(Control::cbxTraffic, "neutraln");
+  EXPECT_EQ(TextOf(Hwnd(Control::cbxTraffic)), "neutralneutral");
+  EXPECT_EQ(Selected(Control::cbxTraffic), "eutral");
+  SendMessageW(ListEdit(Control::cbxPerp), EM_SETSEL, 0, -1);
+  Type(Control::cbxPerp, "x");
+  EXPECT_EQ(TextOf(Hwnd(Control::cbxPerp)), "x");
+}
+
+// The same player's changes as the saving tests make give the same bytes.
+TEST_F(Win32WindowTest, CloseWritesWhatTheLinuxBuildWrites) {
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  Open();
+  Slide(Control::trbRacer, 105);
+  Slide(Control::trbHeli, 180);
+  Slide(Control::trbSpreadFactor, 85);
+  SendMessageW(ListEdit(Control::cbxTraffic), EM_SETSEL, 0, -1);
+  Type(Control::cbxTraffic, "t");
+  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(window_.Handle()));
+  EXPECT_TRUE(desktop_.calls.empty());
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), ReadBytes(kGoldenDir / "demo/AIRacers.ini"));
+  EXPECT_EQ(ReadBytes("AI/racetune.ini"), ReadBytes(kGoldenDir / "demo/racetune.ini"));
+}
+
+// A read-only racetune.ini: the error box, and the window stays for another close.
+TEST_F(Win32WindowTest, WriteErrorKeepsTheWindow) {
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  SetFileAttributesW(L"AI\\racetune.ini", FILE_ATTRIBUTE_READONLY);
+  Open();
+  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(window_.Handle()));
+  EXPECT_EQ(desktop_.calls,
+            std::vector<std::string>{"error Rivalkit for Need for Speed(TM) Hot Pursuit 2: Unable "
+                                     "to write to .\\AI\\racetune.ini."});
+  EXPECT_EQ(ReadBytes("AI/racetune.ini"), std::string(kGoodRacetune));
+  SetFileAttributesW(L"AI\\racetune.ini", FILE_ATTRIBUTE_NORMAL);
+  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(window_.Handle()));
+}
+
+// A flag click switches the language; the tab captions follow.
+TEST_F(Win32WindowTest, FlagClickSwitchesTheLanguage) {
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  WriteBytes("rivalkit.ini", "[English]\r\nstr01=Opponents\r\nstr05=&Driving\r\n");
+  Open();
+  HWND flag = Hwnd(Control::SpeedButton2);
+  SendMessageW(flag, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageW(flag, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  wchar_t caption[64] = {};
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = caption;
+  item.cchTextMax = 64;
+  SendMessageW(Hwnd(Control::tabSpeedDiff), TCM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  EXPECT_EQ(Narrow(caption), "Opponents");
+  EXPECT_EQ(TextOf(Hwnd(Control::Label1)), "&Driving");
+  EXPECT_EQ(TextOf(Hwnd(Control::lblRacer)), " 97");
+  EXPECT_NE(GetFocus(), flag);
+}
+
+// Tab visits the page control, then the lists, sliders and memo of the page shown.
+TEST_F(Win32WindowTest, TabVisitsTheStopsOfThePageShown) {
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  Open();
+  const std::vector<std::pair<int, std::vector<Control>>> pages = {
+      {0,
+       {Control::cbxRacer, Control::cbxPerp, Control::cbxTraffic, Control::trbTraffic,
+        Control::trbHeli, Control::tabSpeedDiff}},
+      {2,
+       {Control::trbClassFactor, Control::trbLapFactor, Control::trbSpreadFactor,
+        Control::tabSpeedDiff}},
+      {3, {Control::memCredits, Control::tabSpeedDiff}}};
+  for (const auto& [page, stops] : pages) {
+    SendMessageW(Hwnd(Control::tabSpeedDiff), TCM_SETCURSEL, page, 0);
+    NMHDR change{Hwnd(Control::tabSpeedDiff), 0, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageW(window_.Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&change));
+    SetFocus(Hwnd(Control::tabSpeedDiff));
+    for (Control expected : stops) {
+      MSG tab{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+      EXPECT_TRUE(window_.PreTranslate(tab));
+      HWND focus = GetFocus();
+      const bool inList = GetParent(focus) == Hwnd(expected);
+      EXPECT_TRUE(focus == Hwnd(expected) || inList) << window::DefinitionOf(expected).name;
+    }
+  }
+}
+
+// Places follow the layout's scale: the window font's "0" height over 16.
+TEST_F(Win32WindowTest, PlacesAreScaled) {
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  Open();
+  RECT client;
+  GetClientRect(window_.Handle(), &client);
+  EXPECT_EQ(client.right, window_.Scale(677));
+  EXPECT_EQ(client.bottom, window_.Scale(478));
+  for (Control control : {Control::SpeedButton2, Control::tabSpeedDiff, Control::Label1,
+                          Control::trbTraffic, Control::StaticText7, Control::Label4}) {
+    const auto& row = window::DefinitionOf(control);
+    RECT place;
+    GetWindowRect(Hwnd(control), &place);
+    MapWindowPoints(nullptr, GetParent(Hwnd(control)), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, window_.Scale(row.place.left)) << row.name;
+    EXPECT_EQ(place.top, window_.Scale(row.place.top)) << row.name;
+    EXPECT_EQ(place.right, window_.Scale(row.place.left + row.place.width)) << row.name;
+  }
+  std::printf("window font: \"0\" is %d pixels high\n", window_.FontHeight());
+}
+
+}  // namespace
