@@ -27,9 +27,6 @@ bool EntryExists(const fs::path& path) {
 }  // namespace
 
 fs::path ResolveGamePath(std::string_view windowsPath) {
-#ifdef _WIN32
-  return fs::path(std::string(windowsPath));
-#else
   fs::path result;
   if (!windowsPath.empty() && (windowsPath.front() == '\\' || windowsPath.front() == '/')) {
     result = "/";
@@ -67,7 +64,6 @@ fs::path ResolveGamePath(std::string_view windowsPath) {
     }
   }
   return result;
-#endif
 }
 
 bool GameFileExists(std::string_view windowsPath) {

@@ -1,21 +1,17 @@
 #include "platform/ReplaceFile.h"
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <system_error>
-
-#ifndef _WIN32
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
-#endif
+#include <chrono>
+#include <cstdio>
+#include <system_error>
 
 namespace rivalkit {
 
@@ -39,9 +35,7 @@ std::string TempName(const fs::path& path) {
   std::string name = ".";
   name += path.filename().string();
   name += ".rivalkit-";
-#ifndef _WIN32
   name += std::to_string(::getpid()) + "-";
-#endif
   name += std::to_string(tick % 1000000007) + "-" + std::to_string(counter++);
   return name;
 }
@@ -106,8 +100,6 @@ fs::path FollowLinks(const fs::path& path) {
   }
   return current;
 }
-
-#ifndef _WIN32
 
 bool CanReplaceFile(const fs::path& path) {
   const fs::path folder = FolderOf(path);
@@ -214,46 +206,5 @@ bool ReplaceFileContents(const fs::path& path, std::span<const std::string_view>
   }
   return true;
 }
-
-#else
-
-bool CanReplaceFile(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_directory(FolderOf(path), ec)) return false;
-  const fs::file_status status = fs::status(path, ec);
-  if (status.type() == fs::file_type::not_found) return true;
-  if (status.type() != fs::file_type::regular) return false;
-  return (status.permissions() & fs::perms::owner_write) != fs::perms::none;
-}
-
-bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const ReplaceProbe& probe) {
-  return ReplaceFileContents(path, std::span<const std::string_view>(&bytes, 1), probe);
-}
-
-bool ReplaceFileContents(const fs::path& path, std::span<const std::string_view> pieces,
-                         const ReplaceProbe& probe) {
-  const fs::path temp = FolderOf(path) / TempName(path);
-  std::error_code ec;
-  auto fail = [&] {
-    fs::remove(temp, ec);
-    return false;
-  };
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out || !Passes(probe, ReplaceStep::TempCreated)) return fail();
-    for (std::string_view piece : pieces) {
-      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-    }
-    if (!out || !Passes(probe, ReplaceStep::DataWritten)) return fail();
-    out.flush();
-    if (!out || !Passes(probe, ReplaceStep::Flushed)) return fail();
-  }
-  if (!Passes(probe, ReplaceStep::BeforeRename)) return fail();
-  fs::rename(temp, path, ec);
-  if (ec) return fail();
-  return true;
-}
-
-#endif
 
 }  // namespace rivalkit

@@ -36,7 +36,8 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path);
 // Whether ReplaceFileContents can be expected to succeed: the folder exists and takes
 // new files, and the file is missing or a regular file that may be written. A file
 // with no write permission bit at all counts as read-only even for root, since that
-// is how Wine shows Windows' read-only attribute.
+// is how Wine shows Windows' read-only attribute. On Windows: the read-only attribute
+// and the access lists of the file and its folder.
 bool CanReplaceFile(const std::filesystem::path& path);
 
 // The steps of a replacement, for tests that make one fail on the way.
@@ -45,9 +46,10 @@ using ReplaceProbe = std::function<bool(ReplaceStep)>;
 
 // Replaces path (no link; see FollowLinks) with bytes as a whole: a new file in the
 // same folder is written, flushed and renamed over the old one, keeping its permission
-// bits and, where allowed, its owner. A crash leaves the old or the new file, never a
-// mix. Returns false when it fails, with the old file untouched and no new file left;
-// a probe that returns false makes its step fail.
+// bits and, where allowed, its owner (on Windows its attributes and access list). A
+// crash leaves the old or the new file, never a mix. Returns false when it fails, with
+// the old file untouched and no new file left; a probe that returns false makes its
+// step fail.
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes,
                          const ReplaceProbe& probe = {});
 

@@ -26,6 +26,9 @@ void PrintTo(const PathCase& c, std::ostream* os) {
 class GamePathTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(GamePathTest, ResolvesIgnoringCaseWhereNeeded) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows finds names ignoring case itself and takes the path as written";
+#endif
   const PathCase& c = GetParam();
   testing::ScratchFolder folder;
   for (const std::string& file : c.files) {
@@ -64,6 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
             "DoubledSeparators", {"ai/racetune.ini"}, ".\\\\AI\\racetune.ini", "ai/racetune.ini"}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
+// POSIX symbolic links; Windows makes links only with a privilege, and the C++ library
+// there does not make them at all.
+void Symlink(const fs::path& target, const fs::path& link) {
+#ifdef _WIN32
+  GTEST_SKIP() << "POSIX symbolic links";
+#endif
+  fs::create_symlink(target, link);
+}
+
 struct ExistsCase {
   const char* name;
   void (*make)();
@@ -80,6 +92,7 @@ TEST_P(GameFileExistsTest, CountsAnyEntry) {
   testing::ScratchFolder folder;
   fs::create_directory("ai");
   GetParam().make();
+  if (IsSkipped()) return;
   EXPECT_EQ(GameFileExists(".\\AI\\AIRacers.ini"), GetParam().expected);
 }
 
@@ -91,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExistsCase{"Link",
                    [] {
                      testing::WriteBytes("target", "");
-                     fs::create_symlink("../target", "ai/AIRacers.ini");
+                     Symlink("../target", "ai/AIRacers.ini");
                    },
                    true},
-        ExistsCase{"DanglingLink", [] { fs::create_symlink("nowhere", "ai/AIRACERS.INI"); }, true},
+        ExistsCase{"DanglingLink", [] { Symlink("nowhere", "ai/AIRACERS.INI"); }, true},
         ExistsCase{"Nothing", [] {}, false},
         ExistsCase{"OtherName", [] { testing::WriteBytes("ai/AIRacers.ini.bak", ""); }, false}),
     [](const ::testing::TestParamInfo<ExistsCase>& info) { return std::string(info.param.name); });

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -29,11 +35,20 @@ std::vector<std::string> FolderEntries(const fs::path& folder) {
   return names;
 }
 
+#ifdef _WIN32
+// Windows keeps attributes where POSIX keeps permission bits.
+unsigned ModeOf(const fs::path& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES) << path;
+  return attributes;
+}
+#else
 mode_t ModeOf(const fs::path& path) {
   struct stat info {};
   EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
   return info.st_mode & 07777;
 }
+#endif
 
 // A pass over a file that cannot be written: the error comes at the first write that
 // cannot be done, with the path as passed, and nothing on disk changes.
@@ -85,7 +100,8 @@ TEST_P(ProfileFailureTest, RaisesAtTheWriteAndKeepsEverything) {
   EXPECT_EQ(Snapshot("."), before);
 }
 
-void ReadOnlyFile(mode_t mode) {
+// Without write bits: on Windows the read-only attribute.
+void ReadOnlyFile(unsigned mode) {
   WriteBytes("AI/AIRacers.ini", kOriginal);
   fs::permissions("AI/AIRacers.ini", static_cast<fs::perms>(mode));
 }
@@ -176,7 +192,13 @@ TEST(ProfileFileTest, UpdateFileWithoutWritesTouchesNothing) {
   EXPECT_TRUE(FolderEntries("AI").empty());
 }
 
+constexpr const char* kNoPosixLinks =
+    "POSIX links: Windows makes links only with a privilege, and the C++ library here does not";
+
 TEST(ProfileFileTest, WritesThroughSymbolicLinks) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoPosixLinks;
+#endif
   ScratchFolder folder;
   WriteBytes("real/AIRacers.ini", kOriginal);
   fs::create_directory("AI");
@@ -193,6 +215,9 @@ TEST(ProfileFileTest, WritesThroughSymbolicLinks) {
 }
 
 TEST(ProfileFileTest, DanglingLinkCreatesItsTarget) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoPosixLinks;
+#endif
   ScratchFolder folder;
   fs::create_directories("AI");
   fs::create_directories("real");
@@ -205,6 +230,9 @@ TEST(ProfileFileTest, DanglingLinkCreatesItsTarget) {
 }
 
 TEST(ProfileFileTest, KeepsPermissionBits) {
+#ifdef _WIN32
+  GTEST_SKIP() << "POSIX permission bits; Windows files keep their attributes instead";
+#else
   ScratchFolder folder;
   for (mode_t mode : {0600, 0640, 0604, 0220, 02664}) {
     WriteBytes("AI/AIRacers.ini", kOriginal);
@@ -216,9 +244,13 @@ TEST(ProfileFileTest, KeepsPermissionBits) {
     fs::permissions("AI/AIRacers.ini", fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_NE(ReadBytes("AI/AIRacers.ini"), kOriginal);
   }
+#endif
 }
 
 TEST(ProfileFileTest, NewFileGetsTheUsualPermissions) {
+#ifdef _WIN32
+  GTEST_SKIP() << "POSIX umask; a new Windows file inherits its folder's access list";
+#else
   ScratchFolder folder;
   fs::create_directory("AI");
   const mode_t previous = ::umask(022);
@@ -229,6 +261,7 @@ TEST(ProfileFileTest, NewFileGetsTheUsualPermissions) {
   }
   ::umask(previous);
   EXPECT_EQ(ModeOf("AI/AIRacers.ini"), 0644u);
+#endif
 }
 
 TEST(ProfileFileTest, WritesTheFileFoundIgnoringCase) {
@@ -269,6 +302,7 @@ TEST_P(ReplaceFailureTest, LeavesTheOldFileWhole) {
   ScratchFolder folder;
   WriteBytes("AI/AIRacers.ini", kOriginal);
   fs::permissions("AI/AIRacers.ini", static_cast<fs::perms>(0640));
+  const auto mode = ModeOf("AI/AIRacers.ini");
   std::vector<ReplaceStep> seen;
   const bool replaced =
       ReplaceFileContents("AI/AIRacers.ini", std::string(100000, 'n'), [&](ReplaceStep step) {
@@ -278,7 +312,7 @@ TEST_P(ReplaceFailureTest, LeavesTheOldFileWhole) {
   EXPECT_FALSE(replaced);
   EXPECT_EQ(seen.back(), GetParam());
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kOriginal);
-  EXPECT_EQ(ModeOf("AI/AIRacers.ini"), 0640u);
+  EXPECT_EQ(ModeOf("AI/AIRacers.ini"), mode);
   EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"AIRacers.ini"});
 }
 
@@ -314,6 +348,33 @@ TEST(ReplaceFileTest, ReplacesWholeAfterEveryStep) {
   EXPECT_EQ(seen.size(), 4u);
   EXPECT_EQ(ReadBytes("f.ini"), "new");
   EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"f.ini"});
+}
+
+unsigned long ProcessId() {
+#ifdef _WIN32
+  return ::GetCurrentProcessId();
+#else
+  return static_cast<unsigned long>(::getpid());
+#endif
+}
+
+// The new bytes go to a hidden file of the same folder whose name no other writer
+// picks: ".<name>.rivalkit-<process>-<random>".
+TEST(ReplaceFileTest, WritesATempFileBesideTheTarget) {
+  ScratchFolder folder;
+  WriteBytes("AI/f.ini", kOriginal);
+  const std::string prefix = ".f.ini.rivalkit-" + std::to_string(ProcessId()) + "-";
+  std::vector<std::string> during;
+  EXPECT_TRUE(ReplaceFileContents("AI/f.ini", "new", [&](ReplaceStep step) {
+    if (step == ReplaceStep::Flushed) during = FolderEntries("AI");
+    return true;
+  }));
+  ASSERT_EQ(during.size(), 2u);
+  EXPECT_EQ(during[0].substr(0, prefix.size()), prefix);
+  EXPECT_GT(during[0].size(), prefix.size());
+  EXPECT_EQ(during[1], "f.ini");
+  EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"f.ini"});
+  EXPECT_EQ(ReadBytes("AI/f.ini"), "new");
 }
 
 // More pieces than one writev takes, empty ones among them, written in their order.

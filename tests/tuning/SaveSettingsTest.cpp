@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "tuning/GameFiles.h"
-#include "support/GameFolder.h"
 #include "platform/ProfileFile.h"
+#include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
+#include "tuning/GameFiles.h"
 #include "tuning/SettingsModel.h"
 #include "tuning/TuningPasses.h"
 
@@ -246,9 +245,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "angry"}),
     [](const ::testing::TestParamInfo<AttitudeSaveCase>& info) { return info.param.name; });
 
-// Takes away every write bit, which makes a file read-only even for root.
+// Takes away every write bit, which makes a file read-only even for root; on Windows
+// this sets the read-only attribute.
 void MakeReadOnly(const std::filesystem::path& path) {
-  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  using std::filesystem::perms;
+  std::error_code error;
+  std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read,
+                               error);
+  ASSERT_FALSE(error) << error.message();
 }
 
 TEST(SaveSettingsTest, AReadOnlyRacetuneStopsAfterTheFirstFile) {

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows programs with mingw-w64 and passes their tests under Wine, in a
+# Wine prefix of its own (build/wine), made on first use.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/common.sh
+scripts/install-deps.sh "${WINDOWS_BUILD_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}"
+
+export WINEPREFIX="$PWD/build/wine" WINEDEBUG=-all
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  # Without Mono and Gecko, whose installers would ask on screen.
+  WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i >/dev/null 2>&1
+  wineserver -w
+fi
+
+cmake --preset windows
+cmake --build --preset windows
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+ctest --preset windows | tee "$log"
+wineserver -w
+grep -q "tests passed, 0 tests failed out of" "$log" || { echo "ctest reported no result" >&2; exit 1; }
+# Each test program is one ctest test: count GoogleTest's own cases.
+passed="$(sed -n 's/.*\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$log" | awk '{n += $1} END {print n + 0}')"
+skipped="$(sed -n 's/.*\[  SKIPPED \] \([0-9]*\) test.*/\1/p' "$log" | awk '{n += $1} END {print n + 0}')"
+echo "windows tests: $passed passed, $skipped skipped, 0 failed"

@@ -1,0 +1,255 @@
+// The file handling of Rivalkit.exe: Windows attributes, access lists, FindFirstFile
+// and the program's Windows-1252 paths.
+// sddl.h needs windows.h first.
+// clang-format off
+#include <windows.h>
+#include <sddl.h>
+// clang-format on
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/GamePath.h"
+#include "platform/ProfileFile.h"
+#include "support/ScratchFolder.h"
+
+namespace rivalkit {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+const std::string kOriginal = "[entity2]\r\nattitude=neutral\r\n\r\n[entity13]\r\nspeed=35\r\n";
+const std::string kChanged = "[entity2]\r\nattitude=timid\r\n\r\n[entity13]\r\nspeed=35\r\n";
+constexpr const char* kGamePath = ".\\AI\\AIRacers.ini";
+
+DWORD AttributesOf(const fs::path& path) {
+  return ::GetFileAttributesW(path.c_str());
+}
+
+void SetAttributes(const fs::path& path, DWORD attributes) {
+  ASSERT_TRUE(::SetFileAttributesW(path.c_str(), attributes)) << path << " " << ::GetLastError();
+}
+
+// Sets attributes and skips the test when the file system does not keep them all
+// (Wine keeps no "not content indexed"); Wine adds "archive" to every file.
+#define SET_KEPT_ATTRIBUTES(path, attributes)                                           \
+  do {                                                                                  \
+    SetAttributes(path, attributes);                                                    \
+    if (HasFatalFailure()) return;                                                      \
+    if ((AttributesOf(path) & (attributes)) != (attributes)) {                          \
+      GTEST_SKIP() << "the file system here does not keep attributes " << (attributes); \
+    }                                                                                   \
+  } while (false)
+
+std::vector<std::wstring> FolderEntries(const fs::path& folder) {
+  std::vector<std::wstring> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().wstring());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Gives a folder the access list of a security descriptor string.
+void SetAccess(const fs::path& path, const wchar_t* descriptor) {
+  PSECURITY_DESCRIPTOR security = nullptr;
+  ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(descriptor, SDDL_REVISION_1,
+                                                                     &security, nullptr));
+  const BOOL set = ::SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, security);
+  const DWORD error = ::GetLastError();
+  ::LocalFree(security);
+  ASSERT_TRUE(set) << path << " " << error;
+}
+
+// Everyone may list and read the folder, nobody may add to it.
+constexpr const wchar_t* kReadOnlyFolder = L"D:P(A;OICI;GRGX;;;WD)";
+constexpr const wchar_t* kOpenFolder = L"D:P(A;OICI;GA;;;WD)";
+
+struct PathCase {
+  const char* name;
+  std::string windowsPath;  // Windows-1252 bytes, as the program holds it
+  std::wstring expected;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WindowsGamePathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(WindowsGamePathTest, UsesThePathAsWrittenInItsCodePage) {
+  EXPECT_EQ(ResolveGamePath(GetParam().windowsPath).native(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowsGamePathTest,
+    ::testing::Values(PathCase{"GameFile", ".\\AI\\AIRacers.ini", L".\\AI\\AIRacers.ini"},
+                      PathCase{"OtherCaseAndSlashes", "./ai/RACETUNE.INI", L"./ai/RACETUNE.INI"},
+                      PathCase{"Umlaut", ".\\Gegnerst\xE4rke.ini", L".\\Gegnerst\u00E4rke.ini"},
+                      PathCase{"HighRange", "\x80\x8A\x9F\x81.ini",
+                               L"\u20AC\u0160\u0178\u0081.ini"}),
+    [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+
+// FindFirstFile finds an entry whatever its attributes, file or folder.
+struct ExistsCase {
+  const char* name;
+  bool folder;
+  DWORD attributes;
+  const char* windowsPath;
+};
+
+void PrintTo(const ExistsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WindowsExistsTest : public ::testing::TestWithParam<ExistsCase> {};
+
+TEST_P(WindowsExistsTest, FindsEveryAttribute) {
+  const ExistsCase& c = GetParam();
+  ScratchFolder scratch;
+  const fs::path entry = fs::path(L"ai") / L"AIRacers.ini";
+  fs::create_directory("ai");
+  if (c.folder) {
+    fs::create_directory(entry);
+  } else {
+    WriteBytes(entry, kOriginal);
+  }
+  SET_KEPT_ATTRIBUTES(entry, c.attributes | (c.folder ? FILE_ATTRIBUTE_DIRECTORY : 0));
+  EXPECT_TRUE(GameFileExists(c.windowsPath));
+  EXPECT_FALSE(GameFileExists(".\\AI\\AIRacers.in"));
+  SetAttributes(entry, c.folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, WindowsExistsTest,
+    ::testing::Values(
+        ExistsCase{"ReadOnlyFile", false, FILE_ATTRIBUTE_READONLY, kGamePath},
+        ExistsCase{"HiddenFile", false, FILE_ATTRIBUTE_HIDDEN, kGamePath},
+        ExistsCase{"SystemFileOtherCase", false, FILE_ATTRIBUTE_SYSTEM, ".\\ai\\AIRACERS.INI"},
+        ExistsCase{"HiddenSystemReadOnlyFile", false,
+                   FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY,
+                   kGamePath},
+        ExistsCase{"Folder", true, 0, kGamePath},
+        ExistsCase{"HiddenFolder", true, FILE_ATTRIBUTE_HIDDEN, kGamePath}),
+    [](const ::testing::TestParamInfo<ExistsCase>& info) { return std::string(info.param.name); });
+
+// A file Windows marks read-only, or a folder that takes no new files, is refused at
+// the first write with the path as passed, and nothing on disk changes.
+struct RefusedCase {
+  const char* name;
+  DWORD fileAttributes;
+  const wchar_t* folderAccess;  // nullptr: as made
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WindowsRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(WindowsRefusedTest, RaisesAtTheFirstWriteAndKeepsTheFile) {
+  const RefusedCase& c = GetParam();
+  ScratchFolder scratch;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  SET_KEPT_ATTRIBUTES("AI/AIRacers.ini", c.fileAttributes);
+  if (c.folderAccess) SetAccess("AI", c.folderAccess);
+  if (HasFatalFailure()) return;
+  const DWORD attributes = AttributesOf("AI/AIRacers.ini");
+  const std::vector<std::wstring> entries = FolderEntries("AI");
+
+  bool raised = false;
+  try {
+    ProfileFile file(kGamePath);
+    file.WriteString("entity2", "attitude", "timid");
+  } catch (const ProfileWriteError& error) {
+    raised = true;
+    EXPECT_STREQ(error.what(), "Unable to write to .\\AI\\AIRacers.ini");
+  }
+  EXPECT_TRUE(raised);
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kOriginal);
+  EXPECT_EQ(AttributesOf("AI/AIRacers.ini"), attributes);
+  EXPECT_EQ(FolderEntries("AI"), entries);
+
+  if (c.folderAccess) SetAccess("AI", kOpenFolder);
+  SetAttributes("AI/AIRacers.ini", FILE_ATTRIBUTE_NORMAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowsRefusedTest,
+    ::testing::Values(RefusedCase{"ReadOnly", FILE_ATTRIBUTE_READONLY, nullptr},
+                      RefusedCase{
+                          "ReadOnlyHiddenSystem",
+                          FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM,
+                          nullptr},
+                      RefusedCase{"FolderTakesNoFiles", FILE_ATTRIBUTE_ARCHIVE, kReadOnlyFolder}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+// The replacement keeps the attributes of the file it replaces.
+class WindowsAttributesTest : public ::testing::TestWithParam<DWORD> {};
+
+TEST_P(WindowsAttributesTest, KeepsTheAttributes) {
+  ScratchFolder scratch;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  SET_KEPT_ATTRIBUTES("AI/AIRacers.ini", GetParam());
+  const DWORD attributes = AttributesOf("AI/AIRacers.ini");
+  {
+    ProfileFile file(kGamePath);
+    file.WriteString("entity2", "attitude", "timid");
+    file.UpdateFile();
+  }
+  EXPECT_EQ(AttributesOf("AI/AIRacers.ini"), attributes);
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kChanged);
+  EXPECT_EQ(FolderEntries("AI"), std::vector<std::wstring>{L"AIRacers.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Attributes, WindowsAttributesTest,
+                         ::testing::Values(FILE_ATTRIBUTE_ARCHIVE, FILE_ATTRIBUTE_HIDDEN,
+                                           FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                               FILE_ATTRIBUTE_ARCHIVE,
+                                           FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
+
+// A name with characters above 127 reaches the same file whether the program or the
+// system names it.
+TEST(WindowsFileTest, WritesAndReadsACodePageName) {
+  ScratchFolder scratch;
+  fs::create_directory("AI");
+  {
+    ProfileFile file(".\\AI\\Gegnerst\xE4rke \x80.ini");
+    file.WriteString("s", "k", "v");
+    file.UpdateFile();
+  }
+  EXPECT_EQ(FolderEntries("AI"), std::vector<std::wstring>{L"Gegnerst\u00E4rke \u20AC.ini"});
+  EXPECT_EQ(ReadBytes(fs::path(L"AI/Gegnerst\u00E4rke \u20AC.ini")), "[s]\r\nk=v\r\n");
+  EXPECT_TRUE(GameFileExists(".\\AI\\Gegnerst\xE4rke \x80.ini"));
+  ProfileFile again(".\\AI\\Gegnerst\xE4rke \x80.ini");
+  EXPECT_EQ(again.ReadString("s", "k", ""), "v");
+}
+
+// Windows' own symbolic links are written through to their target, where the system
+// lets this user make one.
+TEST(WindowsFileTest, WritesThroughSymbolicLinks) {
+  ScratchFolder scratch;
+  WriteBytes("real/AIRacers.ini", kOriginal);
+  fs::create_directory("AI");
+  // Wine's CreateSymbolicLinkW reports success and makes nothing.
+  if (!::CreateSymbolicLinkW(L"AI\\AIRacers.ini", L"..\\real\\AIRacers.ini",
+                             SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
+      AttributesOf("AI/AIRacers.ini") == INVALID_FILE_ATTRIBUTES) {
+    GTEST_SKIP() << "this system makes no symbolic link for this user";
+  }
+  ProfileFile file(kGamePath);
+  file.WriteString("entity2", "attitude", "timid");
+  file.UpdateFile();
+  EXPECT_NE(AttributesOf("AI/AIRacers.ini") & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
+  EXPECT_EQ(ReadBytes("real/AIRacers.ini"), kChanged);
+  EXPECT_EQ(FolderEntries("real"), std::vector<std::wstring>{L"AIRacers.ini"});
+}
+
+}  // namespace
+}  // namespace rivalkit
