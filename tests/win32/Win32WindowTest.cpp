@@ -1,11 +1,14 @@
+// windows.h comes first: the other system headers build on it.
+#include <windows.h>
+//
 #include <commctrl.h>
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/GameFolder.h"
 #include "support/GameFolders.h"
 #include "support/ScratchFolder.h"
 #include "win32/MainWindow.h"
