@@ -138,21 +138,74 @@ bool MainWindow::Create(HINSTANCE instance) {
 void MainWindow::MakeFonts() {
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  auto font = [](int height, bool underline) {
-    return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE, DEFAULT_CHARSET,
+  auto font = [](int height, bool underline, int width = 0) {
+    return CreateFontW(height, width, 0, 0, FW_NORMAL, FALSE, underline, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
   };
+  auto zeroHeight = [screen](HFONT candidate, std::wstring* face) {
+    HGDIOBJ previous = SelectObject(screen, candidate);
+    SIZE zero{};
+    GetTextExtentPoint32W(screen, L"0", 1, &zero);
+    if (face) {
+      wchar_t name[LF_FACESIZE] = {};
+      GetTextFaceW(screen, LF_FACESIZE, name);
+      *face = name;
+    }
+    SelectObject(screen, previous);
+    return static_cast<int>(zero.cy);
+  };
   // The design's character height of 13 at 120 dots per inch, at this screen's density.
   windowFont_ = font(-MulDiv(13, dpi, 120), false);
-  HGDIOBJ previous = SelectObject(screen, windowFont_);
-  SIZE zero{};
-  GetTextExtentPoint32W(screen, L"0", 1, &zero);
-  SelectObject(screen, previous);
+  fontHeight_ = zeroHeight(windowFont_, &fontFace_);
+  if (_wcsicmp(fontFace_.c_str(), L"MS Sans Serif") != 0) {
+    // A stand-in face (Wine has no such font): the layout takes the height "0" has in
+    // "MS Sans Serif" at this density, 16 pixels at 120 dots per inch and 13 at 96, and
+    // the stand-in the largest size whose "0" is no higher.
+    fontHeight_ = MulDiv(16, dpi, 120);
+    int characterHeight = 4;
+    for (int height = 4; height <= 4 * fontHeight_; ++height) {
+      HFONT candidate = font(-height, false);
+      if (zeroHeight(candidate, nullptr) > fontHeight_) {
+        DeleteObject(candidate);
+        break;
+      }
+      DeleteObject(windowFont_);
+      windowFont_ = candidate;
+      characterHeight = height;
+    }
+    // Where the stand-in runs wider, it is narrowed just enough that every line fits.
+    auto allFit = [&](HFONT candidate) {
+      HGDIOBJ previous = SelectObject(screen, candidate);
+      bool fits = true;
+      for (const window::LineText& line : window::LineTexts()) {
+        const std::wstring text = Wide(line.text);
+        SIZE size{};
+        GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
+        fits = fits && size.cx < Scale(line.designWidth);
+      }
+      SelectObject(screen, previous);
+      return fits;
+    };
+    if (!allFit(windowFont_)) {
+      HGDIOBJ previous = SelectObject(screen, windowFont_);
+      TEXTMETRICW metrics{};
+      GetTextMetricsW(screen, &metrics);
+      SelectObject(screen, previous);
+      for (int width = metrics.tmAveCharWidth - 1; width > metrics.tmAveCharWidth / 2; --width) {
+        HFONT candidate = font(-characterHeight, false, width);
+        const bool fits = allFit(candidate);
+        DeleteObject(windowFont_);
+        windowFont_ = candidate;
+        narrowWidth_ = width;
+        if (fits) break;
+      }
+    }
+  }
   ReleaseDC(nullptr, screen);
-  fontHeight_ = zero.cy > 0 ? zero.cy : 16;
+  if (fontHeight_ <= 0) fontHeight_ = 16;
   // The links' and the heading's fonts follow the layout's scale.
-  linkFont_ = font(-Scale(13), true);
+  linkFont_ = font(-Scale(13), true, narrowWidth_);
   headingFont_ = font(-Scale(30), false);
 }
 

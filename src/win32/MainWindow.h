@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <array>
+#include <string>
 
 #include "window/Desktop.h"
 #include "window/MainWin.h"
@@ -29,6 +30,8 @@ class MainWindow : public window::WindowView {
   // The height of "0" in the window font: 16 at the design density.
   int FontHeight() const { return fontHeight_; }
   int Scale(int designPixels) const { return MulDiv(designPixels, fontHeight_, 16); }
+  // The face the system gave for "MS Sans Serif", which may be a stand-in.
+  const std::wstring& FontFace() const { return fontFace_; }
 
   // Keyboard handling of the message loop: Tab and Shift+Tab move through the tab
   // stops of the page shown, the rest goes through IsDialogMessage. True when the
@@ -78,6 +81,8 @@ class MainWindow : public window::WindowView {
   HBRUSH infoBrush_ = nullptr;
   HBRUSH memoBrush_ = nullptr;
   int fontHeight_ = 16;
+  std::wstring fontFace_;
+  int narrowWidth_ = 0;  // the stand-in face's narrowed character width; 0 when not narrowed
   bool closing_ = false;
   window::TfrmMain behaviour_{*this};
 };

@@ -541,6 +541,24 @@ std::span<const Control> TabStops() {
   return stops;
 }
 
+std::vector<LineText> LineTexts() {
+  std::vector<LineText> texts;
+  for (const ControlDefinition& row : kControls) {
+    const bool singleLine = row.kind == ControlKind::Label || row.kind == ControlKind::ValueLabel ||
+                            row.kind == ControlKind::StaticText;
+    // The covered mail link is never seen, and the heading has a font of its own.
+    if (!singleLine || row.covered || row.fontHeight != 0) continue;
+    texts.push_back({std::string(row.text), row.place.width});
+    if (row.kind == ControlKind::ValueLabel) {
+      texts.push_back({std::string(row.prefix) + " " +
+                           std::to_string(rivalkit::DefinitionOf(*row.slider).maximum) +
+                           std::string(row.unit),
+                       row.place.width});
+    }
+  }
+  return texts;
+}
+
 Control LanguageControl(size_t index) {
   for (const ControlDefinition& row : kControls) {
     if (row.languageKey == static_cast<int>(index) + 1) return row.id;

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "tuning/Settings.h"
 
@@ -153,6 +155,14 @@ constexpr bool IsTabStop(ControlKind kind) {
 // The tab stops in the order Tab visits them: the page control, then the lists,
 // sliders and memo page by page.
 std::span<const Control> TabStops();
+
+// A single-line text of the window and the design width of the box it has to fit: the
+// labels' and static texts' built-in texts and the widest caption of each value label.
+struct LineText {
+  std::string text;
+  int designWidth;
+};
+std::vector<LineText> LineTexts();
 
 // The number of language texts, "str01" to "str26", and the control each one sets.
 inline constexpr size_t kLanguageTextCount = 26;

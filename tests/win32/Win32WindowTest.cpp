@@ -256,7 +256,8 @@ TEST_F(Win32WindowTest, PlacesAreScaled) {
     EXPECT_EQ(place.top, window_.Scale(row.place.top)) << row.name;
     EXPECT_EQ(place.right, window_.Scale(row.place.left + row.place.width)) << row.name;
   }
-  std::printf("window font: \"0\" is %d pixels high\n", window_.FontHeight());
+  std::printf("window font %s: \"0\" is %d pixels high\n", Narrow(window_.FontFace()).c_str(),
+              window_.FontHeight());
 }
 
 }  // namespace
