@@ -266,6 +266,8 @@ class ProfileText {
 
   static constexpr uint32_t kNoState = std::numeric_limits<uint32_t>::max();
 
+  static constexpr Unit kCrLf[] = {Unit('\r'), Unit('\n')};
+
   struct Section {
     V text;          // the header line up to the next header line
     V name;          // as a reader finds it: trimmed, up to the first "]"
@@ -465,9 +467,13 @@ class ProfileText {
       copyTo(s.insertAt);
       // Only the file's last line can lack its line break; a line after it needs one.
       if (out.Size() > 0 && !out.EndsInBreak()) out.Add(lineBreak_, false);
-      for (size_t index : s.inserted) {
-        out.Add(*s.keys[index].content, false);
-        out.Add(lineBreak_, false);
+      // A lone CR right before an LF would join it into one line break and swallow the
+      // line the LF ends, so the last new line then ends in CR LF.
+      const bool beforeLf = s.insertAt < text.size() && text[s.insertAt] == Unit('\n');
+      const bool joinsLf = beforeLf && lineBreak_ == T(1, Unit('\r'));
+      for (size_t i = 0; i < s.inserted.size(); ++i) {
+        out.Add(*s.keys[s.inserted[i]].content, false);
+        out.Add(joinsLf && i + 1 == s.inserted.size() ? V(kCrLf, 2) : V(lineBreak_), false);
       }
     };
     for (size_t index : replaced) {
@@ -587,7 +593,8 @@ void ProfileDocument::Write(std::string_view section, std::string_view key, std:
   if (engine_->ansi) {
     engine_->ansi->Write(section, key, text);
   } else {
-    engine_->unicode->Write(Windows1252ToUtf16(section), Windows1252ToUtf16(key), Windows1252ToUtf16(text));
+    engine_->unicode->Write(Windows1252ToUtf16(section), Windows1252ToUtf16(key),
+                            Windows1252ToUtf16(text));
   }
 }
 
