@@ -4,6 +4,7 @@
 #include "platform/IntegerText.h"
 #include "platform/ProfileDocument.h"
 #include "platform/ReplaceFile.h"
+#include "platform/SaveLeftovers.h"
 
 namespace rivalkit {
 
@@ -86,6 +87,8 @@ void ProfileFile::UpdateFile() {
   if (!dirty_) return;
   std::string scratch;
   const std::vector<std::string_view> pieces = document_->Pieces(scratch);
+  // First, so that the space a killed save held is free for this one.
+  RemoveSaveLeftovers(target_);
   if (!ReplaceFileContents(target_, pieces)) throw WriteError();
   dirty_ = false;
 }
