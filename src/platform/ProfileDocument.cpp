@@ -197,15 +197,15 @@ class ProfileText {
       line.content = T(line.spelling) + Unit('=') + T(value);
       return;
     }
-    owned_.emplace_back(key);
     KeyLine line;
-    line.spelling = owned_.back();
     line.content = T(key) + Unit('=') + T(value);
     s.keys.push_back(std::move(line));
     s.inserted.push_back(s.keys.size() - 1);
-    // Registered under the key the line reads back as, so memory and disk agree.
+    // Registered under the key the line reads back as, so memory and disk agree; that
+    // is also its spelling when a later write rewrites it ("a=b" reads back as "a").
     if (auto parsed = LineKey<Unit>(*s.keys.back().content)) {
       owned_.emplace_back(*parsed);
+      s.keys.back().spelling = owned_.back();
       s.keyIndex.try_emplace(V(owned_.back()), s.keys.size() - 1);
     }
   }
@@ -564,6 +564,11 @@ bool ProfileDocument::IsWritableText(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
+bool ProfileDocument::IsWritableKey(std::string_view key) {
+  const size_t first = key.find_first_not_of(" \t\v");
+  return IsWritableText(key) && (first == std::string_view::npos || key[first] != '[');
+}
+
 std::optional<std::string> ProfileDocument::Find(std::string_view section, std::string_view key) {
   section = StripSpaces(section);
   key = StripSpaces(key);
@@ -585,8 +590,8 @@ std::string ProfileDocument::ReadString(std::string_view section, std::string_vi
 }
 
 void ProfileDocument::Write(std::string_view section, std::string_view key, std::string_view text) {
-  if (!IsWritableText(section) || !IsWritableText(key) || !IsWritableText(text)) {
-    throw std::invalid_argument("a profile name or value holds a line break or NUL");
+  if (!IsWritableText(section) || !IsWritableKey(key) || !IsWritableText(text)) {
+    throw std::invalid_argument("a profile name or value would forge a line");
   }
   section = StripSpaces(section);
   key = StripSpaces(key);

@@ -70,7 +70,7 @@ int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
 
 void ProfileFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view text) {
-  if (!ProfileDocument::IsWritableText(section) || !ProfileDocument::IsWritableText(key) ||
+  if (!ProfileDocument::IsWritableText(section) || !ProfileDocument::IsWritableKey(key) ||
       !ProfileDocument::IsWritableText(text)) {
     throw WriteError();
   }
