@@ -36,7 +36,11 @@ bool IsBlank(char c) {
 
 // Names of every kind a write accepts: plain ones, and ones holding "]", "=", ";", "[",
 // blanks or bytes above 0x7F, which a reader may find under another name or not at all.
-std::string PickName(FuzzedDataProvider& control) {
+std::string PickName(FuzzedDataProvider& control, const std::vector<std::string>& fileNames) {
+  // Names the file holds, so that writes meet its sections and keys often.
+  if (!fileNames.empty() && control.ConsumeBool()) {
+    return fileNames[control.ConsumeIntegralInRange<size_t>(0, fileNames.size() - 1)];
+  }
   static const char* const kPool[] = {"a",     "A",        "b",        "k",     "K",
                                       "key",   "entity2",  "Entity2",  "s",     "Racer.ClassFactor",
                                       "",      " ",        "a]b",      "]",     "a=b",
@@ -65,6 +69,29 @@ std::string PickName(FuzzedDataProvider& control) {
       return name;
     }
   }
+}
+
+// The section and key names a file's lines hold, roughly as a reader finds them.
+std::vector<std::string> NamesIn(std::string_view file) {
+  std::vector<std::string> names;
+  size_t start = 0;
+  while (start < file.size() && names.size() < 64) {
+    size_t end = file.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = file.size();
+    std::string_view line = file.substr(start, end - start);
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    if (!line.empty() && line.front() == '[') {
+      names.emplace_back(line.substr(1, line.find(']') == std::string_view::npos
+                                            ? std::string_view::npos
+                                            : line.find(']') - 1));
+    } else if (const size_t equals = line.find('='); equals != std::string_view::npos) {
+      names.emplace_back(line.substr(0, equals));
+    }
+    start = end + 1;
+  }
+  // A write refuses NUL, and a reader never finds a name holding one anyway.
+  for (std::string& name : names) std::erase(name, '\0');
+  return names;
 }
 
 // Whether a reader finds the section under the name a write was given: the header line
@@ -162,8 +189,16 @@ void CheckOtherLinesKept(const std::string& beforeBytes, const std::string& afte
     Check(afterBytes.size() % 2 && afterBytes.back() == beforeBytes.back(),
           "a write lost the odd last byte of a Unicode file");
   }
-  const std::u16string beforeText = Units(beforeBytes, unicode);
-  const std::u16string afterText = Units(afterBytes, unicode);
+  const std::u16string beforeUnits = Units(beforeBytes, unicode);
+  const std::u16string afterUnits = Units(afterBytes, unicode);
+  std::u16string_view beforeText = beforeUnits;
+  std::u16string_view afterText = afterUnits;
+  if (unicode) {
+    // The mark is no part of line 1 of a Unicode file.
+    Check(afterText.substr(0, 1) == beforeText.substr(0, 1), "a write lost the Unicode mark");
+    beforeText.remove_prefix(1);
+    afterText.remove_prefix(1);
+  }
   const std::vector<std::u16string_view> before = Lines(beforeText);
   const std::vector<std::u16string_view> after = Lines(afterText);
   size_t prefix = 0;
@@ -252,11 +287,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(value.size() <= 2047, "a value longer than 2047 characters");
   }
 
+  const std::vector<std::string> fileNames = NamesIn(file.substr(0, 4096));
   std::vector<std::pair<std::pair<std::string, std::string>, std::string>> written;
   const int writes = control.ConsumeIntegralInRange(1, 4);
   for (int i = 0; i < writes; ++i) {
-    std::string section = PickName(control);
-    std::string key = PickName(control);
+    std::string section = PickName(control, fileNames);
+    std::string key = PickName(control, fileNames);
     std::string value = PickValue(control);
     const std::string beforeBytes = document.Bytes();
     if (!ProfileDocument::IsWritableKey(key)) {
