@@ -265,9 +265,13 @@ void CheckSameSettings(const SettingsModel& saved, const SettingsModel& reloaded
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // A private folder, in memory where that is possible: saving flushes every file.
-  std::string pattern = (fs::is_directory("/dev/shm") ? std::string("/dev/shm")
-                                                      : fs::temp_directory_path().string()) +
-                        "/rivalkit-passes-fuzz-XXXXXX";
+  // libFuzzer may end without running exit handlers, so scripts/fuzz.sh names a folder
+  // to work under (RIVALKIT_FUZZ_FOLDER) and removes it afterwards.
+  const char* base = std::getenv("RIVALKIT_FUZZ_FOLDER");
+  std::string pattern = base && *base                  ? std::string(base)
+                        : fs::is_directory("/dev/shm") ? std::string("/dev/shm")
+                                                       : fs::temp_directory_path().string();
+  pattern += "/rivalkit-passes-fuzz-XXXXXX";
   Check(::mkdtemp(pattern.data()) != nullptr, "cannot make a private folder");
   gFolder = pattern;
   std::atexit(RemoveFolder);

@@ -20,7 +20,14 @@ share=$((seconds / ${#targets[@]}))
 [ "$share" -ge 1 ] || share=1
 
 seeds="$(mktemp -d)"
-trap 'rm -rf "$seeds"' EXIT
+# The passes target's game folders, in memory where there is such a file system.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  games="$(mktemp -d -p /dev/shm)"
+else
+  games="$(mktemp -d)"
+fi
+export RIVALKIT_FUZZ_FOLDER="$games"
+trap 'rm -rf "$seeds" "$games"' EXIT
 
 # Profile engine: one seed per golden file.
 seed_profile() {
