@@ -1,12 +1,17 @@
 // Feeds arbitrary profile texts to the in-memory engine, reads and writes them, and
-// checks what a write promises: the value reads back, and no byte outside the written
-// line changes. Input: the file's bytes, then control bytes for the names and values,
-// their count in the last byte, so plain profile files make good seeds.
+// checks what a write promises: the value reads back, memory and the written bytes
+// agree, and every line but the written one stays as it was, line ends and blank lines
+// included. Input: the file's bytes, then control bytes for the names and values, their
+// count in the last byte, so plain profile files make good seeds. Now and then the
+// file's bytes are repeated past 64 KB, beyond the fuzzer's usual input length.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,26 +30,79 @@ void Check(bool ok, const char* what) {
   }
 }
 
-// Names a reader finds as written: no "]", "=", ";" or "[" to change the line's kind.
-std::string PickName(FuzzedDataProvider& control) {
-  static const char* const kPool[] = {
-      "a", "A", "b", "k", "K", "key", "entity2", "Entity2", "s", "Racer.ClassFactor", ""};
-  if (control.ConsumeBool()) {
-    return kPool[control.ConsumeIntegralInRange<size_t>(0, std::size(kPool) - 1)];
-  }
-  std::string name = control.ConsumeRandomLengthString(12);
-  std::string clean;
-  for (char c : name) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-        c == '.') {
-      clean += c;
-    }
-  }
-  return clean;
-}
-
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\v';
+}
+
+// Names of every kind a write accepts: plain ones, and ones holding "]", "=", ";", "[",
+// blanks or bytes above 0x7F, which a reader may find under another name or not at all.
+std::string PickName(FuzzedDataProvider& control, const std::vector<std::string>& fileNames) {
+  // Names the file holds, so that writes meet its sections and keys often.
+  if (!fileNames.empty() && control.ConsumeBool()) {
+    return fileNames[control.ConsumeIntegralInRange<size_t>(0, fileNames.size() - 1)];
+  }
+  static const char* const kPool[] = {"a",     "A",        "b",        "k",     "K",
+                                      "key",   "entity2",  "Entity2",  "s",     "Racer.ClassFactor",
+                                      "",      " ",        "a]b",      "]",     "a=b",
+                                      "=",     ";a",       " ;a",      "a;b",   "[a",
+                                      "a[b",   "\ta",      "a\t",      " a b ", "\xE4",
+                                      "\xC4X", "\x80\xFF", "\x81\x61", "\v"};
+  switch (control.ConsumeIntegralInRange(0, 2)) {
+    case 0:
+      return kPool[control.ConsumeIntegralInRange<size_t>(0, std::size(kPool) - 1)];
+    case 1: {
+      std::string name;
+      for (char c : control.ConsumeRandomLengthString(12)) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '_' || c == '.') {
+          name += c;
+        }
+      }
+      return name;
+    }
+    default: {
+      // Any bytes a write takes: all but CR, LF and NUL.
+      std::string name;
+      for (char c : control.ConsumeRandomLengthString(12)) {
+        if (c != '\r' && c != '\n' && c != '\0') name += c;
+      }
+      return name;
+    }
+  }
+}
+
+// The section and key names a file's lines hold, roughly as a reader finds them.
+std::vector<std::string> NamesIn(std::string_view file) {
+  std::vector<std::string> names;
+  size_t start = 0;
+  while (start < file.size() && names.size() < 64) {
+    size_t end = file.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = file.size();
+    std::string_view line = file.substr(start, end - start);
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    if (!line.empty() && line.front() == '[') {
+      names.emplace_back(line.substr(1, line.find(']') == std::string_view::npos
+                                            ? std::string_view::npos
+                                            : line.find(']') - 1));
+    } else if (const size_t equals = line.find('='); equals != std::string_view::npos) {
+      names.emplace_back(line.substr(0, equals));
+    }
+    start = end + 1;
+  }
+  // A write refuses NUL, and a reader never finds a name holding one anyway.
+  for (std::string& name : names) std::erase(name, '\0');
+  return names;
+}
+
+// Whether a reader finds the section under the name a write was given: the header line
+// must read back as that name.
+bool FoundAsWritten(std::string_view name, bool isKey) {
+  const size_t first = name.find_first_not_of(' ');
+  if (first == std::string_view::npos) return true;
+  name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+  if (IsBlank(name.front()) || IsBlank(name.back())) return false;
+  if (!isKey) return name.find(']') == std::string_view::npos;
+  return name.find('=') == std::string_view::npos && name.front() != ';' && name.front() != '[';
 }
 
 // A value that reads back unchanged: no CR, LF or NUL, no outer blanks, no outer quotes.
@@ -85,12 +143,90 @@ std::u16string Units(const std::string& bytes, bool unicode) {
     units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
                                    (static_cast<unsigned char>(bytes[i + 1]) << 8));
   }
-  if (bytes.size() % 2) units += static_cast<char16_t>(0x10000 - 1);  // stands for the odd byte
   return units;
 }
 
 bool IsBreak(char16_t c) {
   return c == u'\r' || c == u'\n';
+}
+
+// The lines of a text, each with its line break: CR LF, LF or CR.
+std::vector<std::u16string_view> Lines(std::u16string_view text) {
+  std::vector<std::u16string_view> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size() && !IsBreak(text[end])) ++end;
+    if (end < text.size())
+      end += (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n') ? 2 : 1;
+    lines.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return lines;
+}
+
+std::u16string_view Content(std::u16string_view line) {
+  while (!line.empty() && IsBreak(line.back())) line.remove_suffix(1);
+  return line;
+}
+
+bool IsKeyLine(std::u16string_view line) {
+  size_t first = 0;
+  while (first < line.size() &&
+         (line[first] == u' ' || line[first] == u'\t' || line[first] == u'\v')) {
+    ++first;
+  }
+  if (first == line.size() || line[first] == u';' || line[first] == u'[') return false;
+  return Content(line).find(u'=') != std::u16string_view::npos;
+}
+
+// Line by line, one write replaces at most one line and otherwise only adds lines: the
+// old lines that differ are none, the key line it rewrote, or the last line when it
+// gained a line break; blank lines and line ends stay as they were.
+void CheckOtherLinesKept(const std::string& beforeBytes, const std::string& afterBytes,
+                         bool unicode) {
+  if (unicode && beforeBytes.size() % 2) {
+    Check(afterBytes.size() % 2 && afterBytes.back() == beforeBytes.back(),
+          "a write lost the odd last byte of a Unicode file");
+  }
+  const std::u16string beforeUnits = Units(beforeBytes, unicode);
+  const std::u16string afterUnits = Units(afterBytes, unicode);
+  std::u16string_view beforeText = beforeUnits;
+  std::u16string_view afterText = afterUnits;
+  if (unicode) {
+    // The mark is no part of line 1 of a Unicode file.
+    Check(afterText.substr(0, 1) == beforeText.substr(0, 1), "a write lost the Unicode mark");
+    beforeText.remove_prefix(1);
+    afterText.remove_prefix(1);
+  }
+  const std::vector<std::u16string_view> before = Lines(beforeText);
+  const std::vector<std::u16string_view> after = Lines(afterText);
+  size_t prefix = 0;
+  while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) {
+    ++prefix;
+  }
+  size_t suffix = 0;
+  while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+         before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
+    ++suffix;
+  }
+  const size_t oldLines = before.size() - prefix - suffix;
+  const size_t newLines = after.size() - prefix - suffix;
+  Check(oldLines <= 1, "a write changed more than one line");
+  Check(newLines <= 3, "a write added more than a section and a key");
+  if (oldLines == 0) return;
+  const std::u16string_view old = before[prefix];
+  Check(newLines >= 1, "a write removed a line");
+  const std::u16string_view first = after[prefix];
+  const bool lastLine = Content(old).size() == old.size();
+  if (lastLine) {
+    Check(IsKeyLine(old) || Content(first) == old, "a write changed a last line that is no key");
+    return;
+  }
+  Check(IsKeyLine(old), "a write changed a line that is no key line");
+  Check(newLines == 1, "a write that rewrote a key line added lines");
+  Check(old.substr(Content(old).size()) == first.substr(Content(first).size()),
+        "a rewritten key line lost its own line break");
 }
 
 // Before and after one write differ only in one line: the changed part of the old text
@@ -122,13 +258,23 @@ void CheckOnlyOneLineChanged(const std::string& beforeBytes, const std::string& 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const size_t controlSize = std::min<size_t>(data[size - 1], size - 1);
-  const std::string file(reinterpret_cast<const char*>(data), size - 1 - controlSize);
+  std::string file(reinterpret_cast<const char*>(data), size - 1 - controlSize);
   FuzzedDataProvider control(data + size - 1 - controlSize, controlSize);
+  // Large files take other paths (the section table); the fuzzer keeps inputs short.
+  if (!file.empty() && control.ConsumeIntegralInRange(0, 31) == 0) {
+    const std::string unit = file;
+    while (file.size() <= 65536) file += unit;
+  }
 
-  // Untouched, the text comes out as it went in.
+  // Untouched, the text comes out as it went in, from either constructor.
   {
     ProfileDocument document(file);
     Check(document.Bytes() == file, "an unchanged document changed its bytes");
+    auto buffer = std::make_unique<char[]>(file.size());
+    std::copy(file.begin(), file.end(), buffer.get());
+    ProfileDocument owned(std::move(buffer), file.size());
+    Check(owned.Bytes() == file, "a document over a buffer changed its bytes");
+    Check(owned.IsUnicode() == document.IsUnicode(), "the constructors disagree on the kind");
   }
 
   ProfileDocument document(file);
@@ -141,20 +287,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(value.size() <= 2047, "a value longer than 2047 characters");
   }
 
+  const std::vector<std::string> fileNames = NamesIn(file.substr(0, 4096));
   std::vector<std::pair<std::pair<std::string, std::string>, std::string>> written;
   const int writes = control.ConsumeIntegralInRange(1, 4);
   for (int i = 0; i < writes; ++i) {
-    std::string section = PickName(control);
-    std::string key = PickName(control);
+    std::string section = PickName(control, fileNames);
+    std::string key = PickName(control, fileNames);
     std::string value = PickValue(control);
     const std::string beforeBytes = document.Bytes();
-    document.Write(section, key, value);
-    Check(document.Find(section, key) == value, "a written value did not read back");
-    if (i == 0) {
-      CheckOnlyOneLineChanged(beforeBytes, document.Bytes(), unicode,
-                              section.size() + key.size() + value.size());
+    if (!ProfileDocument::IsWritableKey(key)) {
+      bool refused = false;
+      try {
+        document.Write(section, key, value);
+      } catch (const std::invalid_argument&) {
+        refused = true;
+      }
+      Check(refused && document.Bytes() == beforeBytes, "a key read as a header was written");
+      continue;
     }
-    written.push_back({{std::move(section), std::move(key)}, std::move(value)});
+    document.Write(section, key, value);
+    const bool plain = FoundAsWritten(section, false) && FoundAsWritten(key, true);
+    if (plain) Check(document.Find(section, key) == value, "a written value did not read back");
+    const std::string afterBytes = document.Bytes();
+    CheckOnlyOneLineChanged(beforeBytes, afterBytes, unicode,
+                            section.size() + key.size() + value.size());
+    CheckOtherLinesKept(beforeBytes, afterBytes, unicode);
+    // What memory holds is what a reader of the bytes finds, whatever the names.
+    ProfileDocument reread(afterBytes);
+    for (const auto& [names, ignored] : written) {
+      Check(reread.Find(names.first, names.second) == document.Find(names.first, names.second),
+            "memory and the written bytes disagree");
+    }
+    Check(reread.Find(section, key) == document.Find(section, key),
+          "memory and the written bytes disagree on the written key");
+    if (plain) written.push_back({{std::move(section), std::move(key)}, std::move(value)});
   }
 
   // What a file is written from is the same bytes, in pieces.

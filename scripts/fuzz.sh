@@ -1,37 +1,78 @@
 #!/usr/bin/env bash
-# Runs the profile-file fuzz target for SECONDS (default 30), seeded with the golden
-# fixtures. Exits non-zero when the fuzzer finds a crash, a hang or a broken promise;
-# the input that shows it is left in build/fuzz/ as crash-*, timeout-* or leak-*.
-# Build it first: cmake --preset fuzz && cmake --build --preset fuzz
+# Runs the fuzz targets for SECONDS in all (default 30), shared between them, or one
+# target for all of them: profile (the profile-file engine, seeded with the golden
+# fixtures) or passes (loading and saving over game folders, seeded with the demo and
+# golden game folders). Exits non-zero when a fuzzer finds a crash, a hang or a broken
+# promise; the input that shows it is left in build/fuzz/ as crash-*, timeout-* or leak-*.
+# Build them first: cmake --preset fuzz && cmake --build --preset fuzz
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Absolute paths: the passes target works inside a private folder of its own.
+root="$PWD"
 
 seconds="${1:-30}"
-binary=build/fuzz/fuzz/profile_fuzz
-if [ ! -x "$binary" ]; then
-  echo "fuzz.sh: $binary is missing; run: cmake --preset fuzz && cmake --build --preset fuzz" >&2
-  exit 2
-fi
+case "${2:-all}" in
+  all) targets=(profile passes) ;;
+  profile | passes) targets=("$2") ;;
+  *) echo "usage: $0 [SECONDS] [profile|passes]" >&2; exit 2 ;;
+esac
+share=$((seconds / ${#targets[@]}))
+[ "$share" -ge 1 ] || share=1
 
-# New inputs the fuzzer finds are kept between runs, so longer runs build on shorter ones.
-corpus=build/fuzz/corpus/profile
-mkdir -p "$corpus"
 seeds="$(mktemp -d)"
-trap 'rm -rf "$seeds"' EXIT
-for file in tests/platform/golden/*/*.ini; do
-  case_name="$(basename "$(dirname "$file")")"
-  cp "$file" "$seeds/$case_name-$(basename "$file")"
-done
-
-echo "Fuzzing the profile engine for $seconds seconds"
-# The fuzzer's progress lines go to a log; its last lines are shown either way.
-log=build/fuzz/profile_fuzz.log
-status=0
-"$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-  -artifact_prefix=build/fuzz/ -print_final_stats=1 "$corpus" "$seeds" >"$log" 2>&1 || status=$?
-if [ "$status" -ne 0 ]; then
-  tail -n 60 "$log"
-  echo "fuzz.sh: the fuzzer stopped with status $status; full log in $log" >&2
-  exit "$status"
+# The passes target's game folders, in memory where there is such a file system.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  games="$(mktemp -d -p /dev/shm)"
+else
+  games="$(mktemp -d)"
 fi
-grep -E '^(Done|stat::number_of_executed_units)' "$log" || tail -n 3 "$log"
+export RIVALKIT_FUZZ_FOLDER="$games"
+trap 'rm -rf "$seeds" "$games"' EXIT
+
+# Profile engine: one seed per golden file.
+seed_profile() {
+  for file in tests/platform/golden/*/*.ini; do
+    case_name="$(basename "$(dirname "$file")")"
+    cp "$file" "$1/$case_name-$(basename "$file")"
+  done
+}
+
+# Passes: AIRacers.ini with each backslash doubled, a backslash and one more character
+# to end it, then racetune.ini; also copies with values that do not convert.
+seed_passes() {
+  local n=0
+  for folder in examples/demo-game/AI tests/tuning/golden/demo tests/tuning/golden/empty; do
+    n=$((n + 1))
+    { sed 's/\\/\\\\/g' "$folder/AIRacers.ini"; printf '\\E'; cat "$folder/racetune.ini"; } \
+      >"$1/folder-$n"
+    sed -e 's/^maxspeed=.*/maxspeed=230/' "$1/folder-$n" >"$1/folder-$n-maxspeed"
+    sed -e 's/^\(Racer.OverallSpeedFactor=0\.9[0-9]\).*/\1 ; normal/' \
+      -e 's/^\(Racer.Glue.close_lap_factor=\).*/\10,7/' "$1/folder-$n" >"$1/folder-$n-factors"
+  done
+}
+
+status=0
+for target in "${targets[@]}"; do
+  binary="$root/build/fuzz/fuzz/${target}_fuzz"
+  if [ ! -x "$binary" ]; then
+    echo "fuzz.sh: $binary is missing; run: cmake --preset fuzz && cmake --build --preset fuzz" >&2
+    exit 2
+  fi
+  # New inputs the fuzzer finds are kept between runs, so longer runs build on shorter ones.
+  corpus="$root/build/fuzz/corpus/$target"
+  mkdir -p "$corpus" "$seeds/$target"
+  "seed_$target" "$seeds/$target"
+
+  echo "Fuzzing the $target target for $share seconds"
+  # The fuzzer's progress lines go to a log; its last lines are shown either way.
+  log="$root/build/fuzz/${target}_fuzz.log"
+  "$binary" -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    -artifact_prefix="$root/build/fuzz/" -print_final_stats=1 "$corpus" "$seeds/$target" >"$log" 2>&1 ||
+    status=$?
+  if [ "$status" -ne 0 ]; then
+    tail -n 60 "$log"
+    echo "fuzz.sh: the $target fuzzer stopped with status $status; full log in $log" >&2
+    exit "$status"
+  fi
+  grep -E '^(Done|stat::number_of_executed_units)' "$log" || tail -n 3 "$log"
+done

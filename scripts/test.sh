@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Rivalkit and passes every test: the core and window tests, then a short fuzz run
-# of the profile-file engine. FUZZ_SECONDS sets the fuzz run's length (default 30).
+# Builds Rivalkit and passes every test: the core and window tests (the kill test among
+# them), then a short fuzz run shared by the two fuzz targets, the profile-file engine and
+# the loading and saving passes. FUZZ_SECONDS sets the fuzz run's length in all (default 30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -19,6 +20,6 @@ if [ -f fuzz/CMakeLists.txt ]; then
   cmake --preset fuzz
   cmake --build --preset fuzz
   scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
-  fuzzed=1
+  fuzzed=2
 fi
 echo "tests: $((passed + fuzzed)) passed, 0 failed"

@@ -197,15 +197,15 @@ class ProfileText {
       line.content = T(line.spelling) + Unit('=') + T(value);
       return;
     }
-    owned_.emplace_back(key);
     KeyLine line;
-    line.spelling = owned_.back();
     line.content = T(key) + Unit('=') + T(value);
     s.keys.push_back(std::move(line));
     s.inserted.push_back(s.keys.size() - 1);
-    // Registered under the key the line reads back as, so memory and disk agree.
+    // Registered under the key the line reads back as, so memory and disk agree; that
+    // is also its spelling when a later write rewrites it ("a=b" reads back as "a").
     if (auto parsed = LineKey<Unit>(*s.keys.back().content)) {
       owned_.emplace_back(*parsed);
+      s.keys.back().spelling = owned_.back();
       s.keyIndex.try_emplace(V(owned_.back()), s.keys.size() - 1);
     }
   }
@@ -265,6 +265,8 @@ class ProfileText {
   static constexpr size_t kNone = static_cast<size_t>(-1);
 
   static constexpr uint32_t kNoState = std::numeric_limits<uint32_t>::max();
+
+  static constexpr Unit kCrLf[] = {Unit('\r'), Unit('\n')};
 
   struct Section {
     V text;          // the header line up to the next header line
@@ -465,9 +467,13 @@ class ProfileText {
       copyTo(s.insertAt);
       // Only the file's last line can lack its line break; a line after it needs one.
       if (out.Size() > 0 && !out.EndsInBreak()) out.Add(lineBreak_, false);
-      for (size_t index : s.inserted) {
-        out.Add(*s.keys[index].content, false);
-        out.Add(lineBreak_, false);
+      // A lone CR right before an LF would join it into one line break and swallow the
+      // line the LF ends, so the last new line then ends in CR LF.
+      const bool beforeLf = s.insertAt < text.size() && text[s.insertAt] == Unit('\n');
+      const bool joinsLf = beforeLf && lineBreak_ == T(1, Unit('\r'));
+      for (size_t i = 0; i < s.inserted.size(); ++i) {
+        out.Add(*s.keys[s.inserted[i]].content, false);
+        out.Add(joinsLf && i + 1 == s.inserted.size() ? V(kCrLf, 2) : V(lineBreak_), false);
       }
     };
     for (size_t index : replaced) {
@@ -558,6 +564,11 @@ bool ProfileDocument::IsWritableText(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
+bool ProfileDocument::IsWritableKey(std::string_view key) {
+  const size_t first = key.find_first_not_of(" \t\v");
+  return IsWritableText(key) && (first == std::string_view::npos || key[first] != '[');
+}
+
 std::optional<std::string> ProfileDocument::Find(std::string_view section, std::string_view key) {
   section = StripSpaces(section);
   key = StripSpaces(key);
@@ -579,15 +590,16 @@ std::string ProfileDocument::ReadString(std::string_view section, std::string_vi
 }
 
 void ProfileDocument::Write(std::string_view section, std::string_view key, std::string_view text) {
-  if (!IsWritableText(section) || !IsWritableText(key) || !IsWritableText(text)) {
-    throw std::invalid_argument("a profile name or value holds a line break or NUL");
+  if (!IsWritableText(section) || !IsWritableKey(key) || !IsWritableText(text)) {
+    throw std::invalid_argument("a profile name or value would forge a line");
   }
   section = StripSpaces(section);
   key = StripSpaces(key);
   if (engine_->ansi) {
     engine_->ansi->Write(section, key, text);
   } else {
-    engine_->unicode->Write(Windows1252ToUtf16(section), Windows1252ToUtf16(key), Windows1252ToUtf16(text));
+    engine_->unicode->Write(Windows1252ToUtf16(section), Windows1252ToUtf16(key),
+                            Windows1252ToUtf16(text));
   }
 }
 

@@ -30,6 +30,10 @@ class ProfileDocument {
   // Whether text may be written as a name or a value: CR, LF and NUL would forge lines.
   static bool IsWritableText(std::string_view text);
 
+  // Whether key may be written: IsWritableText, and no "[" as its first character
+  // after blanks, which would make the key line a section header.
+  static bool IsWritableKey(std::string_view key);
+
   // The delivered value of key in section (outer blanks and one pair of outer quotes
   // removed, at most 2047 characters), or nothing when the section or key is missing.
   std::optional<std::string> Find(std::string_view section, std::string_view key);
@@ -38,8 +42,9 @@ class ProfileDocument {
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view defaultText);
 
-  // Sets key in section to text, adding the key or the section when missing. Every
-  // name and the text must pass IsWritableText (std::invalid_argument otherwise).
+  // Sets key in section to text, adding the key or the section when missing. The
+  // section and the text must pass IsWritableText and the key IsWritableKey
+  // (std::invalid_argument otherwise).
   void Write(std::string_view section, std::string_view key, std::string_view text);
 
   // The file's bytes with every write made so far.

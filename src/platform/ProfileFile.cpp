@@ -4,6 +4,7 @@
 #include "platform/IntegerText.h"
 #include "platform/ProfileDocument.h"
 #include "platform/ReplaceFile.h"
+#include "platform/SaveLeftovers.h"
 
 namespace rivalkit {
 
@@ -69,7 +70,7 @@ int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
 
 void ProfileFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view text) {
-  if (!ProfileDocument::IsWritableText(section) || !ProfileDocument::IsWritableText(key) ||
+  if (!ProfileDocument::IsWritableText(section) || !ProfileDocument::IsWritableKey(key) ||
       !ProfileDocument::IsWritableText(text)) {
     throw WriteError();
   }
@@ -86,6 +87,8 @@ void ProfileFile::UpdateFile() {
   if (!dirty_) return;
   std::string scratch;
   const std::vector<std::string_view> pieces = document_->Pieces(scratch);
+  // First, so that the space a killed save held is free for this one.
+  RemoveSaveLeftovers(target_);
   if (!ReplaceFileContents(target_, pieces)) throw WriteError();
   dirty_ = false;
 }

@@ -52,7 +52,8 @@ class ProfileFile {
 
   // Sets key in section to text, adding the key or the section when missing. Throws
   // ProfileWriteError when the file cannot be written (missing folder, read-only file,
-  // a folder in its place) or when a name or the text holds CR, LF or NUL.
+  // a folder in its place), when a name or the text holds CR, LF or NUL, or when the
+  // key starts with "[" after blanks: each would make lines of another kind.
   void WriteString(std::string_view section, std::string_view key, std::string_view text);
 
   // WriteString with the decimal text of value.

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/SaveLeftovers.h"
+
 namespace rivalkit {
 
 namespace fs = std::filesystem;
@@ -28,16 +30,12 @@ bool Passes(const ReplaceProbe& probe, ReplaceStep step) {
   return !probe || probe(step);
 }
 
-// A name no other writer picks: the process, a clock tick and a counter.
+// A name no other writer picks: the process, a clock tick and a counter. The next save
+// recognises it by SaveTempName's form when a kill left it behind.
 std::string TempName(const fs::path& path) {
   static std::atomic<unsigned> counter{0};
   const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-  std::string name = ".";
-  name += path.filename().string();
-  name += ".rivalkit-";
-  name += std::to_string(::getpid()) + "-";
-  name += std::to_string(tick % 1000000007) + "-" + std::to_string(counter++);
-  return name;
+  return SaveTempName(path, std::to_string(tick % 1000000007) + "-" + std::to_string(counter++));
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/IntegerText.h"
+#include "platform/ProfileFile.h"
 #include "tuning/Attitudes.h"
 #include "tuning/FactorText.h"
 #include "tuning/GameFiles.h"
-#include "platform/IntegerText.h"
-#include "platform/ProfileFile.h"
 #include "tuning/TuningPasses.h"
 
 namespace rivalkit {
@@ -20,17 +20,20 @@ void ApplyAttitude(Settings& settings, AttitudeList list, const std::string& tex
   if (IsAttitudeWord(text)) settings.SetText(list, text);
 }
 
-// Runs one loading step. A value that does not convert is reported and skipped, so
-// only its own setting keeps its initial value and the other steps still run.
-void RunStep(UserNotices& notices, const std::function<void()>& step) {
+// Runs the loading step of one slider. A value that does not convert is reported,
+// recorded and skipped, so only its own setting keeps its initial value and the other
+// steps still run.
+void RunStep(UserNotices& notices, LoadedSettings& loaded, Slider slider,
+             const std::function<void()>& step) {
   try {
     step();
   } catch (const ConversionError& error) {
+    loaded.unconverted[static_cast<size_t>(slider)] = true;
     notices.ShowError(error.what());
   }
 }
 
-void LoadAiRacers(Settings& settings, UserNotices& notices) {
+void LoadAiRacers(Settings& settings, UserNotices& notices, LoadedSettings& loaded) {
   ProfileFile file{std::string(kAiRacersPath)};
   const std::string racers = EntitySection(kRacerIds.front());
   const std::string traffic = EntitySection(kTrafficIds.front());
@@ -41,13 +44,13 @@ void LoadAiRacers(Settings& settings, UserNotices& notices) {
                 file.ReadString(traffic, kAttitudeKey, "neutralneutral"));
   ApplyAttitude(settings, AttitudeList::Perp, file.ReadString(perps, kAttitudeKey, "0"));
   settings.SetPosition(Slider::Traffic, file.ReadInteger(traffic, kSpeedKey, 10));
-  RunStep(notices, [&] {
+  RunStep(notices, loaded, Slider::Heli, [&] {
     settings.SetPosition(Slider::Heli, ParseHelicopterSpeedText(file.ReadString(
                                            EntitySection(kHelicopterId), kMaxSpeedKey, "230.0f")));
   });
 }
 
-void LoadRacetune(Settings& settings, UserNotices& notices) {
+void LoadRacetune(Settings& settings, UserNotices& notices, LoadedSettings& loaded) {
   ProfileFile file{std::string(kRacetunePath)};
   auto factor = [&](std::string_view section, std::string_view key, std::string_view fallback,
                     bool padShort) {
@@ -56,35 +59,36 @@ void LoadRacetune(Settings& settings, UserNotices& notices) {
   // The beginner and intermediate levels are stored as factors and shown as the
   // difference to the professional level, taken after that one was clamped. The
   // difference is computed in 64 bits so that no stored value can overflow it.
-  auto difference = [&](int32_t levelFactor) {
-    return ClampToRange(Slider::DiffBeginner,
-                        int64_t{settings.Position(Slider::Racer)} - levelFactor);
+  auto difference = [&](Slider level, int32_t levelFactor) {
+    return ClampToRange(level, int64_t{settings.Position(Slider::Racer)} - levelFactor);
   };
 
-  RunStep(notices, [&] {
+  RunStep(notices, loaded, Slider::SpreadFactor, [&] {
     settings.SetPosition(Slider::SpreadFactor, factor("Beginner", kSpreadAheadKey, "1.00", true));
   });
-  RunStep(notices, [&] {
+  RunStep(notices, loaded, Slider::LapFactor, [&] {
     settings.SetPosition(Slider::LapFactor, factor("Beginner", kCloseLapFactorKey, "0.00", true));
   });
-  RunStep(notices, [&] {
+  RunStep(notices, loaded, Slider::ClassFactor, [&] {
     settings.SetPosition(Slider::ClassFactor, factor("Beginner", kClassFactorKey, "0.05", true));
   });
-  RunStep(notices, [&] {
+  RunStep(notices, loaded, Slider::SkillDiff, [&] {
     settings.SetPosition(Slider::SkillDiff, factor("Beginner", kSkillSpeedRangeKey, "0.1", true));
   });
-  RunStep(notices, [&] {
+  RunStep(notices, loaded, Slider::Racer, [&] {
     settings.SetPosition(Slider::Racer, factor("Advanced", kOverallSpeedFactorKey, "0.97", false));
   });
-  RunStep(notices, [&] {
+  RunStep(notices, loaded, Slider::DiffBeginner, [&] {
     settings.SetPosition(Slider::DiffBeginner,
-                         difference(factor("Beginner", kOverallSpeedFactorKey, "0.97", false)));
+                         difference(Slider::DiffBeginner,
+                                    factor("Beginner", kOverallSpeedFactorKey, "0.97", false)));
   });
-  RunStep(notices, [&] {
+  RunStep(notices, loaded, Slider::DiffIntermediate, [&] {
     settings.SetPosition(Slider::DiffIntermediate,
-                         difference(factor("Intermediate", kOverallSpeedFactorKey, "0.97", false)));
+                         difference(Slider::DiffIntermediate,
+                                    factor("Intermediate", kOverallSpeedFactorKey, "0.97", false)));
   });
-  RunStep(notices, [&] {
+  RunStep(notices, loaded, Slider::Cop, [&] {
     settings.SetPosition(Slider::Cop,
                          factor("Advanced_CopMode", kOverallSpeedFactorKey, "0.93", false));
   });
@@ -92,9 +96,17 @@ void LoadRacetune(Settings& settings, UserNotices& notices) {
 
 }  // namespace
 
-void LoadSettings(Settings& settings, UserNotices& notices) {
-  LoadAiRacers(settings, notices);
-  LoadRacetune(settings, notices);
+LoadedSettings LoadSettings(Settings& settings, UserNotices& notices) {
+  LoadedSettings loaded;
+  LoadAiRacers(settings, notices, loaded);
+  LoadRacetune(settings, notices, loaded);
+  for (const SliderDefinition& definition : kSliderDefinitions) {
+    loaded.positions[static_cast<size_t>(definition.slider)] = settings.Position(definition.slider);
+  }
+  for (const AttitudeListDefinition& definition : kAttitudeListDefinitions) {
+    loaded.texts[static_cast<size_t>(definition.list)] = settings.Text(definition.list);
+  }
+  return loaded;
 }
 
 }  // namespace rivalkit

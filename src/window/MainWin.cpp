@@ -29,7 +29,7 @@ void TfrmMain::FormCreate() {
   }
   // Also after a failed check: a missing file reads as defaults.
   try {
-    LoadSettings(*this, *this);
+    loaded_ = LoadSettings(*this, *this);
   } catch (const std::exception& error) {
     ShowError(error.what());
   }
@@ -48,7 +48,7 @@ void TfrmMain::FormActivate() {
 
 bool TfrmMain::FormClose() {
   try {
-    SaveSettings(*this, *this);
+    SaveSettings(*this, *this, loaded_);
     return true;
   } catch (const std::exception& error) {
     // The window stays open, so the player can close it again once the file is free.

@@ -6,6 +6,7 @@
 
 #include "platform/UserNotices.h"
 #include "tuning/Settings.h"
+#include "tuning/TuningPasses.h"
 #include "window/Controls.h"
 #include "window/WindowTexts.h"
 #include "window/WindowView.h"
@@ -62,6 +63,8 @@ class TfrmMain : public Settings, private UserNotices {
 
   WindowView& view_;
   bool activated_ = false;
+  // What loading left: the values that did not convert stay in the files until changed.
+  LoadedSettings loaded_;
   std::array<std::string, 10> captionPrefixes_;
   std::array<std::string, kLanguageTextCount> languageStrings_;
 };

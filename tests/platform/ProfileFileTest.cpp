@@ -146,6 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { WriteBytes("AI/AIRacers.ini", kOriginal); },
                     {{"entity2", "attitude", "timid"}, {"entity\r13", "speed", "1"}},
                     1},
+        FailureCase{"KeyThatReadsAsAHeader",
+                    ".\\AI\\AIRacers.ini",
+                    [] { WriteBytes("AI/AIRacers.ini", kOriginal); },
+                    {{"entity2", "attitude", "timid"}, {"entity13", "\t[x]", "1"}},
+                    1},
         FailureCase{
             "NulInValue",
             ".\\AI\\AIRacers.ini",

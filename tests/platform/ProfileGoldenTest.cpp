@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "header-only-at-end", "new-key-after-header", "new-sections", "empty-file",
                       "missing-file", "utf8-mark", "utf16le", "utf16le-empty", "duplicate-section",
                       "duplicate-key", "mixed-line-ends", "cr-only", "other-bytes-kept",
-                      "rewrite-same-key", "late-sections"),
+                      "rewrite-same-key", "late-sections", "lone-cr-then-blank-line"),
     [](const ::testing::TestParamInfo<const char*>& info) {
       std::string name = info.param;
       for (char& c : name) {

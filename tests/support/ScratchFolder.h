@@ -16,10 +16,11 @@ namespace rivalkit::testing {
 // working folder, as in the game's installation folder.
 class ScratchFolder {
  public:
-  ScratchFolder() : previous_(std::filesystem::current_path()) {
+  // base: where the folder is made, the system's temporary folder unless given.
+  explicit ScratchFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path())
+      : previous_(std::filesystem::current_path()) {
     std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("rivalkit-test-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+    path_ = base / ("rivalkit-test-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
     std::filesystem::create_directories(path_);
     std::filesystem::current_path(path_);
   }

@@ -186,4 +186,33 @@ TEST(WindowShow, ShowBuildsFactorsFirstActivationSpeeds) {
   EXPECT_EQ(window.Caption(Slider::Traffic), "marker");
 }
 
+// A stored value that does not convert stays in the file through an unchanged close,
+// and the keys computed from it too; the others are written.
+TEST(WindowClose, KeepsWhatDidNotConvertUntilChanged) {
+  ScratchFolder folder;
+  WriteGameFiles("[entity35]\r\nmaxspeed=230\r\n[entity13]\r\nspeed=35\r\n",
+                 "[Advanced]\r\nRacer.OverallSpeedFactor=0.97 ; normal\r\n"
+                 "[Beginner]\r\nRacer.OverallSpeedFactor=0.80\r\n"
+                 "[Intermediate]\r\nRacer.OverallSpeedFactor=0.90\r\n");
+  {
+    OpenWindow window;
+    window.Show();
+    EXPECT_TRUE(window.behaviour.FormClose());
+  }
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "230");
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Advanced", "Racer.OverallSpeedFactor"),
+            "0.97 ; normal");
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Beginner", "Racer.OverallSpeedFactor"), "0.80");
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Intermediate", "Racer.OverallSpeedFactor"), "0.90");
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "speed"), "35");
+
+  // Once the player moves the helicopter's slider, its key is written.
+  OpenWindow again;
+  again.Show();
+  again.view.UserMoves(again.behaviour, Control::trbHeli, 120);
+  EXPECT_TRUE(again.behaviour.FormClose());
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "120.0f");
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Beginner", "Racer.OverallSpeedFactor"), "0.80");
+}
+
 }  // namespace

@@ -1,0 +1,157 @@
+// Kills a process in the middle of saving, hundreds of times at random moments: each
+// game file must then hold exactly the bytes of one whole save, and the next save must
+// leave nothing of the killed one behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/GameFolder.h"
+#include "support/RecordingNotices.h"
+#include "support/SaveLoopSettings.h"
+#include "tuning/SettingsModel.h"
+#include "tuning/TuningPasses.h"
+
+namespace rivalkit {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::GameFolder;
+using testing::ReadBytes;
+using testing::RecordingNotices;
+
+constexpr int kKills = 300;
+// One save of both demo files takes about a millisecond; the kills spread over a few.
+constexpr int kLatestKillMicroseconds = 3000;
+
+void Save(bool second) {
+  SettingsModel settings;
+  testing::ApplySaveLoopSettings(settings, second);
+  RecordingNotices notices;
+  SaveSettings(settings, notices);
+}
+
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A kill is no power cut: what the disk has flushed plays no part, so the folder goes
+// into memory where there is such a file system, and the many flushes cost nothing.
+fs::path FolderBase() {
+  std::error_code ec;
+  if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return fs::temp_directory_path();
+}
+
+// The helper that starts save loops on request; see SaveLoop.cpp.
+class SaveLoops {
+ public:
+  SaveLoops() {
+    int requests[2];
+    int answers[2];
+    if (::pipe(requests) != 0) return;
+    if (::pipe(answers) != 0) return;
+    helper_ = ::fork();
+    if (helper_ == 0) {
+      ::dup2(requests[0], STDIN_FILENO);
+      ::dup2(answers[1], STDOUT_FILENO);
+      for (int fd : {requests[0], requests[1], answers[0], answers[1]}) ::close(fd);
+      ::execl(RIVALKIT_SAVE_LOOP, RIVALKIT_SAVE_LOOP, ".", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(requests[0]);
+    ::close(answers[1]);
+    requests_ = requests[1];
+    answers_ = ::fdopen(answers[0], "r");
+  }
+  ~SaveLoops() {
+    if (requests_ >= 0) ::close(requests_);
+    if (answers_) std::fclose(answers_);
+    if (helper_ > 0) {
+      int status = 0;
+      ::waitpid(helper_, &status, 0);
+    }
+  }
+  SaveLoops(const SaveLoops&) = delete;
+  SaveLoops& operator=(const SaveLoops&) = delete;
+
+  // Starts a save loop and returns its process id once it is about to save.
+  std::optional<pid_t> Start() {
+    if (helper_ <= 0 || !answers_ || ::write(requests_, "s", 1) != 1) return std::nullopt;
+    long id = 0;
+    if (std::fscanf(answers_, "%ld", &id) != 1) return std::nullopt;
+    return static_cast<pid_t>(id);
+  }
+
+  // Waits until the helper has reaped the loop; its wait status.
+  std::optional<int> Ended() {
+    int status = 0;
+    if (std::fscanf(answers_, " ended %d", &status) != 1) return std::nullopt;
+    return status;
+  }
+
+ private:
+  pid_t helper_ = -1;
+  int requests_ = -1;
+  std::FILE* answers_ = nullptr;
+};
+
+TEST(KillDuringSaveTest, EveryFileIsOneWholeSaveAndNoLeftoverOutlivesTheNextSave) {
+  testing::ScratchFolder folder(FolderBase());
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  Save(true);
+  const std::string secondAiRacers = ReadBytes(testing::kAiRacersFile);
+  const std::string secondRacetune = ReadBytes(testing::kRacetuneFile);
+  Save(false);
+  const std::string firstAiRacers = ReadBytes(testing::kAiRacersFile);
+  const std::string firstRacetune = ReadBytes(testing::kRacetuneFile);
+  ASSERT_NE(firstAiRacers, secondAiRacers);
+  ASSERT_NE(firstRacetune, secondRacetune);
+  const std::vector<std::string> gameFiles = Entries("AI");
+
+  const unsigned seed = std::random_device()();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> delay(0, kLatestKillMicroseconds);
+  SaveLoops loops;
+  int leftovers = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const std::optional<pid_t> loop = loops.Start();
+    ASSERT_TRUE(loop) << "no save loop started";
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    ASSERT_EQ(::kill(*loop, SIGKILL), 0);
+    const std::optional<int> status = loops.Ended();
+    ASSERT_TRUE(status) << "the save loop was not reaped";
+    ASSERT_TRUE(WIFSIGNALED(*status)) << "the save loop ended by itself, status " << *status;
+
+    const std::string aiRacers = ReadBytes(testing::kAiRacersFile);
+    const std::string racetune = ReadBytes(testing::kRacetuneFile);
+    ASSERT_TRUE(aiRacers == firstAiRacers || aiRacers == secondAiRacers)
+        << "AIRacers.ini torn by kill " << kill;
+    ASSERT_TRUE(racetune == firstRacetune || racetune == secondRacetune)
+        << "racetune.ini torn by kill " << kill;
+    if (Entries("AI") != gameFiles) ++leftovers;
+
+    Save(false);
+    ASSERT_EQ(Entries("AI"), gameFiles) << "a leftover outlived the save after kill " << kill;
+  }
+  RecordProperty("KillsThatLeftAFile", leftovers);
+}
+
+}  // namespace
+}  // namespace rivalkit

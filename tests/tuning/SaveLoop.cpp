@@ -1,0 +1,65 @@
+// Test helper for the kill test. For each byte it reads from its standard input it
+// forks a worker that saves the two game files of the folder it was given, alternating
+// between the two sets of settings, until it is killed. The worker writes its process
+// id as a line to standard output just before its first save; once it has ended this
+// process writes "ended <status>" as a line. Forking a worker is much quicker than
+// starting a program, so hundreds of kills fit into a few seconds. Ends at the end of
+// its input.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "support/RecordingNotices.h"
+#include "support/SaveLoopSettings.h"
+#include "tuning/SettingsModel.h"
+#include "tuning/TuningPasses.h"
+
+namespace {
+
+bool WriteLine(const std::string& line) {
+  const std::string text = line + "\n";
+  return ::write(STDOUT_FILENO, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+}
+
+[[noreturn]] void SaveForever() {
+  try {
+    rivalkit::SettingsModel settings;
+    rivalkit::testing::RecordingNotices notices;
+    if (!WriteLine(std::to_string(::getpid()))) ::_exit(1);
+    for (bool second = true;; second = !second) {
+      rivalkit::testing::ApplySaveLoopSettings(settings, second);
+      rivalkit::SaveSettings(settings, notices);
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "save loop: %s\n", error.what());
+  }
+  ::_exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s GAME_FOLDER\n", argv[0]);
+    return 2;
+  }
+  std::error_code ec;
+  std::filesystem::current_path(argv[1], ec);
+  if (ec) {
+    std::fprintf(stderr, "save loop: %s: %s\n", argv[1], ec.message().c_str());
+    return 2;
+  }
+  for (char command; ::read(STDIN_FILENO, &command, 1) == 1;) {
+    const pid_t worker = ::fork();
+    if (worker < 0) return 1;
+    if (worker == 0) SaveForever();
+    int status = 0;
+    if (::waitpid(worker, &status, 0) != worker) return 1;
+    if (!WriteLine("ended " + std::to_string(status))) return 1;
+  }
+  return 0;
+}

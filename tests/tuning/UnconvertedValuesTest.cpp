@@ -1,0 +1,237 @@
+// A stored value that does not convert leaves its setting at the initial position. Closing
+// the window must not write that position over the game's text, nor over the keys
+// computed from it, until the player changes one of their settings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ProfileFile.h"
+#include "support/GameFolder.h"
+#include "support/RecordingNotices.h"
+#include "tuning/GameFiles.h"
+#include "tuning/SettingsModel.h"
+#include "tuning/TuningPasses.h"
+
+namespace rivalkit {
+namespace {
+
+using testing::GameFolder;
+using testing::RecordingNotices;
+
+// Every shared factor is stored with one decimal, so a key that is rewritten reads
+// differently ("0.6" becomes "0.60") from one that is left alone.
+const char kAiRacers[] = "[entity13]\r\nspeed=35\r\n[entity35]\r\nmaxspeed=230.0f\r\n";
+
+std::string Racetune() {
+  const std::pair<const char*, const char*> speedFactors[] = {
+      {"Beginner", "0.80"},         {"Advanced", "0.97"},         {"Intermediate", "0.90"},
+      {"Beginner_CopMode", "0.76"}, {"Advanced_CopMode", "0.93"}, {"Intermediate_CopMode", "0.86"}};
+  std::string text;
+  for (const auto& [section, factor] : speedFactors) {
+    text += std::string("[") + section + "]\r\n";
+    text += "Racer.Glue.spread_ahead=0.6\r\nRacer.Glue.spread_behind=0.6\r\n";
+    text += "Racer.Glue.close_lap_factor=0.3\r\nRacer.ClassFactor=0.1\r\n";
+    text += "Racer.SkillSpeedRange=0.2\r\n";
+    text += std::string("Racer.OverallSpeedFactor=") + factor + "\r\n";
+  }
+  return text;
+}
+
+struct StoredKey {
+  std::string path, section, key, text;
+};
+
+// What a save of the fixture writes when every value converted and nothing changed.
+std::vector<StoredKey> NormalSave() {
+  std::vector<StoredKey> keys = {
+      {std::string(kAiRacersPath), "entity13", "speed", "35"},
+      {std::string(kAiRacersPath), "entity35", "maxspeed", "230.0f"},
+      {std::string(kRacetunePath), "Advanced", "Racer.OverallSpeedFactor", "0.97"},
+      {std::string(kRacetunePath), "Intermediate", "Racer.OverallSpeedFactor", "0.90"},
+      {std::string(kRacetunePath), "Beginner", "Racer.OverallSpeedFactor", "0.80"},
+      {std::string(kRacetunePath), "Advanced_CopMode", "Racer.OverallSpeedFactor", "0.93"},
+      {std::string(kRacetunePath), "Intermediate_CopMode", "Racer.OverallSpeedFactor", "0.86"},
+      {std::string(kRacetunePath), "Beginner_CopMode", "Racer.OverallSpeedFactor", "0.76"}};
+  const std::pair<std::string_view, const char*> shared[] = {{kSpreadAheadKey, "0.60"},
+                                                             {kSpreadBehindKey, "0.60"},
+                                                             {kCloseLapFactorKey, "0.30"},
+                                                             {kClassFactorKey, "0.10"},
+                                                             {kSkillSpeedRangeKey, "0.20"}};
+  for (std::string_view section : kDifficultySections) {
+    for (const auto& [key, text] : shared) {
+      keys.push_back({std::string(kRacetunePath), std::string(section), std::string(key), text});
+    }
+  }
+  return keys;
+}
+
+struct UnconvertedCase {
+  const char* name;
+  std::vector<StoredKey> stored;                  // written into the fixture before loading
+  std::vector<std::string> shown;                 // the error boxes of loading
+  std::vector<std::pair<Slider, int32_t>> moves;  // the player's changes, in order
+  std::vector<StoredKey> differences;  // from NormalSave() after saving; section "*": all six
+  bool passLoaded = true;              // false: SaveSettings without what loading found
+};
+
+void PrintTo(const UnconvertedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UnconvertedValuesTest : public ::testing::TestWithParam<UnconvertedCase> {};
+
+TEST_P(UnconvertedValuesTest, StayInTheFileUntilTheirSettingsChange) {
+  const UnconvertedCase& c = GetParam();
+  GameFolder folder(kAiRacers, Racetune());
+  for (const StoredKey& stored : c.stored) {
+    ProfileFile file{stored.path};
+    file.WriteString(stored.section, stored.key, stored.text);
+    file.UpdateFile();
+  }
+  SettingsModel settings;
+  for (const AttitudeListDefinition& list : kAttitudeListDefinitions) {
+    settings.SetText(list.list, "neutral");
+  }
+  RecordingNotices notices;
+  const LoadedSettings loaded = LoadSettings(settings, notices);
+  EXPECT_EQ(notices.shown, c.shown);
+  for (const auto& [slider, position] : c.moves) settings.SetPosition(slider, position);
+
+  if (c.passLoaded) {
+    SaveSettings(settings, notices, loaded);
+  } else {
+    SaveSettings(settings, notices);
+  }
+
+  std::vector<StoredKey> expected = NormalSave();
+  for (const StoredKey& difference : c.differences) {
+    for (StoredKey& key : expected) {
+      if (key.key == difference.key &&
+          (key.section == difference.section || difference.section == "*")) {
+        key.text = difference.text;
+      }
+    }
+  }
+  for (const StoredKey& key : expected) {
+    ProfileFile file{key.path};
+    EXPECT_EQ(file.ReadString(key.section, key.key, "<none>"), key.text)
+        << key.section << "/" << key.key;
+  }
+}
+
+const std::string kAiRacersFile(kAiRacersPath);
+const std::string kRacetuneFile(kRacetunePath);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnconvertedValuesTest,
+    ::testing::Values(
+        UnconvertedCase{"NothingFailed", {}, {}, {}, {}},
+        UnconvertedCase{"MaxSpeedWithoutTailStays",
+                        {{kAiRacersFile, "entity35", "maxspeed", "230"}},
+                        {"error: '' is not a valid integer value"},
+                        {},
+                        {{kAiRacersFile, "entity35", "maxspeed", "230"}}},
+        UnconvertedCase{"MaxSpeedMovedIsWritten",
+                        {{kAiRacersFile, "entity35", "maxspeed", "230"}},
+                        {"error: '' is not a valid integer value"},
+                        {{Slider::Heli, 180}},
+                        {{kAiRacersFile, "entity35", "maxspeed", "180.0f"}}},
+        UnconvertedCase{"MaxSpeedMovedAndBackStays",
+                        {{kAiRacersFile, "entity35", "maxspeed", "230"}},
+                        {"error: '' is not a valid integer value"},
+                        {{Slider::Heli, 180}, {Slider::Heli, 50}},
+                        {{kAiRacersFile, "entity35", "maxspeed", "230"}}},
+        UnconvertedCase{"BadBeginnerCloseLapFactorStaysInAllSix",
+                        {{kRacetuneFile, "Beginner", "Racer.Glue.close_lap_factor", "0,3"}},
+                        {"error: '0,30' is not a valid integer value"},
+                        {},
+                        {{kRacetuneFile, "*", "Racer.Glue.close_lap_factor", "0.3"},
+                         {kRacetuneFile, "Beginner", "Racer.Glue.close_lap_factor", "0,3"}}},
+        UnconvertedCase{"BadCloseLapFactorMovedIsWrittenToAllSix",
+                        {{kRacetuneFile, "Beginner", "Racer.Glue.close_lap_factor", "0,3"}},
+                        {"error: '0,30' is not a valid integer value"},
+                        {{Slider::LapFactor, 45}},
+                        {{kRacetuneFile, "*", "Racer.Glue.close_lap_factor", "0.45"}}},
+        UnconvertedCase{"BadSpreadAheadKeepsBothSpreadKeys",
+                        {{kRacetuneFile, "Beginner", "Racer.Glue.spread_ahead", "abc"}},
+                        {"error: 'abc0' is not a valid integer value"},
+                        {},
+                        {{kRacetuneFile, "*", "Racer.Glue.spread_ahead", "0.6"},
+                         {kRacetuneFile, "Beginner", "Racer.Glue.spread_ahead", "abc"},
+                         {kRacetuneFile, "*", "Racer.Glue.spread_behind", "0.6"}}},
+        UnconvertedCase{"BadAdvancedFactorKeepsTheLevelsComputedFromIt",
+                        {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.97 ; normal"}},
+                        {"error: '097 ; normal' is not a valid integer value"},
+                        {},
+                        {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.97 ; normal"}}},
+        UnconvertedCase{"BadAdvancedFactorThenBeginnerDifferenceMoved",
+                        {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.97 ; normal"}},
+                        {"error: '097 ; normal' is not a valid integer value"},
+                        {{Slider::DiffBeginner, 10}},
+                        {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.97 ; normal"},
+                         {kRacetuneFile, "Beginner", "Racer.OverallSpeedFactor", "0.60"}}},
+        UnconvertedCase{"BadAdvancedFactorThenRacerMoved",
+                        {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.97 ; normal"}},
+                        {"error: '097 ; normal' is not a valid integer value"},
+                        {{Slider::Racer, 100}},
+                        {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "1.00"},
+                         {kRacetuneFile, "Intermediate", "Racer.OverallSpeedFactor", "1.00"},
+                         {kRacetuneFile, "Beginner", "Racer.OverallSpeedFactor", "1.00"}}},
+        UnconvertedCase{"BadIntermediateFactorKeepsOnlyIntermediate",
+                        {{kRacetuneFile, "Intermediate", "Racer.OverallSpeedFactor", "x"}},
+                        {"error: 'x' is not a valid integer value"},
+                        {},
+                        {{kRacetuneFile, "Intermediate", "Racer.OverallSpeedFactor", "x"}}},
+        UnconvertedCase{"BadCopFactorKeepsTheThreeCopLevels",
+                        {{kRacetuneFile, "Advanced_CopMode", "Racer.OverallSpeedFactor", "-"}},
+                        {"error: '-' is not a valid integer value"},
+                        {},
+                        {{kRacetuneFile, "Advanced_CopMode", "Racer.OverallSpeedFactor", "-"}}},
+        UnconvertedCase{
+            "BadCopFactorMovedWritesTheThreeCopLevels",
+            {{kRacetuneFile, "Advanced_CopMode", "Racer.OverallSpeedFactor", "-"}},
+            {"error: '-' is not a valid integer value"},
+            {{Slider::Cop, 100}},
+            {{kRacetuneFile, "Advanced_CopMode", "Racer.OverallSpeedFactor", "1.00"},
+             {kRacetuneFile, "Intermediate_CopMode", "Racer.OverallSpeedFactor", "0.93"},
+             {kRacetuneFile, "Beginner_CopMode", "Racer.OverallSpeedFactor", "0.83"}}},
+        UnconvertedCase{"WithoutWhatLoadingFoundEverythingIsWritten",
+                        {{kAiRacersFile, "entity35", "maxspeed", "230"},
+                         {kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.97 ; normal"}},
+                        {"error: '' is not a valid integer value",
+                         "error: '097 ; normal' is not a valid integer value"},
+                        {},
+                        {{kAiRacersFile, "entity35", "maxspeed", "50.0f"},
+                         {kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.70"},
+                         {kRacetuneFile, "Intermediate", "Racer.OverallSpeedFactor", "0.70"},
+                         {kRacetuneFile, "Beginner", "Racer.OverallSpeedFactor", "0.70"}},
+                        false}),
+    [](const ::testing::TestParamInfo<UnconvertedCase>& info) { return info.param.name; });
+
+// Only the key lines computed from the unconverted setting stay; the bytes show it.
+TEST(UnconvertedValuesTest, LeavesTheKeyLineByteForByte) {
+  GameFolder folder(kAiRacers,
+                    "[Advanced]\r\nRacer.OverallSpeedFactor = 0.97 ; normal\r\n"
+                    "[Beginner]\r\nRacer.OverallSpeedFactor=0.80\r\n"
+                    "[Intermediate]\r\nRacer.OverallSpeedFactor=0.90\r\n");
+  SettingsModel settings;
+  RecordingNotices notices;
+  const LoadedSettings loaded = LoadSettings(settings, notices);
+
+  SaveSettings(settings, notices, loaded);
+
+  const std::string racetune = folder.Racetune();
+  EXPECT_NE(racetune.find("[Advanced]\r\nRacer.OverallSpeedFactor = 0.97 ; normal\r\n"
+                          "Racer.Glue.spread_ahead=1.00\r\n"),
+            std::string::npos)
+      << racetune;
+  EXPECT_NE(racetune.find("[Beginner]\r\nRacer.OverallSpeedFactor=0.80\r\n"), std::string::npos)
+      << racetune;
+  EXPECT_NE(racetune.find("[Intermediate]\r\nRacer.OverallSpeedFactor=0.90\r\n"), std::string::npos)
+      << racetune;
+}
+
+}  // namespace
+}  // namespace rivalkit
