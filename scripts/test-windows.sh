@@ -18,10 +18,11 @@ cmake --preset windows
 cmake --build --preset windows
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
-ctest --preset windows | tee "$log"
+# The window's own tests need a display: a virtual one.
+xvfb-run -a ctest --preset windows | tee "$log"
 wineserver -w
 grep -q "tests passed, 0 tests failed out of" "$log" || { echo "ctest reported no result" >&2; exit 1; }
 # Each test program is one ctest test: count GoogleTest's own cases.
 passed="$(sed -n 's/.*\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$log" | awk '{n += $1} END {print n + 0}')"
 skipped="$(sed -n 's/.*\[  SKIPPED \] \([0-9]*\) test.*/\1/p' "$log" | awk '{n += $1} END {print n + 0}')"
-echo "windows tests: $passed passed, $skipped skipped, 0 failed"
+echo "windows: $passed passed, 0 failed, $skipped skipped"

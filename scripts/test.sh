@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Rivalkit and passes every test: the core and window tests (the kill test among
 # them), then a short fuzz run shared by the two fuzz targets, the profile-file engine and
-# the loading and saving passes. FUZZ_SECONDS sets the fuzz run's length in all (default 30).
+# the loading and saving passes, and last Rivalkit.exe's tests under Wine. FUZZ_SECONDS sets
+# the fuzz run's length in all (default 30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -22,4 +23,11 @@ if [ -f fuzz/CMakeLists.txt ]; then
   scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
   fuzzed=2
 fi
-echo "tests: $((passed + fuzzed)) passed, 0 failed"
+# Rivalkit.exe: cross-built, its tests under Wine. RIVALKIT_SKIP_WINDOWS=1 leaves it out.
+windows=0
+if [ "${RIVALKIT_SKIP_WINDOWS:-0}" != 1 ]; then
+  scripts/test-windows.sh | tee "$log"
+  windows="$(sed -n 's/^windows: \([0-9]*\) passed, 0 failed.*/\1/p' "$log")"
+  [ -n "$windows" ] || { echo "the Windows tests reported no result" >&2; exit 1; }
+fi
+echo "tests: $((passed + fuzzed + windows)) passed, 0 failed"

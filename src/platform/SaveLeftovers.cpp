@@ -21,8 +21,12 @@ namespace {
 
 constexpr std::string_view kMark = ".rivalkit-";
 
+// Appended piece by piece: GCC 12 warns falsely about operator+ on strings here.
 std::string Prefix(const fs::path& path) {
-  return "." + path.filename().string() + std::string(kMark);
+  std::string prefix = ".";
+  prefix += path.filename().string();
+  prefix += kMark;
+  return prefix;
 }
 
 // Reads a run of decimal digits at the front of text; nothing when there is none or
@@ -64,7 +68,11 @@ uint64_t CurrentProcessId() {
 }
 
 std::string SaveTempName(const fs::path& path, std::string_view unique) {
-  return Prefix(path) + std::to_string(CurrentProcessId()) + "-" + std::string(unique);
+  std::string name = Prefix(path);
+  name += std::to_string(CurrentProcessId());
+  name += '-';
+  name += unique;
+  return name;
 }
 
 std::optional<uint64_t> SaveTempOwner(const fs::path& path, std::string_view entryName) {
