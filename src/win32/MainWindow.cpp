@@ -564,9 +564,11 @@ void MainWindow::SetTabText(Control page, std::string_view text) {
   TCITEMW item{};
   item.mask = TCIF_TEXT;
   item.pszText = caption.data();
-  SendMessageW(Hwnd(Control::tabSpeedDiff), TCM_SETITEMW,
-               static_cast<WPARAM>(window::DefinitionOf(page).tabOrder),
+  HWND pages = Hwnd(Control::tabSpeedDiff);
+  SendMessageW(pages, TCM_SETITEMW, static_cast<WPARAM>(window::DefinitionOf(page).tabOrder),
                reinterpret_cast<LPARAM>(&item));
+  // Shorter captions leave the old tabs' ground behind unless it is cleared.
+  InvalidateRect(pages, nullptr, TRUE);
 }
 
 void MainWindow::SetTextColour(Control control, window::TextColour colour) {
