@@ -117,6 +117,42 @@ class WindowLayoutTest : public QObject {
     }
   }
 
+  void helpTextBorders_data() {
+    QTest::addColumn<QString>("name");
+    for (const window::ControlDefinition& row : window::ControlTable()) {
+      if (row.kind != window::ControlKind::HelpText) continue;
+      const QString name = QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
+      QTest::newRow(qPrintable(name)) << name;
+    }
+  }
+  // A help text shows one line of its text colour along each of its four edges, whichever
+  // page it lies on.
+  void helpTextBorders() {
+    QFETCH(QString, name);
+    auto* help = window_->findChild<CaptionLabel*>(name);
+    QVERIFY(help);
+    const QImage picture = help->grab().toImage();
+    const QColor line = help->palette().color(help->foregroundRole());
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    for (int x = 0; x <= right; ++x) {
+      QCOMPARE(picture.pixelColor(x, 0), line);
+      QCOMPARE(picture.pixelColor(x, bottom), line);
+    }
+    for (int y = 0; y <= bottom; ++y) {
+      QCOMPARE(picture.pixelColor(0, y), line);
+      QCOMPARE(picture.pixelColor(right, y), line);
+    }
+    // A single line: beside it, where the text may already begin, the line's colour
+    // is rare.
+    int besideTop = 0;
+    int besideLeft = 0;
+    for (int x = 1; x < right; ++x) besideTop += picture.pixelColor(x, 1) != line;
+    for (int y = 1; y < bottom; ++y) besideLeft += picture.pixelColor(1, y) != line;
+    QVERIFY(besideTop > right / 2);
+    QVERIFY(besideLeft > bottom / 2);
+  }
+
   void hiddenAndCovered() {
     QVERIFY(!window_->Get<CaptionLabel>(Control::lblSpecialInfo)->isVisibleTo(window_));
     QVERIFY(!window_->Get<CaptionLabel>(Control::lblURL)->isVisibleTo(window_));
