@@ -93,7 +93,7 @@ MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop),
       windowFont_(ChooseWindowFont(ScreenDpi(), TextsToFit())),
-      scale_(windowFont_) {
+      scale_(ClassicLineHeight(ScreenDpi())) {
   RegisterResources();
   auto* style = new ClassicStyle(scale_.Scale(20));
   style->setParent(this);
