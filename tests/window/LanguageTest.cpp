@@ -181,26 +181,46 @@ TEST_F(WindowTest, TextsKeepTheirBytes) {
             "ber \x80");
 }
 
-// The bundled file: the German flag gives exactly the texts and captions the window
-// starts with, and English switches every text.
+// The bundled file: English switches every text, and the German flag then gives back
+// exactly the texts, captions and prefixes the window started with.
 TEST_F(WindowTest, BundledGermanRestoresTheStart) {
   WriteBytes("rivalkit.ini", BundledLanguageFile());
   OpenWindow window;
   window.Show();
   const auto start = WindowTexts(window.view);
+  const auto startPrefixes = window.behaviour.CaptionPrefixes();
   window.behaviour.SpeedButton1Click(Control::SpeedButton2);
-  EXPECT_NE(WindowTexts(window.view), start);
+  const auto english = WindowTexts(window.view);
+  for (size_t i = 0; i < window::kLanguageTextCount; ++i) {
+    const Control control = window::LanguageControl(i);
+    if (control == Control::tabInfo || control == Control::lblLapFactor) continue;  // the same
+    EXPECT_NE(english.at(control), start.at(control)) << window::DefinitionOf(control).name;
+  }
   window.behaviour.SpeedButton1Click(Control::SpeedButton1);
   EXPECT_TRUE(window.view.calls.empty());
-  const std::vector<std::string> now = SwitchedTexts(window.view);
-  for (size_t i = 0; i < now.size(); ++i) {
-    const auto& row = window::DefinitionOf(window::LanguageControl(i));
-    if (row.kind == ControlKind::ValueLabel) continue;
-    EXPECT_EQ(now[i], row.text) << row.name;
+  EXPECT_EQ(WindowTexts(window.view), start);
+  EXPECT_EQ(window.behaviour.CaptionPrefixes(), startPrefixes);
+  EXPECT_EQ(window.Caption(Slider::Traffic), "Geschwindigkeit des Gegenverkehrs  35 mp/h");
+  EXPECT_EQ(window.Caption(Slider::Racer), "Geschwindigkeitsfaktor f\xFCr normale Rennen :  97");
+  EXPECT_EQ(window.Caption(Slider::ClassFactor), "Geschwindigkeitsfaktor Fahrzeugklassen :  5");
+}
+
+// English captions read as the German ones do: the same ending of the prefix, so the
+// value follows in the same way.
+TEST_F(WindowTest, BundledEnglishPrefixesEndAsTheGermanOnes) {
+  WriteBytes("rivalkit.ini", BundledLanguageFile());
+  OpenWindow window;
+  window.Show();
+  window.behaviour.SpeedButton1Click(Control::SpeedButton2);
+  for (const auto& row : window::ControlTable()) {
+    if (row.kind != ControlKind::ValueLabel || !row.languageSetsPrefix) continue;
+    const std::string& prefix =
+        window.behaviour.CaptionPrefixes()[static_cast<size_t>(*row.slider)];
+    const std::string_view ending = row.prefix.ends_with(" : ") ? " : " : " ";
+    EXPECT_TRUE(prefix.ends_with(ending)) << row.name << ": \"" << prefix << "\"";
+    EXPECT_FALSE(prefix.ends_with(std::string(" ") + std::string(ending))) << row.name;
   }
-  EXPECT_EQ(window.Caption(Slider::Traffic), "Geschwindigkeit des Gegenverkehrs 35 mp/h");
-  EXPECT_EQ(window.Caption(Slider::Racer), "Geschwindigkeitsfaktor f\xFCr normale Rennen  97");
-  EXPECT_EQ(window.Caption(Slider::LapFactor), "Close Lap Factor :  0");
+  EXPECT_EQ(window.Caption(Slider::Traffic), "Speed of the oncoming traffic  35 mp/h");
 }
 
 TEST(BundledLanguageFile, WindowsTextWithBothSections) {
@@ -221,9 +241,9 @@ TEST(BundledLanguageFile, WindowsTextWithBothSections) {
   for (size_t i = 0; i < window::kLanguageTextCount; ++i) {
     const std::string key = window::LanguageKey(i);
     const auto& row = window::DefinitionOf(window::LanguageControl(i));
-    if (row.kind != ControlKind::ValueLabel) {
-      EXPECT_EQ(file.ReadString("Deutsch", key, "<missing>"), row.text) << key;
-    }
+    // A value label's entry is its caption prefix, the others' their built-in text.
+    const std::string_view german = row.languageSetsPrefix ? row.prefix : row.text;
+    EXPECT_EQ(file.ReadString("Deutsch", key, "<missing>"), german) << key;
     EXPECT_FALSE(file.ReadString("English", key, "").empty()) << key;
   }
 }
