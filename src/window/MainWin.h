@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,12 @@ namespace rivalkit::window {
 class TfrmMain : public Settings, private UserNotices {
  public:
   explicit TfrmMain(WindowView& view);
+
+  // The language file installed with the program. The flags read it when the game
+  // folder holds no rivalkit.ini of its own; a player's copy there always wins.
+  void SetInstalledLanguageFile(std::filesystem::path path) {
+    installedLanguageFile_ = std::move(path);
+  }
 
   // The window's events, as the front-end passes them on.
   // Creation, before the window is first shown: heading, game-folder check, loading.
@@ -61,6 +68,7 @@ class TfrmMain : public Settings, private UserNotices {
   void RebuildCaptions(CaptionGroup group);
 
   WindowView& view_;
+  std::filesystem::path installedLanguageFile_;
   bool activated_ = false;
   std::array<std::string, 10> captionPrefixes_;
   std::array<std::string, kLanguageTextCount> languageStrings_;

@@ -153,6 +153,61 @@ INSTANTIATE_TEST_SUITE_P(Flags, MissingLanguageFile,
                            return std::string(window::DefinitionOf(info.param).name);
                          });
 
+enum class Copy { None, Missing, Present };
+
+struct FallbackCase {
+  const char* name;
+  bool inGameFolder;
+  Copy installed;
+  std::string firstTab;  // empty: the window keeps its texts
+  std::vector<std::string> calls;
+};
+
+void PrintTo(const FallbackCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class InstalledLanguageFile : public WindowTest,
+                              public ::testing::WithParamInterface<FallbackCase> {};
+
+// The installed language file stands in when the game folder has none; the game
+// folder's copy, a player's own translation perhaps, wins; with neither the flags
+// behave as without an installation.
+TEST_P(InstalledLanguageFile, StandsInForTheGameFolders) {
+  const FallbackCase& row = GetParam();
+  const std::filesystem::path installed =
+      folder_.Path() / "prefix" / "share" / "rivalkit" / "rivalkit.ini";
+  if (row.inGameFolder) WriteBytes("rivalkit.ini", "[English]\r\nstr01=Game folder\r\n");
+  if (row.installed == Copy::Present) {
+    WriteBytes(installed, "[English]\r\nstr01=Installed\r\n");
+  }
+  OpenWindow window;
+  window.Show();
+  if (row.installed != Copy::None) window.behaviour.SetInstalledLanguageFile(installed);
+  const auto before = WindowTexts(window.view);
+  window.behaviour.SpeedButton1Click(Control::SpeedButton2);
+  EXPECT_EQ(window.view.calls, row.calls);
+  if (row.firstTab.empty()) {
+    EXPECT_EQ(WindowTexts(window.view), before);
+  } else {
+    EXPECT_EQ(window.view.tabs.at(Control::tabAttitude), row.firstTab);
+  }
+  // The installed file is only read.
+  if (row.installed == Copy::Present) {
+    EXPECT_EQ(ReadBytes(installed), "[English]\r\nstr01=Installed\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, InstalledLanguageFile,
+    ::testing::Values(
+        FallbackCase{"GameFolderCopyWins", true, Copy::Present, "Game folder", {}},
+        FallbackCase{"InstalledStandsIn", false, Copy::Present, "Installed", {}},
+        FallbackCase{"GameFolderWithoutInstallation", true, Copy::None, "Game folder", {}},
+        FallbackCase{"InstalledFileMissing", false, Copy::Missing, "", {kFileNotFound}},
+        FallbackCase{"NoInstallation", false, Copy::None, "", {kFileNotFound}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Each click reads the file anew; the same file twice leaves the window as once.
 TEST_F(WindowTest, EachClickReadsTheFileAgain) {
   WriteBytes("rivalkit.ini", BundledLanguageFile());
