@@ -24,10 +24,11 @@
 #include "ui/TrackBar.h"
 #include "window/WindowTexts.h"
 
-// Resources live in a static library, so they are registered by hand.
-static void RegisterResources() {
-  Q_INIT_RESOURCE(rivalkit);
-}
+// The program's icon, compiled in: read from a file, even a built-in format has Qt load
+// every image plugin first to ask whether one of them reads it.
+namespace classic_icon {
+#include "rivalkit.xpm"
+}  // namespace classic_icon
 
 namespace rivalkit::ui {
 
@@ -120,7 +121,6 @@ MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
       desktop_(desktop),
       windowFont_(ChooseWindowFont(ScreenDpi(), TextsToFit())),
       scale_(ClassicLineHeight(ScreenDpi())) {
-  RegisterResources();
   auto* style = new ClassicStyle(scale_.Scale(20));
   style->setParent(this);
   setStyle(style);
@@ -168,7 +168,7 @@ QWidget* MainWindow::Make(const ControlDefinition& row) {
   switch (row.kind) {
     case ControlKind::Window:
       setWindowTitle(FromCp1252(row.text));
-      setWindowIcon(QIcon(QStringLiteral(":/rivalkit/rivalkit.xpm")));
+      setWindowIcon(QIcon(QPixmap(classic_icon::rivalkit)));
       setFixedSize(place.size());
       move(222, 126);
       widget = this;
