@@ -7,6 +7,12 @@
 #
 #   bench/startup.sh [RUNS]      RUNS timed starts of each (default 40)
 set -euo pipefail
+# A desktop session has a D-Bus session bus, which Qt's accessibility support connects to
+# as soon as the first control carries an accessible name. Without one, Qt tries to
+# start a bus for every run, which no desktop would; so both programs run on one bus.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- "$0" "$@"
+fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 . scripts/common.sh
@@ -29,7 +35,7 @@ cp -R examples/demo-game/. "$scratch/"
 
 display=90
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done

@@ -4,7 +4,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-dejavu-core 
 TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev desktop-file-utils appstream)
 BENCH_PACKAGES=(libbenchmark-dev)
 # The start-up benchmark and the screenshot run the window on a virtual X server.
-DESKTOP_TOOL_PACKAGES=(xvfb x11-utils x11-xserver-utils xdotool imagemagick hyperfine time)
+DESKTOP_TOOL_PACKAGES=(xvfb x11-utils x11-xserver-utils xdotool imagemagick hyperfine time dbus-daemon)
 
 # Debian name: Fedora name, Arch name.
 declare -A PACKAGE_NAMES=(
@@ -28,4 +28,5 @@ declare -A PACKAGE_NAMES=(
   [imagemagick]="ImageMagick imagemagick"
   [hyperfine]="hyperfine hyperfine"
   [time]="time time"
+  [dbus-daemon]="dbus-daemon dbus"
 )
