@@ -1,7 +1,40 @@
-# Package lists shared by the scripts.
-BUILD_PACKAGES=(cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation)
-TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev)
+# Package lists shared by the scripts, by their Debian and Ubuntu names. Other
+# distributions' names for them are in PACKAGE_NAMES below.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-dejavu-core fonts-liberation)
+TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev desktop-file-utils appstream)
 BENCH_PACKAGES=(libbenchmark-dev)
 # Rivalkit.exe, cross-built with mingw-w64; its tests run under Wine (Xvfb for the window's).
 WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64 googletest)
 WINDOWS_TEST_PACKAGES=(wine wine64 xvfb)
+
+# The start-up benchmark and the screenshot run the window on a virtual X server.
+DESKTOP_TOOL_PACKAGES=(xvfb x11-utils x11-xserver-utils xdotool imagemagick hyperfine time dbus-daemon)
+
+# Debian name: Fedora name, Arch name.
+declare -A PACKAGE_NAMES=(
+  [cmake]="cmake cmake"
+  [ninja-build]="ninja-build ninja"
+  [g++]="gcc-c++ gcc"
+  [pkg-config]="pkgconf-pkg-config pkgconf"
+  [qt6-base-dev]="qt6-qtbase-devel qt6-base"
+  [fonts-dejavu-core]="dejavu-sans-fonts ttf-dejavu"
+  [fonts-liberation]="liberation-sans-fonts ttf-liberation"
+  [libgtest-dev]="gtest-devel gtest"
+  [clang]="clang clang"
+  [libclang-rt-14-dev]="compiler-rt compiler-rt"
+  [desktop-file-utils]="desktop-file-utils desktop-file-utils"
+  [appstream]="appstream appstream"
+  [libbenchmark-dev]="google-benchmark-devel benchmark"
+  [xvfb]="xorg-x11-server-Xvfb xorg-server-xvfb"
+  [x11-utils]="xdpyinfo xorg-xdpyinfo"
+  [x11-xserver-utils]="xrdb xorg-xrdb"
+  [xdotool]="xdotool xdotool"
+  [imagemagick]="ImageMagick imagemagick"
+  [hyperfine]="hyperfine hyperfine"
+  [time]="time time"
+  [dbus-daemon]="dbus-daemon dbus"
+  [g++-mingw-w64-x86-64]="mingw64-gcc-c++ mingw-w64-gcc"
+  [googletest]="gtest-devel gtest"
+  [wine]="wine wine"
+  [wine64]="wine wine"
+)

@@ -23,4 +23,4 @@ else
 fi
 echo "Game folder: $game"
 cd "$game"
-exec "$root/build/release/src/app/Rivalkit"
+exec "$root/build/release/src/app/rivalkit"

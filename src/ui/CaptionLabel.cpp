@@ -46,9 +46,14 @@ QString CaptionLabel::ShownText(const QString& caption) {
   return shown;
 }
 
-void CaptionLabel::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+void CaptionLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (frameShape() == QFrame::Box) {
+    // The single border of a help text, drawn here on all four edges: the frame Qt
+    // draws follows the contents margins and left the top and bottom lines out.
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   const QRect box = contentsRect();
   painter.setClipRect(box);
   // The painter's own mnemonic handling draws "&x" underlined and "&&" as "&"; the

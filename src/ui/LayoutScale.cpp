@@ -4,17 +4,33 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <cmath>
+#include <iterator>
 
 namespace rivalkit::ui {
 
 namespace {
 
-constexpr int kDesignFontHeight = 16;
+constexpr int kDesignLineHeight = 16;
 constexpr int kDesignCharacterHeight = 13;
 constexpr int kDesignDpi = 120;
 constexpr int kNarrowestStretch = 60;
 
+int MulDiv(int number, int numerator, int denominator) {
+  return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
+}
+
+// The sizes "MS Sans Serif" comes in: character height and line height in pixels. A
+// request takes the largest size whose character height does not pass the one asked
+// for, or the smallest size.
+struct Strike {
+  int characterHeight;
+  int lineHeight;
+};
+constexpr Strike kClassicStrikes[] = {{11, 13}, {13, 16}, {16, 20}, {19, 24}, {24, 29}, {32, 37}};
+
 QString FirstInstalledFamily() {
+  // The installed names themselves: an alias the desktop maps to another face counts
+  // for nothing.
   const QStringList installed = QFontDatabase::families();
   for (const char* family : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo",
                              "Arial", "Nimbus Sans", "DejaVu Sans"}) {
@@ -25,23 +41,45 @@ QString FirstInstalledFamily() {
   return QFont().family();
 }
 
-bool AllFit(const QFont& font, const std::vector<FittingText>& texts) {
-  const LayoutScale scale(font);
+bool AllFit(const QFont& font, const LayoutScale& scale, const std::vector<FittingText>& texts) {
   const QFontMetrics metrics(font);
   for (const FittingText& fitting : texts) {
-    if (metrics.horizontalAdvance(fitting.text) > scale.Scale(fitting.designWidth)) return false;
+    // The width the text's layout takes, rounded up, as a label draws it.
+    const int width =
+        metrics
+            .boundingRect(QRect(0, 0, 1 << 16, 1 << 8), Qt::AlignLeft | Qt::AlignTop, fitting.text)
+            .width();
+    if (width > scale.Scale(fitting.designWidth)) return false;
   }
   return true;
 }
 
+int LineHeightAt(QFont font, int pixelSize) {
+  font.setPixelSize(pixelSize);
+  return QFontMetrics(font).height();
+}
+
 }  // namespace
 
-LayoutScale::LayoutScale(const QFont& windowFont)
-    : fontHeight_(QFontMetrics(windowFont).height()) {}
+int ClassicLineHeight(int logicalDpi) {
+  // The window asks for its character height scaled to the density.
+  const int wanted = MulDiv(kDesignCharacterHeight, logicalDpi, kDesignDpi);
+  const Strike& largest = *std::prev(std::end(kClassicStrikes));
+  if (wanted > largest.characterHeight) {
+    // Past the largest size the line grows with the character.
+    return MulDiv(largest.lineHeight, wanted, largest.characterHeight);
+  }
+  int lineHeight = kClassicStrikes[0].lineHeight;
+  for (const Strike& strike : kClassicStrikes) {
+    if (strike.characterHeight <= wanted) lineHeight = strike.lineHeight;
+  }
+  return lineHeight;
+}
+
+LayoutScale::LayoutScale(int lineHeight) : lineHeight_(lineHeight) {}
 
 int LayoutScale::Scale(int designPixels) const {
-  return static_cast<int>(
-      std::lround(static_cast<double>(designPixels) * fontHeight_ / kDesignFontHeight));
+  return MulDiv(designPixels, lineHeight_, kDesignLineHeight);
 }
 
 QRect LayoutScale::Place(int left, int top, int width, int height) const {
@@ -52,12 +90,20 @@ QRect LayoutScale::Place(int left, int top, int width, int height) const {
 }
 
 QFont ChooseWindowFont(int logicalDpi, const std::vector<FittingText>& texts) {
+  const int lineHeight = ClassicLineHeight(logicalDpi);
   QFont font(FirstInstalledFamily());
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(static_cast<int>(
-      std::lround(static_cast<double>(kDesignCharacterHeight) * logicalDpi / kDesignDpi)));
-  // Narrowing keeps the line height, so the scale stays as it is while the texts shrink.
-  for (int stretch = 100; stretch > kNarrowestStretch && !AllFit(font, texts); stretch -= 2) {
+  // The largest pixel size whose line is not higher than the classic face's. Fonts come
+  // in whole pixels, so a face may only come near it: Liberation Sans has 12 and 14
+  // where the classic face has 13.
+  int pixelSize = MulDiv(kDesignCharacterHeight, logicalDpi, kDesignDpi);
+  while (pixelSize > 1 && LineHeightAt(font, pixelSize) > lineHeight) --pixelSize;
+  while (LineHeightAt(font, pixelSize + 1) <= lineHeight) ++pixelSize;
+  font.setPixelSize(pixelSize);
+  // Narrowing keeps the line height, so the texts shrink inside unchanged boxes.
+  const LayoutScale scale(lineHeight);
+  for (int stretch = 100; stretch > kNarrowestStretch && !AllFit(font, scale, texts);
+       stretch -= 2) {
     font.setStretch(stretch - 2);
   }
   return font;

@@ -5,11 +5,13 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <algorithm>
 
@@ -22,10 +24,11 @@
 #include "ui/TrackBar.h"
 #include "window/WindowTexts.h"
 
-// Resources live in a static library, so they are registered by hand.
-static void RegisterResources() {
-  Q_INIT_RESOURCE(rivalkit);
-}
+// The program's icon, compiled in: read from a file, even a built-in format has Qt load
+// every image plugin first to ask whether one of them reads it.
+namespace classic_icon {
+#include "rivalkit.xpm"
+}  // namespace classic_icon
 
 namespace rivalkit::ui {
 
@@ -79,11 +82,35 @@ void SetForeground(QWidget* widget, const QColor& colour) {
   widget->setPalette(colours);
 }
 
+constexpr QChar kBreakHint(0x200B);  // zero-width space
+
+// Qt lays a run of blanks at the start of a line out as nothing, and a word after it
+// that no longer fits is then split anywhere ("17/0" and "3/2003"). An invisible break
+// hint after the run lets the word move to a line of its own, as the classic memo does.
 QString CreditsText() {
   QStringList lines;
-  for (const std::string& line : window::CreditsLines()) lines << FromCp1252(line);
+  for (const std::string& line : window::CreditsLines()) {
+    QString shown = FromCp1252(line);
+    qsizetype leading = 0;
+    while (leading < shown.size() && shown.at(leading) == u' ') ++leading;
+    if (leading > 1 && leading < shown.size()) shown.insert(leading, kBreakHint);
+    lines << shown;
+  }
   return lines.join(QLatin1Char('\n'));
 }
+
+// The credits as a read-only memo; what is copied from it leaves the break hints out.
+class CreditsMemo : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override {
+    auto* data = new QMimeData;
+    data->setText(textCursor().selection().toPlainText().remove(kBreakHint));
+    return data;
+  }
+};
 
 }  // namespace
 
@@ -93,8 +120,7 @@ MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       desktop_(desktop),
       windowFont_(ChooseWindowFont(ScreenDpi(), TextsToFit())),
-      scale_(windowFont_) {
-  RegisterResources();
+      scale_(ClassicLineHeight(ScreenDpi())) {
   auto* style = new ClassicStyle(scale_.Scale(20));
   style->setParent(this);
   setStyle(style);
@@ -142,7 +168,7 @@ QWidget* MainWindow::Make(const ControlDefinition& row) {
   switch (row.kind) {
     case ControlKind::Window:
       setWindowTitle(FromCp1252(row.text));
-      setWindowIcon(QIcon(QStringLiteral(":/rivalkit/rivalkit.xpm")));
+      setWindowIcon(QIcon(QPixmap(classic_icon::rivalkit)));
       setFixedSize(place.size());
       move(222, 126);
       widget = this;
@@ -211,7 +237,7 @@ QWidget* MainWindow::Make(const ControlDefinition& row) {
       break;
     }
     case ControlKind::Memo: {
-      auto* memo = new QPlainTextEdit(parent);
+      auto* memo = new CreditsMemo(parent);
       memo->setReadOnly(true);
       memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
       memo->setFocusPolicy(Qt::StrongFocus);

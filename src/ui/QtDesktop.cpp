@@ -6,15 +6,34 @@
 #include <QUrl>
 
 #include "ui/Cp1252.h"
+#include "ui/MainWindow.h"
 
 namespace rivalkit::ui {
 
 namespace {
 
+// The window a box belongs to: the active one, else the program's window, which may
+// not be shown yet while it is being made.
+QWidget* Owner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<MainWindow*>(widget)) return widget;
+  }
+  return nullptr;
+}
+
 void ShowBox(QMessageBox::Icon icon, std::string_view caption, std::string_view text) {
-  QMessageBox box(icon, FromCp1252(caption), FromCp1252(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
+  QWidget* owner = Owner();
+  QMessageBox box(icon, FromCp1252(caption), FromCp1252(text), QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
+  if (owner) {
+    // The window's classic look: its font and colours, and its style on every part,
+    // since a style does not pass to children.
+    box.setFont(owner->font());
+    box.setPalette(owner->palette());
+    box.setStyle(owner->style());
+    for (QWidget* part : box.findChildren<QWidget*>()) part->setStyle(owner->style());
+  }
   box.exec();
 }
 

@@ -1,12 +1,14 @@
 #include "window/MainWin.h"
 
 #include <exception>
+#include <system_error>
 
 #include "platform/ErrorBoxText.h"
 #include "platform/GamePath.h"
 #include "platform/ProfileFile.h"
 #include "tuning/GameFiles.h"
 #include "tuning/TuningPasses.h"
+#include "window/Launch.h"
 
 namespace rivalkit::window {
 
@@ -23,7 +25,7 @@ TfrmMain::TfrmMain(WindowView& view) : view_(view) {
 
 void TfrmMain::FormCreate() {
   view_.SetText(Control::txtProgInfo, view_.Text(Control::frmMain));
-  if (!GameFileExists(kAiRacersPath) || !GameFileExists(kRacetunePath)) {
+  if (!InGameFolder()) {
     view_.ShowMessage(kNotInGameFolder, kStartErrorCaption);
     view_.RequestQuit();
   }
@@ -119,17 +121,23 @@ void TfrmMain::trbRacerChange() {
 // Language
 
 void TfrmMain::SpeedButton1Click(Control sender) {
+  std::string languageFile(kLanguageFilePath);
   if (!GameFileExists(kLanguageFilePath)) {
-    // No quit here: ending would throw away the player's unsaved settings.
-    view_.ShowMessage(kLanguageFileNotFound, kLanguageErrorCaption);
-    return;
+    std::error_code ignored;
+    if (installedLanguageFile_.empty() ||
+        !std::filesystem::exists(installedLanguageFile_, ignored)) {
+      // No quit here: ending would throw away the player's unsaved settings.
+      view_.ShowMessage(kLanguageFileNotFound, kLanguageErrorCaption);
+      return;
+    }
+    languageFile = installedLanguageFile_.string();
   }
   const std::string_view section =
       sender == Control::SpeedButton1 ? kGermanSection : kEnglishSection;
   bool complete = false;
   std::string failure;
   {
-    ProfileFile file{std::string(kLanguageFilePath)};
+    ProfileFile file{languageFile};
     try {
       for (size_t i = 0; i < languageStrings_.size(); ++i) {
         languageStrings_[i] = file.ReadString(section, LanguageKey(i), "");

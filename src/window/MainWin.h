@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,12 @@ namespace rivalkit::window {
 class TfrmMain : public Settings, private UserNotices {
  public:
   explicit TfrmMain(WindowView& view);
+
+  // The language file installed with the program. The flags read it when the game
+  // folder holds no rivalkit.ini of its own; a player's copy there always wins.
+  void SetInstalledLanguageFile(std::filesystem::path path) {
+    installedLanguageFile_ = std::move(path);
+  }
 
   // The window's events, as the front-end passes them on.
   // Creation, before the window is first shown: heading, game-folder check, loading.
@@ -62,6 +69,7 @@ class TfrmMain : public Settings, private UserNotices {
   void RebuildCaptions(CaptionGroup group);
 
   WindowView& view_;
+  std::filesystem::path installedLanguageFile_;
   bool activated_ = false;
   // What loading left: the values that did not convert stay in the files until changed.
   LoadedSettings loaded_;

@@ -20,8 +20,8 @@ inline constexpr std::string_view kMailLink = "mailto:rivalkit@example.org";
 inline constexpr std::string_view kPartnerSiteAddress = "http://example.org";
 inline constexpr std::string_view kSpecialInfo = "SpecialEdition for Example Racing";
 
-inline constexpr std::string_view kCopyrightLine = "Copyright \xA9 2003 die Rivalkit-Autoren";
-inline constexpr std::string_view kShortCopyrightLine = "\xA9 2003 Rivalkit-Autoren";
+inline constexpr std::string_view kCopyrightLine = "Copyright \xA9 2026 die Rivalkit-Autoren";
+inline constexpr std::string_view kShortCopyrightLine = "\xA9 2026 Rivalkit-Autoren";
 
 // The boxes of the window's own events.
 inline constexpr std::string_view kStartErrorCaption = "Fehler / Error";

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -5,6 +6,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include "TextFit.h"
@@ -117,6 +119,42 @@ class WindowLayoutTest : public QObject {
     }
   }
 
+  void helpTextBorders_data() {
+    QTest::addColumn<QString>("name");
+    for (const window::ControlDefinition& row : window::ControlTable()) {
+      if (row.kind != window::ControlKind::HelpText) continue;
+      const QString name = QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
+      QTest::newRow(qPrintable(name)) << name;
+    }
+  }
+  // A help text shows one line of its text colour along each of its four edges, whichever
+  // page it lies on.
+  void helpTextBorders() {
+    QFETCH(QString, name);
+    auto* help = window_->findChild<CaptionLabel*>(name);
+    QVERIFY(help);
+    const QImage picture = help->grab().toImage();
+    const QColor line = help->palette().color(help->foregroundRole());
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    for (int x = 0; x <= right; ++x) {
+      QCOMPARE(picture.pixelColor(x, 0), line);
+      QCOMPARE(picture.pixelColor(x, bottom), line);
+    }
+    for (int y = 0; y <= bottom; ++y) {
+      QCOMPARE(picture.pixelColor(0, y), line);
+      QCOMPARE(picture.pixelColor(right, y), line);
+    }
+    // A single line: beside it, where the text may already begin, the line's colour
+    // is rare.
+    int besideTop = 0;
+    int besideLeft = 0;
+    for (int x = 1; x < right; ++x) besideTop += picture.pixelColor(x, 1) != line;
+    for (int y = 1; y < bottom; ++y) besideLeft += picture.pixelColor(1, y) != line;
+    QVERIFY(besideTop > right / 2);
+    QVERIFY(besideLeft > bottom / 2);
+  }
+
   void hiddenAndCovered() {
     QVERIFY(!window_->Get<CaptionLabel>(Control::lblSpecialInfo)->isVisibleTo(window_));
     QVERIFY(!window_->Get<CaptionLabel>(Control::lblURL)->isVisibleTo(window_));
@@ -152,8 +190,42 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(
         memo->document()->findBlockByNumber(38).text(),
         QStringLiteral(" Close Lap Factor                                                 : 0"));
-    QCOMPARE(memo->document()->findBlockByNumber(44).text(),
+    // The date line holds an invisible break hint after its blanks, and is copied
+    // without it.
+    QCOMPARE(memo->document()->findBlockByNumber(44).text().remove(QChar(0x200B)),
              QString(91, QLatin1Char(' ')) + QStringLiteral("17/03/2003"));
+    QTextCursor dateLine(memo->document()->findBlockByNumber(44));
+    dateLine.select(QTextCursor::BlockUnderCursor);
+    auto* editable = const_cast<QPlainTextEdit*>(memo);
+    const QTextCursor before = editable->textCursor();
+    editable->setTextCursor(dateLine);
+    editable->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("\n") + QString(91, QLatin1Char(' ')) + QStringLiteral("17/03/2003"));
+    editable->setTextCursor(before);
+  }
+
+  // The date at the end of the credits moves to a line of its own rather than break.
+  void creditsDateStaysWhole() {
+    auto* pages = window_->Get<QTabWidget>(Control::tabSpeedDiff);
+    pages->setCurrentIndex(3);
+    auto* memo = window_->Get<QPlainTextEdit>(Control::memCredits);
+    memo->moveCursor(QTextCursor::End);
+    memo->ensureCursorVisible();
+    QCoreApplication::processEvents();
+    const QTextBlock block = memo->document()->findBlockByNumber(44);
+    const int dateStart = int(block.text().indexOf(QStringLiteral("17/03/2003")));
+    QVERIFY(dateStart > 0);
+    const QTextLayout* layout = block.layout();
+    QVERIFY(layout->lineCount() >= 1);
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const int start = line.textStart();
+      const int end = start + line.textLength();
+      qInfo("date line %d: %d to %d", i, start, end);
+      QVERIFY2(start <= dateStart || start >= dateStart + 10, qPrintable(block.text().mid(start)));
+    }
+    pages->setCurrentIndex(0);
   }
 
   void sliders_data() {

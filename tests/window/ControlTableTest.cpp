@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "window/Controls.h"
+#include "window/WindowTexts.h"
 
 using namespace rivalkit;
 using namespace rivalkit::window;
@@ -81,6 +85,30 @@ TEST(ControlTable, ControlsLieInsideTheirParents) {
     EXPECT_LE(row.place.left + row.place.width, area.width) << row.name;
     EXPECT_LE(row.place.top + row.place.height, area.height) << row.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct CopyrightCase {
+  Control control;
+  std::string_view line;
+};
+
+// The two copyright lines name this year and the Rivalkit authors, in German as the
+// window is; the version record of the Windows build carries the long one.
+TEST(ControlTable, CopyrightLines) {
+  for (const CopyrightCase& row :
+       {CopyrightCase{Control::StaticText2, "Copyright \xA9 2026 die Rivalkit-Autoren"},
+        CopyrightCase{Control::Label4, "\xA9 2026 Rivalkit-Autoren"}}) {
+    EXPECT_EQ(DefinitionOf(row.control).text, row.line) << DefinitionOf(row.control).name;
+  }
+  std::ifstream in(std::filesystem::path(RIVALKIT_SOURCE_DIR) / "resources" / "Rivalkit.rc",
+                   std::ios::binary);
+  const std::string record((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(record.find("\"LegalCopyright\", \"" + std::string(kCopyrightLine) + "\\0\""),
+            std::string::npos);
 }
 
 }  // namespace

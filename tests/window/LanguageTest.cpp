@@ -153,6 +153,61 @@ INSTANTIATE_TEST_SUITE_P(Flags, MissingLanguageFile,
                            return std::string(window::DefinitionOf(info.param).name);
                          });
 
+enum class Copy { None, Missing, Present };
+
+struct FallbackCase {
+  const char* name;
+  bool inGameFolder;
+  Copy installed;
+  std::string firstTab;  // empty: the window keeps its texts
+  std::vector<std::string> calls;
+};
+
+void PrintTo(const FallbackCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class InstalledLanguageFile : public WindowTest,
+                              public ::testing::WithParamInterface<FallbackCase> {};
+
+// The installed language file stands in when the game folder has none; the game
+// folder's copy, a player's own translation perhaps, wins; with neither the flags
+// behave as without an installation.
+TEST_P(InstalledLanguageFile, StandsInForTheGameFolders) {
+  const FallbackCase& row = GetParam();
+  const std::filesystem::path installed =
+      folder_.Path() / "prefix" / "share" / "rivalkit" / "rivalkit.ini";
+  if (row.inGameFolder) WriteBytes("rivalkit.ini", "[English]\r\nstr01=Game folder\r\n");
+  if (row.installed == Copy::Present) {
+    WriteBytes(installed, "[English]\r\nstr01=Installed\r\n");
+  }
+  OpenWindow window;
+  window.Show();
+  if (row.installed != Copy::None) window.behaviour.SetInstalledLanguageFile(installed);
+  const auto before = WindowTexts(window.view);
+  window.behaviour.SpeedButton1Click(Control::SpeedButton2);
+  EXPECT_EQ(window.view.calls, row.calls);
+  if (row.firstTab.empty()) {
+    EXPECT_EQ(WindowTexts(window.view), before);
+  } else {
+    EXPECT_EQ(window.view.tabs.at(Control::tabAttitude), row.firstTab);
+  }
+  // The installed file is only read.
+  if (row.installed == Copy::Present) {
+    EXPECT_EQ(ReadBytes(installed), "[English]\r\nstr01=Installed\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, InstalledLanguageFile,
+    ::testing::Values(
+        FallbackCase{"GameFolderCopyWins", true, Copy::Present, "Game folder", {}},
+        FallbackCase{"InstalledStandsIn", false, Copy::Present, "Installed", {}},
+        FallbackCase{"GameFolderWithoutInstallation", true, Copy::None, "Game folder", {}},
+        FallbackCase{"InstalledFileMissing", false, Copy::Missing, "", {kFileNotFound}},
+        FallbackCase{"NoInstallation", false, Copy::None, "", {kFileNotFound}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Each click reads the file anew; the same file twice leaves the window as once.
 TEST_F(WindowTest, EachClickReadsTheFileAgain) {
   WriteBytes("rivalkit.ini", BundledLanguageFile());
@@ -181,26 +236,46 @@ TEST_F(WindowTest, TextsKeepTheirBytes) {
             "ber \x80");
 }
 
-// The bundled file: the German flag gives exactly the texts and captions the window
-// starts with, and English switches every text.
+// The bundled file: English switches every text, and the German flag then gives back
+// exactly the texts, captions and prefixes the window started with.
 TEST_F(WindowTest, BundledGermanRestoresTheStart) {
   WriteBytes("rivalkit.ini", BundledLanguageFile());
   OpenWindow window;
   window.Show();
   const auto start = WindowTexts(window.view);
+  const auto startPrefixes = window.behaviour.CaptionPrefixes();
   window.behaviour.SpeedButton1Click(Control::SpeedButton2);
-  EXPECT_NE(WindowTexts(window.view), start);
+  const auto english = WindowTexts(window.view);
+  for (size_t i = 0; i < window::kLanguageTextCount; ++i) {
+    const Control control = window::LanguageControl(i);
+    if (control == Control::tabInfo || control == Control::lblLapFactor) continue;  // the same
+    EXPECT_NE(english.at(control), start.at(control)) << window::DefinitionOf(control).name;
+  }
   window.behaviour.SpeedButton1Click(Control::SpeedButton1);
   EXPECT_TRUE(window.view.calls.empty());
-  const std::vector<std::string> now = SwitchedTexts(window.view);
-  for (size_t i = 0; i < now.size(); ++i) {
-    const auto& row = window::DefinitionOf(window::LanguageControl(i));
-    if (row.kind == ControlKind::ValueLabel) continue;
-    EXPECT_EQ(now[i], row.text) << row.name;
+  EXPECT_EQ(WindowTexts(window.view), start);
+  EXPECT_EQ(window.behaviour.CaptionPrefixes(), startPrefixes);
+  EXPECT_EQ(window.Caption(Slider::Traffic), "Geschwindigkeit des Gegenverkehrs  35 mp/h");
+  EXPECT_EQ(window.Caption(Slider::Racer), "Geschwindigkeitsfaktor f\xFCr normale Rennen :  97");
+  EXPECT_EQ(window.Caption(Slider::ClassFactor), "Geschwindigkeitsfaktor Fahrzeugklassen :  5");
+}
+
+// English captions read as the German ones do: the same ending of the prefix, so the
+// value follows in the same way.
+TEST_F(WindowTest, BundledEnglishPrefixesEndAsTheGermanOnes) {
+  WriteBytes("rivalkit.ini", BundledLanguageFile());
+  OpenWindow window;
+  window.Show();
+  window.behaviour.SpeedButton1Click(Control::SpeedButton2);
+  for (const auto& row : window::ControlTable()) {
+    if (row.kind != ControlKind::ValueLabel || !row.languageSetsPrefix) continue;
+    const std::string& prefix =
+        window.behaviour.CaptionPrefixes()[static_cast<size_t>(*row.slider)];
+    const std::string_view ending = row.prefix.ends_with(" : ") ? " : " : " ";
+    EXPECT_TRUE(prefix.ends_with(ending)) << row.name << ": \"" << prefix << "\"";
+    EXPECT_FALSE(prefix.ends_with(std::string(" ") + std::string(ending))) << row.name;
   }
-  EXPECT_EQ(window.Caption(Slider::Traffic), "Geschwindigkeit des Gegenverkehrs 35 mp/h");
-  EXPECT_EQ(window.Caption(Slider::Racer), "Geschwindigkeitsfaktor f\xFCr normale Rennen  97");
-  EXPECT_EQ(window.Caption(Slider::LapFactor), "Close Lap Factor :  0");
+  EXPECT_EQ(window.Caption(Slider::Traffic), "Speed of the oncoming traffic  35 mp/h");
 }
 
 TEST(BundledLanguageFile, WindowsTextWithBothSections) {
@@ -221,9 +296,9 @@ TEST(BundledLanguageFile, WindowsTextWithBothSections) {
   for (size_t i = 0; i < window::kLanguageTextCount; ++i) {
     const std::string key = window::LanguageKey(i);
     const auto& row = window::DefinitionOf(window::LanguageControl(i));
-    if (row.kind != ControlKind::ValueLabel) {
-      EXPECT_EQ(file.ReadString("Deutsch", key, "<missing>"), row.text) << key;
-    }
+    // A value label's entry is its caption prefix, the others' their built-in text.
+    const std::string_view german = row.languageSetsPrefix ? row.prefix : row.text;
+    EXPECT_EQ(file.ReadString("Deutsch", key, "<missing>"), german) << key;
     EXPECT_FALSE(file.ReadString("English", key, "").empty()) << key;
   }
 }

@@ -1,0 +1,84 @@
+#include "window/Launch.h"
+
+#include <system_error>
+
+#include "platform/GamePath.h"
+#include "tuning/GameFiles.h"
+#include "window/Version.h"
+
+namespace rivalkit::window {
+
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
+  CommandLine result;
+  bool help = false;
+  bool version = false;
+  bool optionsEnded = false;
+  for (std::string_view argument : arguments) {
+    if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
+      if (argument == "--") {
+        optionsEnded = true;
+      } else if (argument == "--help" || argument == "-h") {
+        help = true;
+      } else if (argument == "--version") {
+        version = true;
+      } else if (argument == kFromDesktopOption) {
+        result.fromDesktop = true;
+      } else if (result.error.empty()) {
+        result.error = "unknown option '" + std::string(argument) + "'";
+      }
+    } else if (result.gameFolder.empty()) {
+      result.gameFolder = std::string(argument);
+    } else if (result.error.empty()) {
+      result.error = "only one game folder, please: '" + std::string(argument) + "' is a second";
+    }
+  }
+  if (help || version) {
+    result.action = help ? CommandLine::Action::Help : CommandLine::Action::Version;
+    result.error.clear();
+  } else if (!result.error.empty()) {
+    result.action = CommandLine::Action::Error;
+  }
+  return result;
+}
+
+std::string HelpText() {
+  return "Usage: rivalkit [GAME_FOLDER]\n"
+         "Changes how the computer-driven cars of Need for Speed: Hot Pursuit 2 behave.\n"
+         "Reads AI/AIRacers.ini and AI/racetune.ini in GAME_FOLDER (default: the current\n"
+         "folder) and writes them back when the window is closed.\n"
+         "\n"
+         "  -h, --help        show this help and exit\n"
+         "  --version         show the version and exit\n"
+         "  --from-desktop    ask for the game folder when the current folder is none\n"
+         "                    (the desktop entry starts Rivalkit this way)\n";
+}
+
+std::string VersionText() {
+  return "Rivalkit " RIVALKIT_CAPTION_VERSION
+         "\n"
+         "file version " RIVALKIT_FILE_VERSION ", product version " RIVALKIT_PRODUCT_VERSION_TEXT
+         "\n";
+}
+
+bool InGameFolder() {
+  return GameFileExists(kAiRacersPath) && GameFileExists(kRacetunePath);
+}
+
+bool AsksForGameFolder(const CommandLine& commandLine) {
+  return commandLine.action == CommandLine::Action::Run && commandLine.fromDesktop &&
+         commandLine.gameFolder.empty() && !InGameFolder();
+}
+
+bool EnterGameFolder(const std::filesystem::path& folder, std::string& error) {
+  std::error_code failure;
+  std::filesystem::current_path(folder, failure);
+  if (!failure) return true;
+  error = "cannot open the game folder '" + folder.string() + "': " + failure.message();
+  return false;
+}
+
+std::filesystem::path InstalledLanguageFile(const std::filesystem::path& programFolder) {
+  return (programFolder / ".." / "share" / "rivalkit" / "rivalkit.ini").lexically_normal();
+}
+
+}  // namespace rivalkit::window

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rivalkit::window {
+
+// How the program was asked to start, from its command line (the program's name left
+// out). The texts a front-end prints are plain ASCII, for any terminal.
+struct CommandLine {
+  enum class Action { Run, Help, Version, Error };
+  Action action = Action::Run;
+  // The game folder to work on; empty for the working folder.
+  std::string gameFolder;
+  // Started from the desktop entry: ask for the game folder when the working folder is none.
+  bool fromDesktop = false;
+  // For Error: what is wrong, one line.
+  std::string error;
+};
+
+inline constexpr std::string_view kFromDesktopOption = "--from-desktop";
+
+// "--help" and "--version" win over everything else, so they work whatever else is given.
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+
+std::string HelpText();
+std::string VersionText();
+
+// True when the working folder holds both of the game's AI files.
+bool InGameFolder();
+
+// Whether the front-end asks for the game folder before the window is made: only for a
+// start from the desktop entry, without a folder, outside a game folder. A start from a
+// terminal goes on as it is, and the window's own check tells what is wrong.
+bool AsksForGameFolder(const CommandLine& commandLine);
+
+// Makes folder the working folder, as if the program had been started inside it. False,
+// with the reason in error, when that cannot be done.
+bool EnterGameFolder(const std::filesystem::path& folder, std::string& error);
+
+// The language file an installation puts beside the program: for <prefix>/bin/rivalkit,
+// <prefix>/share/rivalkit/rivalkit.ini.
+std::filesystem::path InstalledLanguageFile(const std::filesystem::path& programFolder);
+
+}  // namespace rivalkit::window

@@ -1,0 +1,71 @@
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QTest>
+#include <map>
+
+#include "WindowTestSupport.h"
+#include "support/GameFolders.h"
+#include "ui/LayoutScale.h"
+
+using namespace rivalkit;
+using namespace rivalkit::testing;
+using rivalkit::ui::MainWindow;
+
+// The window's size at the densities it is designed for. ctest runs this once with
+// QT_FONT_DPI=96 and once with 120, both without Qt's own scaling.
+class DesignedSizeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void classicLineHeight_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("lineHeight");
+    QTest::newRow("72 dpi takes the smallest size") << 72 << 13;
+    QTest::newRow("96 dpi") << 96 << 13;
+    QTest::newRow("120 dpi, the design") << 120 << 16;
+    QTest::newRow("144 dpi") << 144 << 20;
+    QTest::newRow("168 dpi stays on the 144 size") << 168 << 20;
+    QTest::newRow("192 dpi") << 192 << 24;
+    QTest::newRow("past the largest size") << 384 << 49;
+  }
+  void classicLineHeight() {
+    QFETCH(int, dpi);
+    QFETCH(int, lineHeight);
+    QCOMPARE(ui::ClassicLineHeight(dpi), lineHeight);
+  }
+
+  // The client area, and a window font whose "0" is as high as the classic face's.
+  void windowAtScreenDensity() {
+    const std::map<int, QSize> designed = {{96, QSize(550, 388)}, {120, QSize(677, 478)}};
+    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    const auto expected = designed.find(dpi);
+    if (expected == designed.end())
+      QFAIL(qPrintable(QStringLiteral("run at 96 or 120 dpi, not %1").arg(dpi)));
+
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    RecordingDesktop desktop;
+    MainWindow window(desktop);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), expected->second);
+    QCOMPARE(window.contentsRect().size(), expected->second);
+
+    const int classic = ui::ClassicLineHeight(dpi);
+    QCOMPARE(window.Scale().FontHeight(), classic);
+    const QFontMetrics metrics(window.font());
+    qInfo("%d dpi: %s %d px, stretch %d, line height %d", dpi,
+          qPrintable(QFontInfo(window.font()).family()), window.font().pixelSize(),
+          window.font().stretch(), metrics.height());
+    // Fonts come in whole pixels: the largest size whose line does not pass the
+    // classic face's.
+    QVERIFY(metrics.height() <= classic);
+    QFont larger = window.font();
+    larger.setPixelSize(window.font().pixelSize() + 1);
+    QVERIFY(QFontMetrics(larger).height() > classic);
+  }
+};
+
+QTEST_MAIN(DesignedSizeTest)
+#include "DesignedSizeTest.moc"

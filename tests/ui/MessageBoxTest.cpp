@@ -1,0 +1,88 @@
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "WindowTestSupport.h"
+#include "ui/QtDesktop.h"
+
+using namespace rivalkit;
+using namespace rivalkit::testing;
+using rivalkit::ui::MainWindow;
+
+namespace {
+
+// What a box looked like while it was open.
+struct SeenBox {
+  QString caption;
+  QString text;
+  QFont font;
+  QFont textFont;
+  QPalette colours;
+  QStyle* buttonStyle = nullptr;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Closes the next modal box as soon as it is open, noting its look.
+void CloseNextBox(SeenBox& seen) {
+  QTimer::singleShot(0, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen.caption = box->windowTitle();
+    seen.text = box->text();
+    seen.font = box->font();
+    seen.colours = box->palette();
+    seen.icon = box->icon();
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+      if (label->text() == box->text()) seen.textFont = label->font();
+    }
+    seen.buttonStyle = box->button(QMessageBox::Ok)->style();
+    box->button(QMessageBox::Ok)->click();
+  });
+}
+
+}  // namespace
+
+// The desktop's boxes take the window's classic look.
+class MessageBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void boxes_data() {
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("message") << false << int(QMessageBox::NoIcon);
+    QTest::newRow("error") << true << int(QMessageBox::Critical);
+  }
+  void boxes() {
+    QFETCH(bool, error);
+    QFETCH(int, icon);
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    RecordingDesktop quiet;
+    MainWindow window(quiet);
+    ui::QtDesktop desktop;
+    SeenBox seen;
+    CloseNextBox(seen);
+    // Before the window is shown, as the start-up check's box is.
+    if (error) {
+      desktop.ShowError("Unable to write to .\\AI\\racetune.ini.", "Fehler");
+    } else {
+      desktop.ShowMessage("Gegnerverhalten konnte nicht ge\xE4ndert werden!", "Fehler");
+    }
+    QCOMPARE(seen.caption, QStringLiteral("Fehler"));
+    QVERIFY(!seen.text.isEmpty());
+    QCOMPARE(int(seen.icon), icon);
+    QCOMPARE(seen.font, window.font());
+    QCOMPARE(seen.textFont, window.font());
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
+                                     QPalette::ButtonText, QPalette::Light, QPalette::Dark}) {
+      QCOMPARE(seen.colours.color(role), window.palette().color(role));
+    }
+    QCOMPARE(seen.buttonStyle, window.style());
+  }
+};
+
+QTEST_MAIN(MessageBoxTest)
+#include "MessageBoxTest.moc"

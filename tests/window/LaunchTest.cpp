@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/GameFolders.h"
+#include "support/ScratchFolder.h"
+#include "window/Launch.h"
+
+using namespace rivalkit;
+using namespace rivalkit::testing;
+using rivalkit::window::CommandLine;
+using Action = rivalkit::window::CommandLine::Action;
+
+namespace {
+
+struct ParseCase {
+  const char* name;
+  std::vector<std::string_view> arguments;
+  Action action;
+  std::string gameFolder;
+  bool fromDesktop;
+};
+
+void PrintTo(const ParseCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class ParseCommandLine : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseCommandLine, Reads) {
+  const ParseCase& row = GetParam();
+  const CommandLine line = window::ParseCommandLine(row.arguments);
+  EXPECT_EQ(line.action, row.action);
+  EXPECT_EQ(line.gameFolder, row.gameFolder);
+  EXPECT_EQ(line.fromDesktop, row.fromDesktop);
+  EXPECT_EQ(line.error.empty(), row.action != Action::Error) << line.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ParseCommandLine,
+    ::testing::Values(
+        ParseCase{"Nothing", {}, Action::Run, "", false},
+        ParseCase{"Folder", {"/games/NFS HP2"}, Action::Run, "/games/NFS HP2", false},
+        ParseCase{"FromDesktop", {"--from-desktop"}, Action::Run, "", true},
+        ParseCase{"FromDesktopWithFolder", {"--from-desktop", "hp2"}, Action::Run, "hp2", true},
+        ParseCase{"Help", {"--help"}, Action::Help, "", false},
+        ParseCase{"ShortHelp", {"-h"}, Action::Help, "", false},
+        ParseCase{"Version", {"--version"}, Action::Version, "", false},
+        ParseCase{"HelpWinsOverVersion", {"--version", "--help"}, Action::Help, "", false},
+        ParseCase{"VersionWinsOverAnError", {"--bogus", "--version"}, Action::Version, "", false},
+        ParseCase{"UnknownOption", {"--bogus"}, Action::Error, "", false},
+        ParseCase{"TwoFolders", {"a", "b"}, Action::Error, "a", false},
+        ParseCase{"DashIsAFolder", {"-"}, Action::Run, "-", false},
+        ParseCase{"FolderAfterDoubleDash", {"--", "--help"}, Action::Run, "--help", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LaunchTexts, VersionNamesTheVersions) {
+  EXPECT_EQ(window::VersionText(),
+            "Rivalkit 1.20\nfile version 1.1.2.22, product version 1.0.2.0\n");
+}
+
+TEST(LaunchTexts, HelpNamesEveryOption) {
+  const std::string help = window::HelpText();
+  for (std::string_view option : {"GAME_FOLDER", "--help", "--version", "--from-desktop"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+}
+
+struct AskCase {
+  const char* name;
+  std::vector<std::string_view> arguments;
+  bool gameFiles;
+  bool asks;
+};
+
+void PrintTo(const AskCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class AsksForGameFolder : public ::testing::TestWithParam<AskCase> {};
+
+// Only a start from the desktop entry, without a folder and outside a game folder, asks.
+TEST_P(AsksForGameFolder, Decides) {
+  const AskCase& row = GetParam();
+  ScratchFolder folder;
+  if (row.gameFiles) {
+    WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+    WriteBytes("AI/racetune.ini", kGoodRacetune);
+  }
+  EXPECT_EQ(window::AsksForGameFolder(window::ParseCommandLine(row.arguments)), row.asks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, AsksForGameFolder,
+    ::testing::Values(AskCase{"DesktopOutsideAGameFolder", {"--from-desktop"}, false, true},
+                      AskCase{"DesktopInsideAGameFolder", {"--from-desktop"}, true, false},
+                      AskCase{"DesktopWithAFolder", {"--from-desktop", "x"}, false, false},
+                      AskCase{"TerminalOutsideAGameFolder", {}, false, false},
+                      AskCase{"DesktopAskingForHelp", {"--from-desktop", "--help"}, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The folder becomes the working folder, so the game files are found as if the program
+// had been started there; a folder that is not there leaves the working folder as it was.
+TEST(EnterGameFolder, ChangesTheWorkingFolder) {
+  ScratchFolder folder;
+  WriteBytes("hp2/AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("hp2/AI/racetune.ini", kGoodRacetune);
+  std::string error;
+  EXPECT_FALSE(window::InGameFolder());
+  EXPECT_FALSE(window::EnterGameFolder("missing", error));
+  EXPECT_NE(error.find("'missing'"), std::string::npos) << error;
+  EXPECT_EQ(std::filesystem::current_path(), folder.Path());
+  EXPECT_TRUE(window::EnterGameFolder("hp2", error));
+  EXPECT_TRUE(window::InGameFolder());
+  EXPECT_EQ(std::filesystem::current_path(), folder.Path() / "hp2");
+}
+
+struct InstalledCase {
+  const char* programFolder;
+  const char* languageFile;
+};
+
+TEST(InstalledLanguageFile, LiesUnderShareBesideBin) {
+  for (const InstalledCase& row :
+       {InstalledCase{"/usr/bin", "/usr/share/rivalkit/rivalkit.ini"},
+        InstalledCase{"/home/player/.local/bin/",
+                      "/home/player/.local/share/rivalkit/rivalkit.ini"},
+        InstalledCase{"/opt/rivalkit/./bin", "/opt/rivalkit/share/rivalkit/rivalkit.ini"}}) {
+    EXPECT_EQ(window::InstalledLanguageFile(row.programFolder),
+              std::filesystem::path(row.languageFile))
+        << row.programFolder;
+  }
+}
+
+}  // namespace
