@@ -23,15 +23,16 @@ sleep 1
 wineserver -p 60  # a warm server, as on a desktop where Wine already runs
 
 measure() {  # program, window name -> "milliseconds kilobytes"
-  local start end pid peak=0 rss
+  local start end launcher pid rss
   start=$(date +%s%N)
   wine "$1" >/dev/null 2>&1 &
+  launcher=$!
   xdotool search --sync --onlyvisible --name "$2" >/dev/null
   end=$(date +%s%N)
   pid="$(pgrep -f "$(basename "$1")" | head -1)"
   rss="$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)"
-  wine taskkill /f /im "$(basename "$1")" >/dev/null 2>&1 || kill "$pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  kill "$pid" 2>/dev/null || true
+  wait "$launcher" 2>/dev/null || true
   echo "$(((end - start) / 1000000)) ${rss:-0}"
 }
 
