@@ -14,7 +14,7 @@
 
 #include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
-#include "tuning/SettingsModel.h"
+#include "support/SettingsModel.h"
 #include "tuning/TuningPasses.h"
 #include "platform/UserNotices.h"
 

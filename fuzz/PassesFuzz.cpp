@@ -25,7 +25,7 @@
 #include "platform/UserNotices.h"
 #include "tuning/Attitudes.h"
 #include "tuning/GameFiles.h"
-#include "tuning/SettingsModel.h"
+#include "support/SettingsModel.h"
 #include "tuning/TuningPasses.h"
 
 namespace {

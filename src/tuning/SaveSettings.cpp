@@ -6,17 +6,12 @@
 #include "tuning/Attitudes.h"
 #include "tuning/FactorText.h"
 #include "tuning/GameFiles.h"
+#include "tuning/SavingTexts.h"
 #include "tuning/TuningPasses.h"
 
 namespace rivalkit {
 
 namespace {
-
-constexpr std::string_view kErrorCaption = "Fehler";
-constexpr std::string_view kOpponentsNotChanged =
-    "Gegnerverhalten konnte nicht ge\xE4ndert werden!";
-constexpr std::string_view kTrafficNotChanged =
-    "Gegenverkehrsverhalten konnte nicht ge\xE4ndertwerden!";
 
 // The cop mode's lower levels follow its professional factor at fixed distances.
 constexpr int32_t kCopIntermediateDifference = 7;
@@ -40,7 +35,7 @@ template <size_t N>
 void SaveAttitude(ProfileFile& file, UserNotices& notices, const std::string& text,
                   const std::array<int, N>& entities, std::string_view refusal) {
   if (!IsAttitudeWord(text)) {
-    notices.ShowMessage(refusal, kErrorCaption);
+    notices.ShowMessage(refusal, kSavingErrorCaption);
     return;
   }
   for (int entity : entities) file.WriteString(EntitySection(entity), kAttitudeKey, text);

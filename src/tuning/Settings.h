@@ -76,7 +76,7 @@ constexpr int32_t ClampToRange(Slider slider, int64_t position) {
 
 // The thirteen settings as the tuning passes reach them. The window implements this
 // over its sliders and lists, which stay the only copy of the settings; tests use
-// SettingsModel. Texts are the game files' 8-bit Windows-1252 bytes.
+// a model of their own. Texts are the game files' 8-bit Windows-1252 bytes.
 class Settings {
  public:
   virtual ~Settings() = default;

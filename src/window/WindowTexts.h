@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tuning/SavingTexts.h"  // the saving pass's boxes
 #include "window/Version.h"
 
 namespace rivalkit::window {

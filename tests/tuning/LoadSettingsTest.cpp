@@ -6,7 +6,7 @@
 
 #include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
-#include "tuning/SettingsModel.h"
+#include "support/SettingsModel.h"
 #include "tuning/TuningPasses.h"
 
 namespace rivalkit {

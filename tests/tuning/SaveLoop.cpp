@@ -15,7 +15,7 @@
 
 #include "support/RecordingNotices.h"
 #include "support/SaveLoopSettings.h"
-#include "tuning/SettingsModel.h"
+#include "support/SettingsModel.h"
 #include "tuning/TuningPasses.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tuning/SettingsModel.h"
+#include "support/SettingsModel.h"
 
 namespace rivalkit {
 namespace {
