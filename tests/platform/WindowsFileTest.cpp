@@ -231,6 +231,22 @@ TEST(WindowsFileTest, WritesAndReadsACodePageName) {
   EXPECT_EQ(again.ReadString("s", "k", ""), "v");
 }
 
+// Other files beside the game's, whatever their names, neither stop a save nor are
+// touched by its clean-up.
+TEST(WindowsFileTest, SavesBesideNamesOfAnyScript) {
+  ScratchFolder scratch;
+  fs::create_directory("AI");
+  const fs::path other = fs::path(L"AI") / L"\u4E2D\u6587 \u03A9.txt";
+  WriteBytes(other, "keep");
+  {
+    ProfileFile file(".\\AI\\racetune.ini");
+    file.WriteString("s", "k", "v");
+    file.UpdateFile();
+  }
+  EXPECT_EQ(ReadBytes("AI/racetune.ini"), "[s]\r\nk=v\r\n");
+  EXPECT_EQ(ReadBytes(other), "keep");
+}
+
 // Windows' own symbolic links are written through to their target, where the system
 // lets this user make one.
 TEST(WindowsFileTest, WritesThroughSymbolicLinks) {
