@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "ui/Cp1252.h"
+#include "window/WindowTexts.h"
+
 namespace rivalkit::ui {
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QFrame(parent) {
@@ -34,16 +37,7 @@ void CaptionLabel::setDescribedControl(QWidget* control) {
 }
 
 QString CaptionLabel::ShownText(const QString& caption) {
-  QString shown;
-  shown.reserve(caption.size());
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption.at(i) == u'&') {
-      if (i + 1 >= caption.size()) break;
-      ++i;
-    }
-    shown.append(caption.at(i));
-  }
-  return shown;
+  return FromCp1252(window::ShownCaption(ToCp1252(caption)));
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*) {

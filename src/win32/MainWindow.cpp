@@ -83,6 +83,8 @@ MainWindow::MainWindow(window::Desktop& desktop) : desktop_(desktop) {
 
 MainWindow::~MainWindow() {
   if (Handle() && IsWindow(Handle())) DestroyWindow(Handle());
+  if (accessibility_) accessibility_->Release();
+  if (comReady_) CoUninitialize();
   for (HFONT font : {windowFont_, linkFont_, headingFont_}) {
     if (font) DeleteObject(font);
   }
@@ -128,6 +130,15 @@ bool MainWindow::Create(HINSTANCE instance) {
     }
   }
   SetWindowSubclass(Hwnd(Control::lblURL), LinkProc, 1, reinterpret_cast<DWORD_PTR>(this));
+  // Screen readers name a control by the label stacked before it; the stacking below
+  // follows the design's instead, so every list and slider is named outright.
+  comReady_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                   reinterpret_cast<void**>(&accessibility_));
+  for (const ControlDefinition& row : window::ControlTable()) {
+    if (row.names) NameControl(*row.names, row.text);
+    if (!row.accessibleName.empty()) NameControl(row.id, row.accessibleName);
+  }
   StackControls();
   ShowPage(0);
 
@@ -557,6 +568,16 @@ std::string MainWindow::Text(Control control) const {
 
 void MainWindow::SetText(Control control, std::string_view text) {
   SetWindowTextW(Hwnd(control), Wide(text).c_str());
+  if (const auto named = window::DefinitionOf(control).names) NameControl(*named, text);
+}
+
+void MainWindow::NameControl(Control control, std::string_view caption) {
+  std::wstring name = Wide(window::ShownCaption(caption));
+  accessibleNames_[static_cast<size_t>(control)] = name;
+  if (accessibility_) {
+    accessibility_->SetHwndPropStr(Hwnd(control), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                   PROPID_ACC_NAME, name.c_str());
+  }
 }
 
 void MainWindow::SetTabText(Control page, std::string_view text) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <windows.h>
+//
+#include <oleacc.h>
 
 #include <array>
 #include <string>
@@ -30,6 +32,10 @@ class MainWindow : public window::WindowView {
   // The height of "0" in the window font: 16 at the design density.
   int FontHeight() const { return fontHeight_; }
   int Scale(int designPixels) const { return MulDiv(designPixels, fontHeight_, 16); }
+  // The name a screen reader reads for a control: its label's text as shown.
+  const std::wstring& AccessibleName(window::Control control) const {
+    return accessibleNames_[static_cast<size_t>(control)];
+  }
   // The face the system gave for "MS Sans Serif", which may be a stand-in.
   const std::wstring& FontFace() const { return fontFace_; }
 
@@ -68,6 +74,7 @@ class MainWindow : public window::WindowView {
   void ShowPage(int index);
   bool CompleteListText(HWND edit, wchar_t typed);
   window::Control ControlOf(HWND hwnd) const;
+  void NameControl(window::Control control, std::string_view caption);
   HWND ParentHwnd(const window::ControlDefinition& row) const;
 
   window::Desktop& desktop_;
@@ -83,7 +90,9 @@ class MainWindow : public window::WindowView {
   int fontHeight_ = 16;
   std::wstring fontFace_;
   int narrowWidth_ = 0;  // the stand-in face's narrowed character width; 0 when not narrowed
-  bool closing_ = false;
+  std::array<std::wstring, window::kControlCount> accessibleNames_;
+  IAccPropServices* accessibility_ = nullptr;
+  bool comReady_ = false;
   window::TfrmMain behaviour_{*this};
 };
 

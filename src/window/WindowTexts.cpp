@@ -7,6 +7,19 @@ std::string LanguageKey(size_t index) {
   return (number < 10 ? "str0" : "str") + std::to_string(number);
 }
 
+std::string ShownCaption(std::string_view caption) {
+  std::string shown;
+  shown.reserve(caption.size());
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (i + 1 >= caption.size()) break;
+      ++i;
+    }
+    shown += caption[i];
+  }
+  return shown;
+}
+
 std::vector<std::string> CreditsLines() {
   const std::string kSeparator = " " + std::string(43, '#');
   return {

@@ -41,6 +41,10 @@ inline constexpr std::string_view kEnglishSection = "English";
 // "str01" ... "str26" for index 0 ... 25.
 std::string LanguageKey(size_t index);
 
+// A caption as shown and as a screen reader reads it: an "&" marks the character after
+// it as the control's key and is not shown, "&&" shows one "&".
+std::string ShownCaption(std::string_view caption);
+
 // The 46 lines of the credits box on the info tab.
 std::vector<std::string> CreditsLines();
 

@@ -209,6 +209,22 @@ TEST_F(Win32WindowTest, FlagClickSwitchesTheLanguage) {
   EXPECT_NE(GetFocus(), flag);
 }
 
+// Lists and sliders carry their labels' texts as shown, also after a language switch.
+TEST_F(Win32WindowTest, ControlsCarryTheirLabelsAsNames) {
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  WriteBytes("rivalkit.ini", "[English]\r\nstr01=Opponents\r\nstr05=&Rivals && cops\r\n");
+  Open();
+  EXPECT_EQ(Narrow(window_.AccessibleName(Control::cbxPerp)),
+            "Fahrverhalten der Computergegner im \"Sei ein Cop\"-Modus");
+  EXPECT_EQ(Narrow(window_.AccessibleName(Control::trbHeli)),
+            "Maximalgeschwindigkeit des Polizeihubschraubers  230 mp/h");
+  EXPECT_EQ(Narrow(window_.AccessibleName(Control::memCredits)), "Info");
+  window_.Behaviour().SpeedButton1Click(Control::SpeedButton2);
+  EXPECT_EQ(Narrow(window_.AccessibleName(Control::cbxRacer)), "Rivals & cops");
+  EXPECT_EQ(Narrow(window_.AccessibleName(Control::trbRacer)), " 97");
+}
+
 // Tab visits the page control, then the lists, sliders and memo of the page shown.
 TEST_F(Win32WindowTest, TabVisitsTheStopsOfThePageShown) {
   WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
