@@ -112,3 +112,21 @@ TEST(ControlTable, CopyrightLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a caption shows and a screen reader reads.
+TEST(ShownCaption, AmpersandMarksTheKey) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"&Gegner", "Gegner"},
+      {"Fahrer && Autos", "Fahrer & Autos"},
+      {"a &amp;&amp; b", "a amp;amp; b"},
+      {"end &", "end "},
+      {"\xDC"
+       "ber &\xE4",
+       "\xDC"
+       "ber \xE4"}};
+  for (const auto& [caption, shown] : cases) EXPECT_EQ(ShownCaption(caption), shown) << caption;
+}
+
+}  // namespace
