@@ -118,9 +118,9 @@ MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      desktop_(desktop),
       windowFont_(ChooseWindowFont(ScreenDpi(), TextsToFit())),
-      scale_(ClassicLineHeight(ScreenDpi())) {
+      scale_(ClassicLineHeight(ScreenDpi())),
+      behaviour_(*this, desktop) {
   auto* style = new ClassicStyle(scale_.Scale(20));
   style->setParent(this);
   setStyle(style);
@@ -344,22 +344,6 @@ std::string MainWindow::ListText(Control list) const {
 
 void MainWindow::SetListText(Control list, std::string_view text) {
   Get<CompletingComboBox>(list)->SetListText(FromCp1252(text));
-}
-
-void MainWindow::ShowMessage(std::string_view text, std::string_view caption) {
-  desktop_.ShowMessage(text, caption);
-}
-
-void MainWindow::ShowError(std::string_view text, std::string_view caption) {
-  desktop_.ShowError(text, caption);
-}
-
-void MainWindow::RequestQuit() {
-  desktop_.RequestQuit();
-}
-
-void MainWindow::OpenLink(std::string_view target) {
-  desktop_.OpenLink(target);
 }
 
 // ---------------------------------------------------------------------------------

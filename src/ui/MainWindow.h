@@ -38,10 +38,6 @@ class MainWindow : public QWidget, public window::WindowView {
   void SetSliderPosition(window::Control slider, int32_t position) override;
   std::string ListText(window::Control list) const override;
   void SetListText(window::Control list, std::string_view text) override;
-  void ShowMessage(std::string_view text, std::string_view caption) override;
-  void ShowError(std::string_view text, std::string_view caption) override;
-  void RequestQuit() override;
-  void OpenLink(std::string_view target) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -53,11 +49,10 @@ class MainWindow : public QWidget, public window::WindowView {
   void Wire(const window::ControlDefinition& row);
   void SetTabOrder();
 
-  window::Desktop& desktop_;
   QFont windowFont_;
   LayoutScale scale_;
   std::array<QWidget*, window::kControlCount> widgets_{};
-  window::TfrmMain behaviour_{*this};
+  window::TfrmMain behaviour_;
 };
 
 }  // namespace rivalkit::ui

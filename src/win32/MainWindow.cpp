@@ -77,7 +77,7 @@ void RegisterClasses(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-MainWindow::MainWindow(window::Desktop& desktop) : desktop_(desktop) {
+MainWindow::MainWindow(window::Desktop& desktop) : behaviour_(*this, desktop) {
   colours_.fill(window::TextColour::Link);
 }
 
@@ -623,22 +623,6 @@ void MainWindow::SetListText(Control list, std::string_view text) {
   }
   SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(match), 0);
   SetWindowTextW(hwnd, wanted.c_str());
-}
-
-void MainWindow::ShowMessage(std::string_view text, std::string_view caption) {
-  desktop_.ShowMessage(text, caption);
-}
-
-void MainWindow::ShowError(std::string_view text, std::string_view caption) {
-  desktop_.ShowError(text, caption);
-}
-
-void MainWindow::RequestQuit() {
-  desktop_.RequestQuit();
-}
-
-void MainWindow::OpenLink(std::string_view target) {
-  desktop_.OpenLink(target);
 }
 
 }  // namespace rivalkit::win32

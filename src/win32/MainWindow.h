@@ -55,10 +55,6 @@ class MainWindow : public window::WindowView {
   void SetSliderPosition(window::Control slider, int32_t position) override;
   std::string ListText(window::Control list) const override;
   void SetListText(window::Control list, std::string_view text) override;
-  void ShowMessage(std::string_view text, std::string_view caption) override;
-  void ShowError(std::string_view text, std::string_view caption) override;
-  void RequestQuit() override;
-  void OpenLink(std::string_view target) override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -77,7 +73,6 @@ class MainWindow : public window::WindowView {
   void NameControl(window::Control control, std::string_view caption);
   HWND ParentHwnd(const window::ControlDefinition& row) const;
 
-  window::Desktop& desktop_;
   HINSTANCE instance_ = nullptr;
   std::array<HWND, window::kControlCount> hwnds_{};
   std::array<window::TextColour, window::kControlCount> colours_{};
@@ -93,7 +88,7 @@ class MainWindow : public window::WindowView {
   std::array<std::wstring, window::kControlCount> accessibleNames_;
   IAccPropServices* accessibility_ = nullptr;
   bool comReady_ = false;
-  window::TfrmMain behaviour_{*this};
+  window::TfrmMain behaviour_;
 };
 
 }  // namespace rivalkit::win32

@@ -12,7 +12,7 @@
 
 namespace rivalkit::window {
 
-TfrmMain::TfrmMain(WindowView& view) : view_(view) {
+TfrmMain::TfrmMain(WindowView& view, Desktop& desktop) : view_(view), desktop_(desktop) {
   for (const ControlDefinition& row : ControlTable()) {
     if (row.kind == ControlKind::ValueLabel) {
       captionPrefixes_[static_cast<size_t>(*row.slider)] = std::string(row.prefix);
@@ -26,8 +26,8 @@ TfrmMain::TfrmMain(WindowView& view) : view_(view) {
 void TfrmMain::FormCreate() {
   view_.SetText(Control::txtProgInfo, view_.Text(Control::frmMain));
   if (!InGameFolder()) {
-    view_.ShowMessage(kNotInGameFolder, kStartErrorCaption);
-    view_.RequestQuit();
+    desktop_.ShowMessage(kNotInGameFolder, kStartErrorCaption);
+    desktop_.RequestQuit();
   }
   // Also after a failed check: a missing file reads as defaults.
   try {
@@ -64,11 +64,11 @@ void TfrmMain::SliderChange(Control slider) {
 }
 
 void TfrmMain::ShowMessage(std::string_view text, std::string_view caption) {
-  view_.ShowMessage(text, caption);
+  desktop_.ShowMessage(text, caption);
 }
 
 void TfrmMain::ShowError(std::string_view text) {
-  view_.ShowError(ErrorBoxText(text), kApplicationTitle);
+  desktop_.ShowError(ErrorBoxText(text), kApplicationTitle);
 }
 
 // ---------------------------------------------------------------------------------
@@ -127,7 +127,7 @@ void TfrmMain::SpeedButton1Click(Control sender) {
     if (installedLanguageFile_.empty() ||
         !std::filesystem::exists(installedLanguageFile_, ignored)) {
       // No quit here: ending would throw away the player's unsaved settings.
-      view_.ShowMessage(kLanguageFileNotFound, kLanguageErrorCaption);
+      desktop_.ShowMessage(kLanguageFileNotFound, kLanguageErrorCaption);
       return;
     }
     languageFile = installedLanguageFile_.string();
@@ -150,7 +150,7 @@ void TfrmMain::SpeedButton1Click(Control sender) {
   if (complete && !languageStrings_[0].empty()) {
     ApplyLanguage();
   } else {
-    view_.ShowMessage(kLanguageFileErrors, kLanguageErrorCaption);
+    desktop_.ShowMessage(kLanguageFileErrors, kLanguageErrorCaption);
   }
   if (!failure.empty()) ShowError(failure);
 }
@@ -178,11 +178,11 @@ void TfrmMain::ApplyLanguage() {
 // Links
 
 void TfrmMain::lblMailClick() {
-  view_.OpenLink(view_.Text(Control::lblMailLink));
+  desktop_.OpenLink(view_.Text(Control::lblMailLink));
 }
 
 void TfrmMain::lblURLClick() {
-  view_.OpenLink(view_.Text(Control::lblURL));
+  desktop_.OpenLink(view_.Text(Control::lblURL));
 }
 
 void TfrmMain::lblURLMouseEnter() {

@@ -9,6 +9,7 @@
 #include "tuning/Settings.h"
 #include "tuning/TuningPasses.h"
 #include "window/Controls.h"
+#include "window/Desktop.h"
 #include "window/WindowTexts.h"
 #include "window/WindowView.h"
 
@@ -20,7 +21,7 @@ namespace rivalkit::window {
 // reaches them as Settings and shows the passes' boxes as UserNotices.
 class TfrmMain : public Settings, private UserNotices {
  public:
-  explicit TfrmMain(WindowView& view);
+  TfrmMain(WindowView& view, Desktop& desktop);
 
   // The language file installed with the program. The flags read it when the game
   // folder holds no rivalkit.ini of its own; a player's copy there always wins.
@@ -69,6 +70,7 @@ class TfrmMain : public Settings, private UserNotices {
   void RebuildCaptions(CaptionGroup group);
 
   WindowView& view_;
+  Desktop& desktop_;
   std::filesystem::path installedLanguageFile_;
   bool activated_ = false;
   // What loading left: the values that did not convert stay in the files until changed.

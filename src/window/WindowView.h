@@ -5,17 +5,18 @@
 #include <string_view>
 
 #include "window/Controls.h"
-#include "window/Desktop.h"
 
 namespace rivalkit::window {
 
 enum class TextColour : uint8_t { Link, LinkHover };
 
-// What the window's behaviour asks of a toolkit: its controls and the desktop. A front-end builds
+// What the window's behaviour asks of a toolkit's controls; the boxes, the quit request
+// and the links go to a Desktop. A front-end builds
 // its controls from the control table, implements this, and hands its events to TfrmMain. Every
 // text crosses this interface as Windows-1252 bytes.
-class WindowView : public Desktop {
+class WindowView {
  public:
+  virtual ~WindowView() = default;
   // The caption of a label, static text or the window.
   virtual std::string Text(Control control) const = 0;
   virtual void SetText(Control control, std::string_view text) = 0;

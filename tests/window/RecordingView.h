@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "window/Controls.h"
+#include "window/Desktop.h"
 #include "window/MainWin.h"
 #include "window/WindowView.h"
 
@@ -14,7 +15,7 @@ namespace rivalkit::testing {
 // A window without a toolkit: the controls' state as the table builds it, and what the
 // behaviour asked of the desktop, in order: "message <caption>: <text>",
 // "error <caption>: <text>", "quit", "open <target>".
-class RecordingView : public window::WindowView {
+class RecordingView : public window::WindowView, public window::Desktop {
  public:
   RecordingView() {
     using window::ControlKind;

@@ -26,7 +26,7 @@ struct OpenWindow {
   std::string Caption(Slider slider) const { return view.texts.at(window::ValueLabelOf(slider)); }
 
   RecordingView view;
-  window::TfrmMain behaviour{view};
+  window::TfrmMain behaviour{view, view};
 };
 
 inline void WriteGameFiles(std::string_view aiRacers, std::string_view racetune) {

@@ -69,7 +69,7 @@ TEST(WindowCreation, HeadingCopiesTheWindowCaption) {
   WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   RecordingView view;
   view.texts[Control::frmMain] = "Other caption";
-  window::TfrmMain behaviour(view);
+  window::TfrmMain behaviour(view, view);
   behaviour.FormCreate();
   EXPECT_EQ(view.texts.at(Control::txtProgInfo), "Other caption");
 }
