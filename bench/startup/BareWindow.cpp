@@ -1,27 +1,9 @@
 // The floor for the program's start-up: a bare Qt Widgets window of the program's size,
 // ending after its first paint just as the program does with RIVALKIT_QUIT_AFTER_PAINT.
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
-namespace {
-
-class QuitAfterFirstPaint : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-      watched->removeEventFilter(this);
-    }
-    return false;
-  }
-};
-
-}  // namespace
+#include "ui/QuitAfterFirstPaint.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -29,7 +11,7 @@ int main(int argc, char* argv[]) {
   // The program's client area at 96 dpi.
   window.setFixedSize(550, 388);
   window.setWindowTitle(QStringLiteral("Bare window"));
-  QuitAfterFirstPaint quit;
+  rivalkit::ui::QuitAfterFirstPaint quit;
   window.installEventFilter(&quit);
   window.show();
   return QApplication::exec();

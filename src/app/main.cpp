@@ -12,6 +12,7 @@
 #include "ui/Cp1252.h"
 #include "ui/MainWindow.h"
 #include "ui/QtDesktop.h"
+#include "ui/QuitAfterFirstPaint.h"
 #include "window/Launch.h"
 #include "window/WindowTexts.h"
 
@@ -23,22 +24,6 @@ CommandLine Parse(int argc, char* argv[]) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   return rivalkit::window::ParseCommandLine(arguments);
 }
-
-// For measuring the start-up: with RIVALKIT_QUIT_AFTER_PAINT set, the program ends as
-// soon as the window has been painted once, without a close, so nothing is saved.
-class QuitAfterFirstPaint : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-      watched->removeEventFilter(this);
-    }
-    return false;
-  }
-};
 
 }  // namespace
 
@@ -94,7 +79,7 @@ int main(int argc, char* argv[]) {
   frmMain.Behaviour().SetInstalledLanguageFile(rivalkit::window::InstalledLanguageFile(
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
   QApplication::setWindowIcon(frmMain.windowIcon());
-  QuitAfterFirstPaint quitAfterPaint;
+  rivalkit::ui::QuitAfterFirstPaint quitAfterPaint;
   if (qEnvironmentVariableIsSet("RIVALKIT_QUIT_AFTER_PAINT"))
     frmMain.installEventFilter(&quitAfterPaint);
   frmMain.show();
