@@ -1,7 +1,8 @@
 // Runs the loading and saving passes over game folders made from the input and checks
 // what closing the window promises: loading what was saved gives the settings that
 // were saved; every line the save does not manage stays byte for byte, line ends and
-// blank lines included; saving again changes nothing; and the two constructors of the
+// blank lines included; a save without changes changes no value; saving again changes
+// nothing; and the two constructors of the
 // profile document agree on both files. Input: AIRacers.ini up to a backslash followed
 // by another character (a doubled backslash stands for one), then racetune.ini; the
 // player's changes are taken from the end.
@@ -21,9 +22,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/IntegerText.h"
 #include "platform/ProfileDocument.h"
 #include "platform/UserNotices.h"
 #include "tuning/Attitudes.h"
+#include "tuning/FactorText.h"
 #include "tuning/GameFiles.h"
 #include "support/SettingsModel.h"
 #include "tuning/TuningPasses.h"
@@ -246,6 +249,52 @@ void CheckConstructorsAgree(const std::string& bytes) {
   }
 }
 
+// The number a stored text stands for, read the way loading reads that key; an attitude
+// stands for itself.
+std::optional<std::string> StoredValue(std::string_view key, const std::string& text) {
+  try {
+    if (key == kAttitudeKey) return text;
+    if (key == kSpeedKey) {
+      const std::optional<int32_t> speed = TryParseProfileInteger(text);
+      return speed ? std::optional(std::to_string(*speed)) : std::nullopt;
+    }
+    if (key == kMaxSpeedKey) return std::to_string(ParseHelicopterSpeedText(text));
+    return std::to_string(ParseFactorText(text, key != kOverallSpeedFactorKey));
+  } catch (const ConversionError&) {
+    return std::nullopt;
+  }
+}
+
+// A save the player made no change for keeps every value the file had: a key may be
+// rewritten only in another form of the same number.
+void CheckNoValueChanged(const std::string& beforeBytes, const std::string& afterBytes,
+                         const Managed& managed) {
+  ProfileDocument before(beforeBytes);
+  ProfileDocument after(afterBytes);
+  for (const std::string& section : managed.sections) {
+    for (const std::string& key : managed.keys) {
+      const std::optional<std::string> old = before.Find(section, key);
+      if (!old) continue;
+      const std::optional<std::string> now = after.Find(section, key);
+      Check(now.has_value(), "a save without changes removed a value");
+      if (*now == *old) continue;
+      const std::optional<std::string> oldValue = StoredValue(key, *old);
+      Check(oldValue && oldValue == StoredValue(key, *now),
+            "a save without changes changed a value");
+    }
+  }
+}
+
+bool Unchanged(const SettingsModel& settings, const LoadedSettings& loaded) {
+  for (const SliderDefinition& slider : kSliderDefinitions) {
+    if (settings.Position(slider.slider) != loaded.Position(slider.slider)) return false;
+  }
+  for (const AttitudeListDefinition& list : kAttitudeListDefinitions) {
+    if (settings.Text(list.list) != loaded.Text(list.list)) return false;
+  }
+  return true;
+}
+
 void CheckSameSettings(const SettingsModel& saved, const SettingsModel& reloaded,
                        const LoadedSettings& firstLoad) {
   for (const SliderDefinition& slider : kSliderDefinitions) {
@@ -314,6 +363,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   CheckUnmanagedLinesKept(aiRacers, savedAiRacers, AiRacersManaged());
   CheckUnmanagedLinesKept(racetune, savedRacetune, RacetuneManaged());
+  if (Unchanged(settings, loaded)) {
+    CheckNoValueChanged(aiRacers, savedAiRacers, AiRacersManaged());
+    CheckNoValueChanged(racetune, savedRacetune, RacetuneManaged());
+  }
 
   SettingsModel reloaded;
   const LoadedSettings reloadedLoad = LoadSettings(reloaded, notices);

@@ -123,8 +123,12 @@ std::string PickValue(FuzzedDataProvider& control) {
   }
 }
 
+// Whether the engine takes two names passed to it as the same name.
 bool SameName(std::string a, std::string b) {
   for (std::string* s : {&a, &b}) {
+    // Names are looked up less the spaces at their ends, and only spaces.
+    s->erase(0, std::min(s->size(), s->find_first_not_of(' ')));
+    s->erase(s->find_last_not_of(' ') + 1);
     for (char& c : *s) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }

@@ -62,6 +62,8 @@ for target in "${targets[@]}"; do
   corpus="$root/build/fuzz/corpus/$target"
   mkdir -p "$corpus" "$seeds/$target"
   "seed_$target" "$seeds/$target"
+  # Inputs that once found a fault run first, every time.
+  [ -d "fuzz/regressions/$target" ] && cp fuzz/regressions/"$target"/* "$seeds/$target/"
 
   echo "Fuzzing the $target target for $share seconds"
   # The fuzzer's progress lines go to a log; its last lines are shown either way.

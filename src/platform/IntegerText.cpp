@@ -79,4 +79,13 @@ int32_t ParseIntegerText(std::string_view text) {
   throw ConversionError(text);
 }
 
+std::optional<int32_t> TryParseProfileInteger(std::string_view text) {
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    std::string hex = "$";
+    hex += text.substr(2);
+    return TryParseIntegerText(hex);
+  }
+  return TryParseIntegerText(text);
+}
+
 }  // namespace rivalkit

@@ -26,4 +26,9 @@ class ConversionError : public std::runtime_error {
 std::optional<int32_t> TryParseIntegerText(std::string_view text);
 int32_t ParseIntegerText(std::string_view text);
 
+// How a profile file's integer value is read: a text of more than two characters that
+// starts "0x" or "0X" is hexadecimal from its third character on; any other goes
+// through TryParseIntegerText.
+std::optional<int32_t> TryParseProfileInteger(std::string_view text);
+
 }  // namespace rivalkit

@@ -56,16 +56,12 @@ std::string ProfileFile::ReadString(std::string_view section, std::string_view k
 
 int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
                                  int32_t defaultValue) {
-  const std::string text = ReadString(section, key, "");
-  std::optional<int32_t> value;
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    std::string hex = "$";
-    hex += std::string_view(text).substr(2);
-    value = TryParseIntegerText(hex);
-  } else {
-    value = TryParseIntegerText(text);
-  }
-  return value.value_or(defaultValue);
+  return TryParseProfileInteger(ReadString(section, key, "")).value_or(defaultValue);
+}
+
+std::optional<std::string> ProfileFile::Find(std::string_view section, std::string_view key) {
+  Load();
+  return document_->Find(section, key);
 }
 
 void ProfileFile::WriteString(std::string_view section, std::string_view key,

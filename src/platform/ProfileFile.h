@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ class ProfileFile {
   // more than two characters starting "0x" or "0X" is hexadecimal from its third
   // character on. A text that is no integer gives defaultValue. Never fails.
   int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue);
+
+  // The stored value of key in section as ReadString gives it, or nothing when the file,
+  // the section or the key is missing.
+  std::optional<std::string> Find(std::string_view section, std::string_view key);
 
   // Sets key in section to text, adding the key or the section when missing. Throws
   // ProfileWriteError when the file cannot be written (missing folder, read-only file,

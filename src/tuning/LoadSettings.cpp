@@ -20,20 +20,17 @@ void ApplyAttitude(Settings& settings, AttitudeList list, const std::string& tex
   if (IsAttitudeWord(text)) settings.SetText(list, text);
 }
 
-// Runs the loading step of one slider. A value that does not convert is reported,
-// recorded and skipped, so only its own setting keeps its initial value and the other
-// steps still run.
-void RunStep(UserNotices& notices, LoadedSettings& loaded, Slider slider,
-             const std::function<void()>& step) {
+// Runs the loading step of one slider. A value that does not convert is reported and
+// skipped, so only its own setting keeps its initial value and the other steps still run.
+void RunStep(UserNotices& notices, const std::function<void()>& step) {
   try {
     step();
   } catch (const ConversionError& error) {
-    loaded.unconverted[static_cast<size_t>(slider)] = true;
     notices.ShowError(error.what());
   }
 }
 
-void LoadAiRacers(Settings& settings, UserNotices& notices, LoadedSettings& loaded) {
+void LoadAiRacers(Settings& settings, UserNotices& notices) {
   ProfileFile file{std::string(kAiRacersPath)};
   const std::string racers = EntitySection(kRacerIds.front());
   const std::string traffic = EntitySection(kTrafficIds.front());
@@ -44,13 +41,13 @@ void LoadAiRacers(Settings& settings, UserNotices& notices, LoadedSettings& load
                 file.ReadString(traffic, kAttitudeKey, "neutralneutral"));
   ApplyAttitude(settings, AttitudeList::Perp, file.ReadString(perps, kAttitudeKey, "0"));
   settings.SetPosition(Slider::Traffic, file.ReadInteger(traffic, kSpeedKey, 10));
-  RunStep(notices, loaded, Slider::Heli, [&] {
+  RunStep(notices, [&] {
     settings.SetPosition(Slider::Heli, ParseHelicopterSpeedText(file.ReadString(
                                            EntitySection(kHelicopterId), kMaxSpeedKey, "230.0f")));
   });
 }
 
-void LoadRacetune(Settings& settings, UserNotices& notices, LoadedSettings& loaded) {
+void LoadRacetune(Settings& settings, UserNotices& notices) {
   ProfileFile file{std::string(kRacetunePath)};
   auto factor = [&](std::string_view section, std::string_view key, std::string_view fallback,
                     bool padShort) {
@@ -63,32 +60,32 @@ void LoadRacetune(Settings& settings, UserNotices& notices, LoadedSettings& load
     return ClampToRange(level, int64_t{settings.Position(Slider::Racer)} - levelFactor);
   };
 
-  RunStep(notices, loaded, Slider::SpreadFactor, [&] {
+  RunStep(notices, [&] {
     settings.SetPosition(Slider::SpreadFactor, factor("Beginner", kSpreadAheadKey, "1.00", true));
   });
-  RunStep(notices, loaded, Slider::LapFactor, [&] {
+  RunStep(notices, [&] {
     settings.SetPosition(Slider::LapFactor, factor("Beginner", kCloseLapFactorKey, "0.00", true));
   });
-  RunStep(notices, loaded, Slider::ClassFactor, [&] {
+  RunStep(notices, [&] {
     settings.SetPosition(Slider::ClassFactor, factor("Beginner", kClassFactorKey, "0.05", true));
   });
-  RunStep(notices, loaded, Slider::SkillDiff, [&] {
+  RunStep(notices, [&] {
     settings.SetPosition(Slider::SkillDiff, factor("Beginner", kSkillSpeedRangeKey, "0.1", true));
   });
-  RunStep(notices, loaded, Slider::Racer, [&] {
+  RunStep(notices, [&] {
     settings.SetPosition(Slider::Racer, factor("Advanced", kOverallSpeedFactorKey, "0.97", false));
   });
-  RunStep(notices, loaded, Slider::DiffBeginner, [&] {
+  RunStep(notices, [&] {
     settings.SetPosition(Slider::DiffBeginner,
                          difference(Slider::DiffBeginner,
                                     factor("Beginner", kOverallSpeedFactorKey, "0.97", false)));
   });
-  RunStep(notices, loaded, Slider::DiffIntermediate, [&] {
+  RunStep(notices, [&] {
     settings.SetPosition(Slider::DiffIntermediate,
                          difference(Slider::DiffIntermediate,
                                     factor("Intermediate", kOverallSpeedFactorKey, "0.97", false)));
   });
-  RunStep(notices, loaded, Slider::Cop, [&] {
+  RunStep(notices, [&] {
     settings.SetPosition(Slider::Cop,
                          factor("Advanced_CopMode", kOverallSpeedFactorKey, "0.93", false));
   });
@@ -97,9 +94,10 @@ void LoadRacetune(Settings& settings, UserNotices& notices, LoadedSettings& load
 }  // namespace
 
 LoadedSettings LoadSettings(Settings& settings, UserNotices& notices) {
+  LoadAiRacers(settings, notices);
+  LoadRacetune(settings, notices);
   LoadedSettings loaded;
-  LoadAiRacers(settings, notices, loaded);
-  LoadRacetune(settings, notices, loaded);
+  loaded.known = true;
   for (const SliderDefinition& definition : kSliderDefinitions) {
     loaded.positions[static_cast<size_t>(definition.slider)] = settings.Position(definition.slider);
   }

@@ -1,6 +1,7 @@
-// A stored value that does not convert leaves its setting at the initial position. Closing
-// the window must not write that position over the game's text, nor over the keys
-// computed from it, until the player changes one of their settings.
+// Opening and closing the window changes no value the game had. A stored text that
+// does not stand for what the window would write (it did not convert, converted to
+// something else, was clamped, or belongs to a key the window writes from another
+// key's value) stays byte for byte until the player changes one of its settings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,7 +68,7 @@ std::vector<StoredKey> NormalSave() {
   return keys;
 }
 
-struct UnconvertedCase {
+struct KeptCase {
   const char* name;
   std::vector<StoredKey> stored;                  // written into the fixture before loading
   std::vector<std::string> shown;                 // the error boxes of loading
@@ -76,14 +77,14 @@ struct UnconvertedCase {
   bool passLoaded = true;              // false: SaveSettings without what loading found
 };
 
-void PrintTo(const UnconvertedCase& c, std::ostream* os) {
+void PrintTo(const KeptCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class UnconvertedValuesTest : public ::testing::TestWithParam<UnconvertedCase> {};
+class KeptValuesTest : public ::testing::TestWithParam<KeptCase> {};
 
-TEST_P(UnconvertedValuesTest, StayInTheFileUntilTheirSettingsChange) {
-  const UnconvertedCase& c = GetParam();
+TEST_P(KeptValuesTest, StayInTheFileUntilTheirSettingsChange) {
+  const KeptCase& c = GetParam();
   GameFolder folder(kAiRacers, Racetune());
   for (const StoredKey& stored : c.stored) {
     ProfileFile file{stored.path};
@@ -125,71 +126,151 @@ const std::string kAiRacersFile(kAiRacersPath);
 const std::string kRacetuneFile(kRacetunePath);
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, UnconvertedValuesTest,
+    Cases, KeptValuesTest,
     ::testing::Values(
-        UnconvertedCase{"NothingFailed", {}, {}, {}, {}},
-        UnconvertedCase{"MaxSpeedWithoutTailStays",
+        KeptCase{"NothingFailed", {}, {}, {}, {}},
+        KeptCase{"MaxSpeedWithoutTailStays",
                         {{kAiRacersFile, "entity35", "maxspeed", "230"}},
                         {"error: '' is not a valid integer value"},
                         {},
                         {{kAiRacersFile, "entity35", "maxspeed", "230"}}},
-        UnconvertedCase{"MaxSpeedMovedIsWritten",
+        KeptCase{"MaxSpeedMovedIsWritten",
                         {{kAiRacersFile, "entity35", "maxspeed", "230"}},
                         {"error: '' is not a valid integer value"},
                         {{Slider::Heli, 180}},
                         {{kAiRacersFile, "entity35", "maxspeed", "180.0f"}}},
-        UnconvertedCase{"MaxSpeedMovedAndBackStays",
+        KeptCase{"MaxSpeedMovedAndBackStays",
                         {{kAiRacersFile, "entity35", "maxspeed", "230"}},
                         {"error: '' is not a valid integer value"},
                         {{Slider::Heli, 180}, {Slider::Heli, 50}},
                         {{kAiRacersFile, "entity35", "maxspeed", "230"}}},
-        UnconvertedCase{"BadBeginnerCloseLapFactorStaysInAllSix",
+        KeptCase{"BadBeginnerCloseLapFactorStaysInAllSix",
                         {{kRacetuneFile, "Beginner", "Racer.Glue.close_lap_factor", "0,3"}},
                         {"error: '0,30' is not a valid integer value"},
                         {},
                         {{kRacetuneFile, "*", "Racer.Glue.close_lap_factor", "0.3"},
                          {kRacetuneFile, "Beginner", "Racer.Glue.close_lap_factor", "0,3"}}},
-        UnconvertedCase{"BadCloseLapFactorMovedIsWrittenToAllSix",
+        KeptCase{"BadCloseLapFactorMovedIsWrittenToAllSix",
                         {{kRacetuneFile, "Beginner", "Racer.Glue.close_lap_factor", "0,3"}},
                         {"error: '0,30' is not a valid integer value"},
                         {{Slider::LapFactor, 45}},
                         {{kRacetuneFile, "*", "Racer.Glue.close_lap_factor", "0.45"}}},
-        UnconvertedCase{"BadSpreadAheadKeepsBothSpreadKeys",
+        KeptCase{"BadSpreadAheadKeepsBothSpreadKeys",
                         {{kRacetuneFile, "Beginner", "Racer.Glue.spread_ahead", "abc"}},
                         {"error: 'abc0' is not a valid integer value"},
                         {},
                         {{kRacetuneFile, "*", "Racer.Glue.spread_ahead", "0.6"},
                          {kRacetuneFile, "Beginner", "Racer.Glue.spread_ahead", "abc"},
                          {kRacetuneFile, "*", "Racer.Glue.spread_behind", "0.6"}}},
-        UnconvertedCase{"BadAdvancedFactorKeepsTheLevelsComputedFromIt",
+        KeptCase{"BadAdvancedFactorKeepsTheLevelsComputedFromIt",
                         {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.97 ; normal"}},
                         {"error: '097 ; normal' is not a valid integer value"},
                         {},
                         {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.97 ; normal"}}},
-        UnconvertedCase{"BadAdvancedFactorThenBeginnerDifferenceMoved",
+        KeptCase{"BadAdvancedFactorThenBeginnerDifferenceMoved",
                         {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.97 ; normal"}},
                         {"error: '097 ; normal' is not a valid integer value"},
                         {{Slider::DiffBeginner, 10}},
                         {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.97 ; normal"},
                          {kRacetuneFile, "Beginner", "Racer.OverallSpeedFactor", "0.60"}}},
-        UnconvertedCase{"BadAdvancedFactorThenRacerMoved",
+        KeptCase{"BadAdvancedFactorThenRacerMoved",
                         {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.97 ; normal"}},
                         {"error: '097 ; normal' is not a valid integer value"},
                         {{Slider::Racer, 100}},
                         {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "1.00"},
                          {kRacetuneFile, "Intermediate", "Racer.OverallSpeedFactor", "1.00"},
                          {kRacetuneFile, "Beginner", "Racer.OverallSpeedFactor", "1.00"}}},
-        UnconvertedCase{"BadIntermediateFactorKeepsOnlyIntermediate",
+        KeptCase{"BadIntermediateFactorKeepsOnlyIntermediate",
                         {{kRacetuneFile, "Intermediate", "Racer.OverallSpeedFactor", "x"}},
                         {"error: 'x' is not a valid integer value"},
                         {},
                         {{kRacetuneFile, "Intermediate", "Racer.OverallSpeedFactor", "x"}}},
-        UnconvertedCase{"BadCopFactorKeepsTheThreeCopLevels",
+        KeptCase{"BadCopFactorKeepsTheThreeCopLevels",
                         {{kRacetuneFile, "Advanced_CopMode", "Racer.OverallSpeedFactor", "-"}},
                         {"error: '-' is not a valid integer value"},
                         {},
                         {{kRacetuneFile, "Advanced_CopMode", "Racer.OverallSpeedFactor", "-"}}},
-        UnconvertedCase{
+        KeptCase{"TrafficSpeedWithACommentStays",
+                 {{kAiRacersFile, "entity13", "speed", "80 ; km/h"}},
+                 {},
+                 {},
+                 {{kAiRacersFile, "entity13", "speed", "80 ; km/h"}}},
+        KeptCase{"TrafficSpeedNoNumberStays",
+                 {{kAiRacersFile, "entity13", "speed", "abc"}},
+                 {},
+                 {},
+                 {{kAiRacersFile, "entity13", "speed", "abc"}}},
+        KeptCase{"TrafficSpeedEmptyStays",
+                 {{kAiRacersFile, "entity13", "speed", ""}},
+                 {},
+                 {},
+                 {{kAiRacersFile, "entity13", "speed", ""}}},
+        KeptCase{"TrafficSpeedNoNumberMovedIsWritten",
+                 {{kAiRacersFile, "entity13", "speed", "abc"}},
+                 {},
+                 {{Slider::Traffic, 40}},
+                 {{kAiRacersFile, "entity13", "speed", "40"}}},
+        KeptCase{"TrafficSpeedClampedStays",
+                 {{kAiRacersFile, "entity13", "speed", "300"}},
+                 {},
+                 {},
+                 {{kAiRacersFile, "entity13", "speed", "300"}}},
+        KeptCase{"TrafficSpeedInHexIsTheSameValueInDecimal",
+                 {{kAiRacersFile, "entity13", "speed", "0x20"}},
+                 {},
+                 {},
+                 {{kAiRacersFile, "entity13", "speed", "32"}}},
+        KeptCase{"MaxSpeedWithoutTheFStays",
+                 {{kAiRacersFile, "entity35", "maxspeed", "230.0"}},
+                 {},
+                 {},
+                 {{kAiRacersFile, "entity35", "maxspeed", "230.0"}}},
+        KeptCase{"MaxSpeedTooShortAfterTheTailStays",
+                 {{kAiRacersFile, "entity35", "maxspeed", "2300"}},
+                 {},
+                 {},
+                 {{kAiRacersFile, "entity35", "maxspeed", "2300"}}},
+        KeptCase{"AdvancedFactorWithOneDecimalStaysWithTheLevelsBelow",
+                 {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.9"}},
+                 {},
+                 {},
+                 {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.9"}}},
+        KeptCase{"AdvancedFactorClampedStays",
+                 {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.975"}},
+                 {},
+                 {},
+                 {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.975"}}},
+        KeptCase{"AdvancedFactorClampedThenMovedIsWritten",
+                 {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.975"}},
+                 {},
+                 {{Slider::Racer, 110}},
+                 {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "1.10"},
+                  {kRacetuneFile, "Intermediate", "Racer.OverallSpeedFactor", "0.90"},
+                  {kRacetuneFile, "Beginner", "Racer.OverallSpeedFactor", "0.90"}}},
+        KeptCase{"BeginnerFarBelowAdvancedStays",
+                 {{kRacetuneFile, "Beginner", "Racer.OverallSpeedFactor", "0.50"}},
+                 {},
+                 {},
+                 {{kRacetuneFile, "Beginner", "Racer.OverallSpeedFactor", "0.50"}}},
+        KeptCase{"SharedFactorOfOtherSectionsThatDiffersStays",
+                 {{kRacetuneFile, "Beginner", "Racer.Glue.spread_ahead", "1.0"}},
+                 {},
+                 {},
+                 {{kRacetuneFile, "*", "Racer.Glue.spread_ahead", "0.6"},
+                  {kRacetuneFile, "Beginner", "Racer.Glue.spread_ahead", "1.00"},
+                  {kRacetuneFile, "*", "Racer.Glue.spread_behind", "0.6"}}},
+        KeptCase{"SpreadBehindThatDiffersFromSpreadAheadStays",
+                 {{kRacetuneFile, "Intermediate", "Racer.Glue.spread_behind", "0.4"}},
+                 {},
+                 {},
+                 {{kRacetuneFile, "Intermediate", "Racer.Glue.spread_behind", "0.4"}}},
+        KeptCase{"SpreadBehindThatDiffersIsWrittenWhenTheSpreadMoves",
+                 {{kRacetuneFile, "Intermediate", "Racer.Glue.spread_behind", "0.4"}},
+                 {},
+                 {{Slider::SpreadFactor, 45}},
+                 {{kRacetuneFile, "*", "Racer.Glue.spread_ahead", "0.45"},
+                  {kRacetuneFile, "*", "Racer.Glue.spread_behind", "0.45"}}},
+        KeptCase{
             "BadCopFactorMovedWritesTheThreeCopLevels",
             {{kRacetuneFile, "Advanced_CopMode", "Racer.OverallSpeedFactor", "-"}},
             {"error: '-' is not a valid integer value"},
@@ -197,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{kRacetuneFile, "Advanced_CopMode", "Racer.OverallSpeedFactor", "1.00"},
              {kRacetuneFile, "Intermediate_CopMode", "Racer.OverallSpeedFactor", "0.93"},
              {kRacetuneFile, "Beginner_CopMode", "Racer.OverallSpeedFactor", "0.83"}}},
-        UnconvertedCase{"WithoutWhatLoadingFoundEverythingIsWritten",
+        KeptCase{"WithoutWhatLoadingFoundEverythingIsWritten",
                         {{kAiRacersFile, "entity35", "maxspeed", "230"},
                          {kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.97 ; normal"}},
                         {"error: '' is not a valid integer value",
@@ -208,10 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
                          {kRacetuneFile, "Intermediate", "Racer.OverallSpeedFactor", "0.70"},
                          {kRacetuneFile, "Beginner", "Racer.OverallSpeedFactor", "0.70"}},
                         false}),
-    [](const ::testing::TestParamInfo<UnconvertedCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<KeptCase>& info) { return info.param.name; });
 
 // Only the key lines computed from the unconverted setting stay; the bytes show it.
-TEST(UnconvertedValuesTest, LeavesTheKeyLineByteForByte) {
+TEST(KeptValuesTest, LeavesTheKeyLineByteForByte) {
   GameFolder folder(kAiRacers,
                     "[Advanced]\r\nRacer.OverallSpeedFactor = 0.97 ; normal\r\n"
                     "[Beginner]\r\nRacer.OverallSpeedFactor=0.80\r\n"
@@ -231,6 +312,43 @@ TEST(UnconvertedValuesTest, LeavesTheKeyLineByteForByte) {
       << racetune;
   EXPECT_NE(racetune.find("[Intermediate]\r\nRacer.OverallSpeedFactor=0.90\r\n"), std::string::npos)
       << racetune;
+}
+
+// The list shows the first entity of a group; the others may hold other attitudes, which
+// stay until the player picks one for the whole group.
+TEST(KeptValuesTest, AttitudesOfAGroupStayUntilTheListChanges) {
+  struct Case {
+    const char* name;
+    const char* racerChoice;  // nullptr: the list as loaded
+    const char* entity3;      // after saving
+    const char* entity4;
+    const char* entity10;
+  };
+  const Case cases[] = {
+      {"Unchanged", nullptr, "angry", "timid", "aggressive"},
+      {"RacersChosen", "neutral", "neutral", "neutral", "aggressive"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder folder("[entity2]\r\nattitude=timid\r\n[entity3]\r\nattitude=angry\r\n"
+                      "[entity4]\r\n[entity9]\r\nattitude=timid\r\n"
+                      "[entity10]\r\nattitude=aggressive\r\n",
+                      "");
+    SettingsModel settings;
+    RecordingNotices notices;
+    const LoadedSettings loaded = LoadSettings(settings, notices);
+    ASSERT_EQ(settings.Text(AttitudeList::Racer), "timid");
+    if (c.racerChoice) settings.SetText(AttitudeList::Racer, c.racerChoice);
+
+    SaveSettings(settings, notices, loaded);
+
+    ProfileFile file{kAiRacersFile};
+    EXPECT_EQ(file.ReadString("entity3", "attitude", "<none>"), c.entity3);
+    // A missing key is added: it had no value to lose.
+    EXPECT_EQ(file.ReadString("entity4", "attitude", "<none>"), c.entity4);
+    EXPECT_EQ(file.ReadString("entity10", "attitude", "<none>"), c.entity10);
+    EXPECT_EQ(file.ReadString("entity9", "attitude", "<none>"), "timid");
+  }
 }
 
 }  // namespace
