@@ -4,7 +4,6 @@
 #include "platform/IntegerText.h"
 #include "platform/ProfileDocument.h"
 #include "platform/ReplaceFile.h"
-#include "platform/SaveLeftovers.h"
 
 namespace rivalkit {
 
@@ -20,7 +19,7 @@ ProfileWriteError ProfileFile::WriteError() const {
 void ProfileFile::Load() {
   if (loaded_) return;
   loaded_ = true;
-  FileBytes bytes;
+  std::string bytes;
   try {
     resolved_ = ResolveGamePath(path_);
     const ReadOutcome outcome = ReadFileBytes(resolved_, bytes);
@@ -30,7 +29,7 @@ void ProfileFile::Load() {
     bytes = {};
     loadFailed_ = true;
   }
-  document_ = std::make_unique<ProfileDocument>(std::move(bytes.data), bytes.size);
+  document_ = std::make_unique<ProfileDocument>(std::move(bytes));
 }
 
 void ProfileFile::EnsureWritable() {
@@ -81,11 +80,9 @@ void ProfileFile::WriteInteger(std::string_view section, std::string_view key, i
 
 void ProfileFile::UpdateFile() {
   if (!dirty_) return;
-  std::string scratch;
-  const std::vector<std::string_view> pieces = document_->Pieces(scratch);
   // First, so that the space a killed save held is free for this one.
   RemoveSaveLeftovers(target_);
-  if (!ReplaceFileContents(target_, pieces)) throw WriteError();
+  if (!ReplaceFileContents(target_, document_->Bytes())) throw WriteError();
   dirty_ = false;
 }
 

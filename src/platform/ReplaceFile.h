@@ -1,9 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,16 +17,6 @@ enum class ReadOutcome {
 
 // Reads a whole file, following links.
 ReadOutcome ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
-
-// A file's bytes in memory that is not cleared before they are read into it, which
-// for a large file costs as much as a pass over it.
-struct FileBytes {
-  std::unique_ptr<char[]> data;
-  size_t size = 0;
-};
-
-// ReadFileBytes into such memory.
-ReadOutcome ReadFileBytes(const std::filesystem::path& path, FileBytes& bytes);
 
 // The entry a chain of symbolic links ends at (maybe missing); a path that is no link
 // is returned as it is. Writing there keeps the links as links.
@@ -45,17 +34,23 @@ enum class ReplaceStep { TempCreated, DataWritten, Flushed, BeforeRename };
 using ReplaceProbe = std::function<bool(ReplaceStep)>;
 
 // Replaces path (no link; see FollowLinks) with bytes as a whole: a new file in the
-// same folder is written, flushed and renamed over the old one, keeping its permission
-// bits and, where allowed, its owner (on Windows its attributes and access list). A
-// crash leaves the old or the new file, never a mix. Returns false when it fails, with
-// the old file untouched and no new file left; a probe that returns false makes its
-// step fail.
+// same folder (named by SaveTempName) is written, flushed and renamed over the old one
+// in one step, keeping its permission bits and, where allowed, its owner (on Windows
+// its attributes). A crash leaves the old or the new file, never a mix and never
+// neither. Returns false when it fails, with the old file untouched and no new file
+// left; a probe that returns false makes its step fail.
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes,
                          const ReplaceProbe& probe = {});
 
-// The same with the bytes given as pieces written one after another, so that a large
-// file with a few edits needs no joined copy.
-bool ReplaceFileContents(const std::filesystem::path& path,
-                         std::span<const std::string_view> pieces, const ReplaceProbe& probe = {});
+// How long a save file must have been left alone before the clean-up takes it for the
+// remains of a killed save. Its lock already tells a live saver's file apart; the age
+// covers the moment between creating the file and locking it.
+inline constexpr std::chrono::seconds kLeftoverAge{180};
+
+// Removes the save files of path (see SaveTempName) that killed saves left in its
+// folder: those no saver holds locked and that are at least minAge old. Ignores what it
+// cannot remove. Returns how many it removed.
+size_t RemoveSaveLeftovers(const std::filesystem::path& path,
+                           std::chrono::seconds minAge = kLeftoverAge);
 
 }  // namespace rivalkit

@@ -355,20 +355,12 @@ TEST(ReplaceFileTest, ReplacesWholeAfterEveryStep) {
   EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"f.ini"});
 }
 
-unsigned long ProcessId() {
-#ifdef _WIN32
-  return ::GetCurrentProcessId();
-#else
-  return static_cast<unsigned long>(::getpid());
-#endif
-}
-
 // The new bytes go to a hidden file of the same folder whose name no other writer
-// picks: ".<name>.rivalkit-<process>-<random>".
+// picks: ".<name>.rivalkit-<16 hexadecimal digits>".
 TEST(ReplaceFileTest, WritesATempFileBesideTheTarget) {
   ScratchFolder folder;
   WriteBytes("AI/f.ini", kOriginal);
-  const std::string prefix = ".f.ini.rivalkit-" + std::to_string(ProcessId()) + "-";
+  const std::string prefix = ".f.ini.rivalkit-";
   std::vector<std::string> during;
   EXPECT_TRUE(ReplaceFileContents("AI/f.ini", "new", [&](ReplaceStep step) {
     if (step == ReplaceStep::Flushed) during = FolderEntries("AI");
@@ -376,44 +368,27 @@ TEST(ReplaceFileTest, WritesATempFileBesideTheTarget) {
   }));
   ASSERT_EQ(during.size(), 2u);
   EXPECT_EQ(during[0].substr(0, prefix.size()), prefix);
-  EXPECT_GT(during[0].size(), prefix.size());
+  EXPECT_EQ(during[0].size(), prefix.size() + 16);
   EXPECT_EQ(during[1], "f.ini");
   EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"f.ini"});
   EXPECT_EQ(ReadBytes("AI/f.ini"), "new");
 }
 
-// More pieces than one writev takes, empty ones among them, written in their order.
-TEST(ReplaceFileTest, WritesPiecesInOrder) {
-  ScratchFolder folder;
-  WriteBytes("f.ini", kOriginal);
-  std::vector<std::string> texts;
-  for (int i = 0; i < 5000; ++i) texts.push_back(i % 3 == 0 ? "" : std::to_string(i) + ",");
-  texts.push_back(std::string(300000, 'x'));
-  std::vector<std::string_view> pieces(texts.begin(), texts.end());
-  std::string expected;
-  for (const std::string& text : texts) expected += text;
-  EXPECT_TRUE(ReplaceFileContents("f.ini", pieces));
-  EXPECT_EQ(ReadBytes("f.ini"), expected);
-  EXPECT_TRUE(ReplaceFileContents("f.ini", std::vector<std::string_view>{}));
-  EXPECT_EQ(ReadBytes("f.ini"), "");
-}
-
-TEST(ReadFileTest, ReadsEveryByteInBothForms) {
+TEST(ReadFileTest, ReadsEveryByte) {
   ScratchFolder folder;
   std::string text;
   for (int i = 0; text.size() < 3000000; ++i) text += static_cast<char>(i * 7 % 256);
   WriteBytes("f.ini", text);
-  FileBytes bytes;
+  std::string bytes;
   ASSERT_EQ(ReadFileBytes("f.ini", bytes), ReadOutcome::Read);
-  EXPECT_EQ(std::string(bytes.data.get(), bytes.size), text);
-  std::string asText;
-  ASSERT_EQ(ReadFileBytes("f.ini", asText), ReadOutcome::Read);
-  EXPECT_EQ(asText, text);
+  EXPECT_EQ(bytes, text);
   EXPECT_EQ(ReadFileBytes("missing.ini", bytes), ReadOutcome::Missing);
-  EXPECT_EQ(bytes.size, 0u);
+  EXPECT_EQ(bytes, "");
   WriteBytes("empty.ini", "");
   EXPECT_EQ(ReadFileBytes("empty.ini", bytes), ReadOutcome::Read);
-  EXPECT_EQ(bytes.size, 0u);
+  EXPECT_EQ(bytes, "");
+  fs::create_directory("folder.ini");
+  EXPECT_EQ(ReadFileBytes("folder.ini", bytes), ReadOutcome::NotAFile);
 }
 
 }  // namespace

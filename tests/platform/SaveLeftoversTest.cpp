@@ -1,34 +1,29 @@
+// A save killed between writing its new file and renaming it leaves that file behind.
+// The next save removes such files, but never one a live saver is still writing, in this
+// process or another, whatever process ids say.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ProfileFile.h"
 #include "platform/ReplaceFile.h"
-#include "platform/SaveLeftovers.h"
+#include "platform/SaveTempName.h"
+#include "platform/SystemFile.h"
 #include "support/ScratchFolder.h"
 
 namespace rivalkit {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::WriteBytes;
-
-// The id of a process that has ended and been reaped.
-uint64_t EndedProcessId() {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return static_cast<uint64_t>(child);
-}
 
 std::vector<std::string> FolderEntries(const fs::path& folder) {
   std::vector<std::string> names;
@@ -39,101 +34,165 @@ std::vector<std::string> FolderEntries(const fs::path& folder) {
   return names;
 }
 
-struct EntryCase {
+// As if it had been written that long ago.
+void Age(const fs::path& path, std::chrono::seconds age) {
+  fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+}
+
+struct NameCase {
   const char* name;
-  std::string entry;  // made in AI/ beside test.ini; "{ended}" and "{self}" stand for ids
-  bool removed;
+  const char* entry;
+  bool isSaveFile;
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os) {
+void PrintTo(const NameCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class SaveLeftoversTest : public ::testing::TestWithParam<EntryCase> {};
+class SaveTempNameTest : public ::testing::TestWithParam<NameCase> {};
 
-std::string WithIds(std::string text, uint64_t ended) {
-  for (const auto& [mark, id] : {std::pair<std::string, uint64_t>{"{ended}", ended},
-                                 {"{self}", CurrentProcessId()},
-                                 {"{parent}", static_cast<uint64_t>(::getppid())}}) {
-    for (size_t at; (at = text.find(mark)) != std::string::npos;) {
-      text.replace(at, mark.size(), std::to_string(id));
-    }
-  }
-  return text;
-}
-
-TEST_P(SaveLeftoversTest, TheNextSaveRemovesOnlyLeftoversOfEndedSaves) {
-  const EntryCase& c = GetParam();
-  ScratchFolder scratch;
-  WriteBytes("AI/test.ini", "[s]\r\nk=1\r\n");
-  const std::string entry = WithIds(c.entry, EndedProcessId());
-  WriteBytes("AI/" + entry, "[s]\r\nk=half");
-
-  ProfileFile file(".\\AI\\test.ini");
-  file.WriteString("s", "k", "2");
-  file.UpdateFile();
-
-  EXPECT_EQ(ReadBytes("AI/test.ini"), "[s]\r\nk=2\r\n");
-  std::vector<std::string> expected = {"test.ini"};
-  if (!c.removed) expected.push_back(entry);
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(FolderEntries("AI"), expected);
+TEST_P(SaveTempNameTest, KnowsTheSaveFilesOfAFile) {
+  EXPECT_EQ(IsSaveTempName("AI/test.ini", GetParam().entry), GetParam().isSaveFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Entries, SaveLeftoversTest,
-    ::testing::Values(EntryCase{"EndedProcess", ".test.ini.rivalkit-{ended}-123456-0", true},
-                      EntryCase{"ThisProcess", ".test.ini.rivalkit-{self}-123456-0", false},
-                      EntryCase{"RunningProcess", ".test.ini.rivalkit-{parent}-123456-0", false},
-                      EntryCase{"FirstProcess", ".test.ini.rivalkit-1-123456-0", false},
-                      EntryCase{"AnotherFile", ".racetune.ini.rivalkit-{ended}-123456-0", false},
-                      EntryCase{"OtherCase", ".TEST.ini.rivalkit-{ended}-123456-0", false},
-                      EntryCase{"NoLeadingDot", "test.ini.rivalkit-{ended}-123456-0", false},
-                      EntryCase{"MoreAfter", ".test.ini.rivalkit-{ended}-123456-0.bak", false},
-                      EntryCase{"OneNumberAfterTheId", ".test.ini.rivalkit-{ended}-123456", false},
-                      EntryCase{"ThreeNumbersAfterTheId", ".test.ini.rivalkit-{ended}-1-2-3",
-                                false},
-                      EntryCase{"NoId", ".test.ini.rivalkit--123456-0", false},
-                      EntryCase{"IdZero", ".test.ini.rivalkit-0-123456-0", false},
-                      EntryCase{"IdTooLarge", ".test.ini.rivalkit-99999999999999999999-1-0", false},
-                      EntryCase{"SignedId", ".test.ini.rivalkit-+{ended}-123456-0", false},
-                      EntryCase{"OtherProgram", ".test.ini.other-{ended}-123456-0", false}),
-    [](const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
+    Entries, SaveTempNameTest,
+    ::testing::Values(NameCase{"Current", ".test.ini.rivalkit-0123456789abcdef", true},
+                      NameCase{"EarlierVersion", ".test.ini.rivalkit-4242-123456-0", true},
+                      NameCase{"AnotherFile", ".racetune.ini.rivalkit-0123456789abcdef", false},
+                      NameCase{"OtherCase", ".TEST.ini.rivalkit-0123456789abcdef", false},
+                      NameCase{"NoLeadingDot", "test.ini.rivalkit-0123456789abcdef", false},
+                      NameCase{"CapitalDigits", ".test.ini.rivalkit-0123456789ABCDEF", false},
+                      NameCase{"FifteenDigits", ".test.ini.rivalkit-0123456789abcde", false},
+                      NameCase{"MoreAfter", ".test.ini.rivalkit-0123456789abcdef.bak", false},
+                      NameCase{"EarlierWithTwoNumbers", ".test.ini.rivalkit-4242-123456", false},
+                      NameCase{"EarlierWithoutId", ".test.ini.rivalkit--123456-0", false},
+                      NameCase{"Windows", "rf1A2B.tmp", false},
+                      NameCase{"OtherProgram", ".test.ini.other-0123456789abcdef", false}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.name; });
 
-TEST(SaveLeftoversTest, LeavesAFolderOrALinkOfThatName) {
+// A folder entry has at most 255 units (bytes here, UTF-16 units on Windows); a save of
+// a file with a long name must still find a name, cut between characters, and know it
+// again.
+TEST(SaveTempNameTest, StaysWithinTheNameLimitForAnyName) {
+  std::u8string longNonAscii;
+  while (longNonAscii.size() < 250) longNonAscii += u8"\u00e4\u20ac\U0001F3CE";  // "ä€🏎"
+  const fs::path names[] = {"test.ini", std::string(255, 'a'), longNonAscii};
+  for (const fs::path& name : names) {
+    const fs::path temp = SaveTempName(fs::path("AI") / name, 0xfedcba9876543210);
+    const auto& units = temp.native();
+    EXPECT_LE(units.size(), 255u);
+    const std::string text = temp.string();
+    EXPECT_TRUE(text.ends_with(".rivalkit-fedcba9876543210")) << text;
+    EXPECT_TRUE(IsSaveTempName(fs::path("AI") / name, temp));
+    // The unit before the mark ends a character.
+    using Unit = fs::path::value_type;
+    const uint32_t last = static_cast<std::make_unsigned_t<Unit>>(units[units.size() - 27]);
+    if constexpr (sizeof(units[0]) == 1) {
+      const std::u8string shortened = temp.u8string();
+      EXPECT_TRUE(last < 0x80 || (shortened.size() > 27 && last >= 0x80 && last < 0xC0));
+      // Cut at a character's end: the name still reads as UTF-8 throughout.
+      EXPECT_TRUE(fs::path(shortened).u8string() == shortened);
+    } else {
+      EXPECT_FALSE(last >= 0xD800 && last <= 0xDBFF) << "a surrogate pair was cut";
+    }
+  }
+}
+
+TEST(SaveTempNameTest, NumbersDiffer) {
+  std::vector<uint64_t> numbers;
+  for (int i = 0; i < 1000; ++i) numbers.push_back(NewSaveTempNumber());
+  std::sort(numbers.begin(), numbers.end());
+  EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end());
+}
+
+TEST(ReplaceFileTest, ReplacesAFileWithTheLongestName) {
+  ScratchFolder scratch;
+  const fs::path path = fs::path("AI") / std::string(255, 'a');
+  WriteBytes(path, "old");
+  EXPECT_TRUE(ReplaceFileContents(path, "new"));
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(FolderEntries("AI").size(), 1u);
+}
+
+struct LeftoverCase {
+  const char* name;
+  std::chrono::seconds minAge;
+  bool held;  // a live saver has it open
+  bool removed;
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SaveLeftoversTest : public ::testing::TestWithParam<LeftoverCase> {};
+
+TEST_P(SaveLeftoversTest, RemovesOnlyAbandonedFilesOfTheAge) {
+  const LeftoverCase& c = GetParam();
+  ScratchFolder scratch;
+  WriteBytes("AI/test.ini", "[s]\r\nk=1\r\n");
+  const fs::path leftover = fs::path("AI") / SaveTempName("AI/test.ini", 42);
+  system::SaveFile saver;
+  ASSERT_EQ(saver.Create(leftover, true), system::SaveFile::Created::Yes);
+  ASSERT_TRUE(saver.Write("[s]\r\nk=half"));
+  if (!c.held) saver.Close();
+
+  EXPECT_EQ(RemoveSaveLeftovers("AI/test.ini", c.minAge), c.removed ? 1u : 0u);
+
+  EXPECT_EQ(fs::exists(leftover), !c.removed);
+  EXPECT_EQ(ReadBytes("AI/test.ini"), "[s]\r\nk=1\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftovers, SaveLeftoversTest,
+                         ::testing::Values(LeftoverCase{"Abandoned", 0s, false, true},
+                                           LeftoverCase{"Young", 60s, false, false},
+                                           LeftoverCase{"HeldByALiveSaver", 0s, true, false}),
+                         [](const ::testing::TestParamInfo<LeftoverCase>& info) {
+                           return info.param.name;
+                         });
+
+// A save takes a file for abandoned once it has been left alone for a few minutes.
+TEST(SaveLeftoversTest, TheNextSaveRemovesAFileLeftLongEnough) {
+  struct Case {
+    const char* name;
+    std::chrono::seconds age;
+    bool removed;
+  };
+  const Case cases[] = {{"OldEnough", kLeftoverAge + 1s, true},
+                        {"LongAgo", 24h * 30, true},
+                        {"Young", kLeftoverAge - 10s, false},
+                        {"WrittenInTheFuture", -1h, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder scratch;
+    WriteBytes("AI/test.ini", "[s]\r\nk=1\r\n");
+    const fs::path leftover = fs::path("AI") / SaveTempName("AI/test.ini", 42);
+    WriteBytes(leftover, "[s]\r\nk=half");
+    Age(leftover, c.age);
+
+    ProfileFile file(".\\AI\\test.ini");
+    file.WriteString("s", "k", "2");
+    file.UpdateFile();
+
+    EXPECT_EQ(ReadBytes("AI/test.ini"), "[s]\r\nk=2\r\n");
+    EXPECT_EQ(fs::exists(leftover), !c.removed);
+    EXPECT_EQ(FolderEntries("AI").size(), c.removed ? 1u : 2u);
+  }
+}
+
+TEST(SaveLeftoversTest, LeavesOtherFilesAndAFolderOfThatName) {
   ScratchFolder scratch;
   WriteBytes("AI/test.ini", "[s]\r\nk=1\r\n");
   WriteBytes("AI/kept.ini", "x");
-  const std::string ended = std::to_string(EndedProcessId());
-  fs::create_directory("AI/.test.ini.rivalkit-" + ended + "-1-0");
-  fs::create_symlink("kept.ini", "AI/.test.ini.rivalkit-" + ended + "-2-0");
+  WriteBytes("AI/.racetune.ini.rivalkit-0123456789abcdef", "other file's");
+  const fs::path folder = fs::path("AI") / SaveTempName("AI/test.ini", 7);
+  fs::create_directory(folder);
 
-  EXPECT_EQ(RemoveSaveLeftovers("AI/test.ini"), 0u);
+  EXPECT_EQ(RemoveSaveLeftovers("AI/test.ini", 0s), 0u);
 
-  EXPECT_TRUE(fs::is_directory("AI/.test.ini.rivalkit-" + ended + "-1-0"));
-  EXPECT_TRUE(fs::is_symlink("AI/.test.ini.rivalkit-" + ended + "-2-0"));
-  EXPECT_EQ(ReadBytes("AI/kept.ini"), "x");
-}
-
-TEST(SaveLeftoversTest, TheNameASaveWritesIsKnownAsThisProcesssOwn) {
-  ScratchFolder scratch;
-  fs::create_directory("AI");
-  std::vector<std::string> temps;
-  const bool replaced = ReplaceFileContents("AI/test.ini", "[s]\r\n", [&](ReplaceStep step) {
-    if (step == ReplaceStep::TempCreated) temps = FolderEntries("AI");
-    return true;
-  });
-
-  ASSERT_TRUE(replaced);
-  ASSERT_EQ(temps.size(), 1u);
-  EXPECT_EQ(SaveTempOwner("AI/test.ini", temps[0]), CurrentProcessId()) << temps[0];
-  EXPECT_EQ(SaveTempOwner("AI/other.ini", temps[0]), std::nullopt) << temps[0];
-}
-
-TEST(ProcessIsRunningTest, TellsRunningFromEndedProcesses) {
-  EXPECT_TRUE(ProcessIsRunning(CurrentProcessId()));
-  EXPECT_TRUE(ProcessIsRunning(static_cast<uint64_t>(::getppid())));
-  EXPECT_FALSE(ProcessIsRunning(EndedProcessId()));
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(FolderEntries("AI").size(), 4u);
 }
 
 }  // namespace

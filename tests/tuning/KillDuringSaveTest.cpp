@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ReplaceFile.h"
 #include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
 #include "support/SaveLoopSettings.h"
@@ -146,6 +147,11 @@ TEST(KillDuringSaveTest, EveryFileIsOneWholeSaveAndNoLeftoverOutlivesTheNextSave
     ASSERT_TRUE(racetune == firstRacetune || racetune == secondRacetune)
         << "racetune.ini torn by kill " << kill;
     if (Entries("AI") != gameFiles) ++leftovers;
+    // The clean-up takes a file for abandoned only after a few minutes; let them pass.
+    for (const auto& entry : fs::directory_iterator("AI")) {
+      fs::last_write_time(entry.path(),
+                          fs::file_time_type::clock::now() - kLeftoverAge - std::chrono::seconds(1));
+    }
 
     Save(false);
     ASSERT_EQ(Entries("AI"), gameFiles) << "a leftover outlived the save after kill " << kill;

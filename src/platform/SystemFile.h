@@ -1,0 +1,76 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/ReplaceFile.h"
+
+// The few file operations that differ between POSIX systems and Windows; ReplaceFile.cpp
+// builds reading, replacing and the clean-up of leftovers from them.
+namespace rivalkit::system {
+
+#ifdef _WIN32
+using NativeFile = void*;
+#else
+using NativeFile = int;
+#endif
+
+// A file open for reading, which writers may replace meanwhile.
+class InputFile {
+ public:
+  InputFile() = default;
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  // Opens an existing regular file, following links.
+  ReadOutcome Open(const std::filesystem::path& path);
+  // The size the folder reports.
+  std::optional<size_t> Size() const;
+  // How many bytes were read into buffer, 0 at the end; nothing on an error.
+  std::optional<size_t> Read(char* buffer, size_t size);
+
+ private:
+  NativeFile file_;
+  bool open_ = false;
+};
+
+// The new file of a save. While it is open it holds a lock that tells the clean-up of
+// leftovers, in this process or any other, even one under Wine, that a saver is alive.
+class SaveFile {
+ public:
+  enum class Created { Yes, NameTaken, Failed };
+
+  SaveFile() = default;
+  ~SaveFile();
+  SaveFile(const SaveFile&) = delete;
+  SaveFile& operator=(const SaveFile&) = delete;
+
+  // Creates path, which must not exist yet, and locks it. A file that is to replace
+  // another starts private, until KeepMetadataOf gives it the other's.
+  Created Create(const std::filesystem::path& path, bool replacesAFile);
+  bool Write(std::string_view bytes);
+  // Gives the file the permission bits and owner (on Windows the attributes) of old.
+  bool KeepMetadataOf(const std::filesystem::path& old);
+  bool Flush();
+  // Renames the file over target in one step, still holding the lock.
+  bool RenameOver(const std::filesystem::path& target);
+  bool Close();
+
+ private:
+  std::filesystem::path path_;
+  NativeFile file_;
+  bool open_ = false;
+};
+
+// Removes leftover, a save file of an earlier save, when no saver holds its lock and it
+// was last written at least minAge ago. Leaves everything else; true when removed.
+bool RemoveAbandonedSaveFile(const std::filesystem::path& leftover,
+                             std::chrono::seconds minAge);
+
+// Makes a rename in folder durable, where the system asks for that.
+void FlushFolder(const std::filesystem::path& folder);
+
+}  // namespace rivalkit::system

@@ -1,0 +1,180 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "platform/SystemFile.h"
+
+namespace rivalkit {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FolderOf(const fs::path& path) {
+  fs::path folder = path.parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+// The byte a saver locks, far beyond any data: Windows' locks keep readers off the
+// bytes they cover, and Wine maps its locks onto these, so both systems' savers and
+// clean-ups see one another. Open file description locks belong to the open file, not
+// to the process, so they also hold between threads and across PID namespaces.
+constexpr off_t kLockOffset = off_t{1} << 40;
+
+bool Lock(int fd, short type, bool wait) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = kLockOffset;
+  lock.l_len = 1;
+  for (;;) {
+    if (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+}  // namespace
+
+fs::path FollowLinks(const fs::path& path) {
+  fs::path current = path;
+  // The limit Linux puts on a chain of links; a loop ends there as a link.
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(current, ec))) return current;
+    const fs::path target = fs::read_symlink(current, ec);
+    if (ec) return current;
+    current = target.is_absolute() ? target : FolderOf(current) / target;
+  }
+  return current;
+}
+
+bool CanReplaceFile(const fs::path& path) {
+  const fs::path folder = FolderOf(path);
+  struct stat info;
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return false;
+  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+  if (!S_ISREG(info.st_mode)) return false;
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  return ::access(path.c_str(), W_OK) == 0;
+}
+
+namespace system {
+
+InputFile::~InputFile() {
+  if (open_) ::close(file_);
+}
+
+ReadOutcome InputFile::Open(const fs::path& path) {
+  // Without blocking: a FIFO in the file's place must not stop the program.
+  file_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file_ < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+  open_ = true;
+  struct stat info;
+  if (::fstat(file_, &info) != 0) return ReadOutcome::Failed;
+  return S_ISREG(info.st_mode) ? ReadOutcome::Read : ReadOutcome::NotAFile;
+}
+
+std::optional<size_t> InputFile::Size() const {
+  struct stat info;
+  if (::fstat(file_, &info) != 0) return std::nullopt;
+  return static_cast<size_t>(info.st_size);
+}
+
+std::optional<size_t> InputFile::Read(char* buffer, size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(file_, buffer, size);
+    if (got >= 0) return static_cast<size_t>(got);
+    if (errno != EINTR) return std::nullopt;
+  }
+}
+
+SaveFile::~SaveFile() {
+  Close();
+}
+
+SaveFile::Created SaveFile::Create(const fs::path& path, bool replacesAFile) {
+  // A new file gets the usual bits less the umask; a replacing one gets the old bits.
+  file_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, replacesAFile ? 0600 : 0666);
+  if (file_ < 0) return errno == EEXIST ? Created::NameTaken : Created::Failed;
+  open_ = true;
+  path_ = path;
+  // A clean-up holds its lock only while it looks at the file and removes it.
+  if (!Lock(file_, F_WRLCK, true)) {
+    Close();
+    ::unlink(path.c_str());
+    return Created::Failed;
+  }
+  // A clean-up that came between creating and locking has removed the file: the
+  // lock is then on a file no name leads to, and another name is needed.
+  struct stat info;
+  if (::fstat(file_, &info) != 0 || info.st_nlink == 0) {
+    Close();
+    return Created::NameTaken;
+  }
+  return Created::Yes;
+}
+
+bool SaveFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t wrote = ::write(file_, bytes.data(), bytes.size());
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(wrote));
+  }
+  return true;
+}
+
+bool SaveFile::KeepMetadataOf(const fs::path& old) {
+  struct stat info;
+  if (::stat(old.c_str(), &info) != 0) return errno == ENOENT;
+  // The owner first: changing it may clear set-id bits that fchmod then restores.
+  // Only root may give a file away, so a failure here is no error.
+  if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
+    [[maybe_unused]] int ignored = ::fchown(file_, info.st_uid, info.st_gid);
+  }
+  return ::fchmod(file_, info.st_mode & 07777) == 0;
+}
+
+bool SaveFile::Flush() {
+  return ::fsync(file_) == 0;
+}
+
+bool SaveFile::RenameOver(const fs::path& target) {
+  return ::rename(path_.c_str(), target.c_str()) == 0;
+}
+
+bool SaveFile::Close() {
+  if (!open_) return true;
+  open_ = false;
+  return ::close(file_) == 0;
+}
+
+bool RemoveAbandonedSaveFile(const fs::path& leftover, std::chrono::seconds minAge) {
+  const int fd = ::open(leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info;
+  bool remove = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && Lock(fd, F_RDLCK, false) &&
+                std::time(nullptr) - info.st_mtime >= minAge.count();
+  // Unlinked while locked, so that no saver can take the lock in between.
+  remove = remove && ::unlink(leftover.c_str()) == 0;
+  ::close(fd);
+  return remove;
+}
+
+void FlushFolder(const fs::path& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+}  // namespace system
+
+}  // namespace rivalkit

@@ -1,0 +1,297 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/SystemFile.h"
+
+namespace rivalkit {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FolderOf(const fs::path& path) {
+  fs::path folder = path.parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+// The full path with the "\\?\" prefix, so that no path is too long for the system.
+std::wstring LongPath(const fs::path& path) {
+  const std::wstring& text = path.native();
+  if (text.starts_with(L"\\\\?\\")) return text;
+  std::error_code error;
+  const fs::path full = fs::absolute(path, error);
+  if (error) return text;
+  const std::wstring normal = full.lexically_normal().make_preferred().native();
+  if (normal.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + normal.substr(2);
+  return L"\\\\?\\" + normal;
+}
+
+bool IsMissing(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+class Handle {
+ public:
+  explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+  ~Handle() {
+    if (valid()) ::CloseHandle(handle_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+
+  HANDLE get() const { return handle_; }
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+
+ private:
+  HANDLE handle_;
+};
+
+// The byte a saver locks, far beyond any data: Windows' locks keep readers off the
+// bytes they cover. Wine maps its locks onto POSIX ones, so the program on Linux and
+// under Wine see one another's savers.
+constexpr ULONGLONG kLockOffset = ULONGLONG{1} << 40;
+
+bool Lock(HANDLE file, DWORD flags) {
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(kLockOffset);
+  at.OffsetHigh = static_cast<DWORD>(kLockOffset >> 32);
+  return ::LockFileEx(file, flags | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+}
+
+// Whether this process's user may open path for access, by the entry's own access
+// list. Where the system cannot tell (no access lists on the volume), the write
+// itself decides.
+bool MayAccess(const std::wstring& path, DWORD access) {
+  const SECURITY_INFORMATION what =
+      OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+  DWORD needed = 0;
+  ::GetFileSecurityW(path.c_str(), what, nullptr, 0, &needed);
+  if (needed == 0) return true;
+  std::vector<BYTE> descriptor(needed);
+  if (!::GetFileSecurityW(path.c_str(), what, descriptor.data(), needed, &needed)) return true;
+
+  HANDLE process = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_DUPLICATE | TOKEN_QUERY, &process)) {
+    return true;
+  }
+  Handle processToken(process);
+  HANDLE impersonation = nullptr;
+  if (!::DuplicateToken(process, SecurityImpersonation, &impersonation)) return true;
+  Handle token(impersonation);
+
+  GENERIC_MAPPING mapping = {FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE,
+                             FILE_ALL_ACCESS};
+  DWORD wanted = access;
+  ::MapGenericMask(&wanted, &mapping);
+  PRIVILEGE_SET privileges{};
+  DWORD privilegesSize = sizeof privileges;
+  DWORD granted = 0;
+  BOOL allowed = FALSE;
+  if (!::AccessCheck(descriptor.data(), token.get(), wanted, &mapping, &privileges, &privilegesSize,
+                     &granted, &allowed)) {
+    return true;
+  }
+  return allowed != FALSE;
+}
+
+// The attributes a replacement keeps from the file it replaces. Read-only never
+// comes along: such a file is refused before, and a read-only temp could not be
+// removed after a failure.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
+                                  FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+}  // namespace
+
+// A symbolic link or junction is written through to the entry it ends at, as the
+// system itself resolves it; a link to nothing is left as it is.
+fs::path FollowLinks(const fs::path& path) {
+  const DWORD attributes = ::GetFileAttributesW(LongPath(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    return path;
+  }
+  Handle target(::CreateFileW(LongPath(path).c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!target.valid()) return path;
+  std::wstring name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        ::GetFinalPathNameByHandleW(target.get(), name.data(), static_cast<DWORD>(name.size()),
+                                    FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0) return path;
+    if (length < name.size()) {
+      name.resize(length);
+      return fs::path(name);
+    }
+    name.resize(length);
+  }
+}
+
+bool CanReplaceFile(const fs::path& path) {
+  const std::wstring folder = LongPath(FolderOf(path));
+  const DWORD folderAttributes = ::GetFileAttributesW(folder.c_str());
+  if (folderAttributes == INVALID_FILE_ATTRIBUTES ||
+      !(folderAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return false;
+  }
+  if (!MayAccess(folder, FILE_ADD_FILE)) return false;
+  const std::wstring file = LongPath(path);
+  const DWORD attributes = ::GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
+  if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
+  return MayAccess(file, FILE_WRITE_DATA);
+}
+
+namespace system {
+
+InputFile::~InputFile() {
+  if (open_) ::CloseHandle(file_);
+}
+
+ReadOutcome InputFile::Open(const fs::path& path) {
+  const std::wstring name = LongPath(path);
+  const DWORD attributes = ::GetFileAttributesW(name.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    return IsMissing(::GetLastError()) ? ReadOutcome::Missing : ReadOutcome::Failed;
+  }
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ReadOutcome::NotAFile;
+  // Shared for deleting too, so that a save may rename over the file meanwhile.
+  file_ = ::CreateFileW(name.c_str(), GENERIC_READ,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file_ == INVALID_HANDLE_VALUE) {
+    return IsMissing(::GetLastError()) ? ReadOutcome::Missing : ReadOutcome::Failed;
+  }
+  open_ = true;
+  return ::GetFileType(file_) == FILE_TYPE_DISK ? ReadOutcome::Read : ReadOutcome::NotAFile;
+}
+
+std::optional<size_t> InputFile::Size() const {
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file_, &size)) return std::nullopt;
+  return static_cast<size_t>(size.QuadPart);
+}
+
+std::optional<size_t> InputFile::Read(char* buffer, size_t size) {
+  DWORD got = 0;
+  const DWORD want = static_cast<DWORD>(std::min<size_t>(size, size_t{1} << 30));
+  if (!::ReadFile(file_, buffer, want, &got, nullptr)) return std::nullopt;
+  return got;
+}
+
+SaveFile::~SaveFile() {
+  Close();
+}
+
+SaveFile::Created SaveFile::Create(const fs::path& path, bool) {
+  // Shared only for the rename, which opens the file again to move it.
+  file_ = ::CreateFileW(LongPath(path).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr,
+                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file_ == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? Created::NameTaken
+                                                                       : Created::Failed;
+  }
+  open_ = true;
+  path_ = path;
+  if (!Lock(file_, LOCKFILE_EXCLUSIVE_LOCK)) {
+    Close();
+    ::DeleteFileW(LongPath(path).c_str());
+    return Created::Failed;
+  }
+  // Under Wine a clean-up of the program on Linux, which no sharing mode stops, may have
+  // removed the file before it was locked: then another name is needed.
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!::GetFileInformationByHandle(file_, &info) || info.nNumberOfLinks == 0) {
+    Close();
+    return Created::NameTaken;
+  }
+  return Created::Yes;
+}
+
+bool SaveFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD size = static_cast<DWORD>(std::min(bytes.size(), size_t{1} << 30));
+    DWORD wrote = 0;
+    if (!::WriteFile(file_, bytes.data(), size, &wrote, nullptr) || wrote == 0) return false;
+    bytes.remove_prefix(wrote);
+  }
+  return true;
+}
+
+bool SaveFile::KeepMetadataOf(const fs::path& old) {
+  const DWORD attributes = ::GetFileAttributesW(LongPath(old).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return IsMissing(::GetLastError());
+  FILE_BASIC_INFO info{};  // zero times stay as they are
+  info.FileAttributes = (attributes & kKeptAttributes) ? attributes & kKeptAttributes
+                                                       : FILE_ATTRIBUTE_NORMAL;
+  return ::SetFileInformationByHandle(file_, FileBasicInfo, &info, sizeof info) != 0;
+}
+
+bool SaveFile::Flush() {
+  return ::FlushFileBuffers(file_) != 0;
+}
+
+// The name of an existing file as its folder spells it: Windows finds "AIRacers.ini" as
+// "AIRACERS.INI", and the new file keeps the old one's spelling.
+std::wstring StoredName(const fs::path& path) {
+  std::wstring name = LongPath(path);
+  WIN32_FIND_DATAW found;
+  const HANDLE search = ::FindFirstFileW(name.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return name;
+  ::FindClose(search);
+  return name.substr(0, name.find_last_of(L'\\') + 1) + found.cFileName;
+}
+
+// One rename that replaces the target: unlike ReplaceFile, no step of it leaves the old
+// file under another name only.
+bool SaveFile::RenameOver(const fs::path& target) {
+  return ::MoveFileExW(LongPath(path_).c_str(), StoredName(target).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool SaveFile::Close() {
+  if (!open_) return true;
+  open_ = false;
+  return ::CloseHandle(file_) != 0;
+}
+
+bool RemoveAbandonedSaveFile(const fs::path& leftover, std::chrono::seconds minAge) {
+  const std::wstring name = LongPath(leftover);
+  bool remove = false;
+  {
+    // A live saver shares its file for nothing but the rename, so this open already
+    // fails for it within one Wine prefix or on Windows; the lock tells the rest.
+    Handle file(::CreateFileW(name.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+        !Lock(file.get(), 0)) {
+      return false;
+    }
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    auto ticks = [](FILETIME time) {
+      return (ULONGLONG{time.dwHighDateTime} << 32) | time.dwLowDateTime;
+    };
+    constexpr ULONGLONG kTicksPerSecond = 10'000'000;
+    const ULONGLONG written = ticks(info.ftLastWriteTime);
+    const ULONGLONG current = ticks(now);
+    remove = current >= written &&
+             current - written >= static_cast<ULONGLONG>(minAge.count()) * kTicksPerSecond;
+  }
+  return remove && ::DeleteFileW(name.c_str()) != 0;
+}
+
+void FlushFolder(const fs::path&) {
+  // MOVEFILE_WRITE_THROUGH has made the rename durable.
+}
+
+}  // namespace system
+
+}  // namespace rivalkit

@@ -1,0 +1,77 @@
+// Test helper: saves the two game files of GAME_FOLDER ROUNDS times (0: until it is
+// killed), alternating between the two sets of settings of the save loop.
+//   --wait       write "saved" after the first save and wait for a line on standard
+//                input before going on, so that a test kills it only mid-save;
+//   --clean-now  after each save, remove every save file of the two game files that no
+//                saver holds locked, however young, so that only the savers' locks keep
+//                another saver's file alive.
+// Exits with 1 and the error on standard error when a save fails.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "platform/GamePath.h"
+#include "platform/ReplaceFile.h"
+#include "support/RecordingNotices.h"
+#include "support/SaveLoopSettings.h"
+#include "support/SettingsModel.h"
+#include "tuning/GameFiles.h"
+#include "tuning/TuningPasses.h"
+
+int main(int argc, char** argv) {
+  bool wait = false;
+  bool cleanNow = false;
+  int positional = 0;
+  const char* folder = nullptr;
+  long rounds = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--wait") {
+      wait = true;
+    } else if (arg == "--clean-now") {
+      cleanNow = true;
+    } else if (positional == 0) {
+      folder = argv[i];
+      ++positional;
+    } else if (positional == 1) {
+      rounds = std::stol(argv[i]);
+      ++positional;
+    }
+  }
+  if (positional != 2) {
+    std::fprintf(stderr, "usage: %s [--wait] [--clean-now] GAME_FOLDER ROUNDS\n", argv[0]);
+    return 2;
+  }
+  std::error_code ec;
+  std::filesystem::current_path(folder, ec);
+  if (ec) {
+    std::fprintf(stderr, "save rounds: %s: %s\n", folder, ec.message().c_str());
+    return 2;
+  }
+  try {
+    rivalkit::SettingsModel settings;
+    rivalkit::testing::RecordingNotices notices;
+    bool second = true;
+    for (long round = 0; rounds == 0 || round < rounds; ++round, second = !second) {
+      rivalkit::testing::ApplySaveLoopSettings(settings, second);
+      rivalkit::SaveSettings(settings, notices);
+      if (cleanNow) {
+        for (std::string_view path : {rivalkit::kAiRacersPath, rivalkit::kRacetunePath}) {
+          rivalkit::RemoveSaveLeftovers(rivalkit::ResolveGamePath(path), std::chrono::seconds(0));
+        }
+      }
+      if (wait && round == 0) {
+        std::cout << "saved" << std::endl;
+        std::string line;
+        std::getline(std::cin, line);
+      }
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "save rounds: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
