@@ -8,26 +8,31 @@ cd "$(dirname "$0")/.."
 . scripts/common.sh
 scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
-cmake --preset dev
-cmake --build --preset dev
+# Every warning is an error here.
+cmake --preset werror
+cmake --build --preset werror
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
-QT_QPA_PLATFORM=offscreen ctest --preset dev | tee "$log"
-passed="$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")"
-[ -n "$passed" ] || { echo "ctest reported no result" >&2; exit 1; }
+QT_QPA_PLATFORM=offscreen ctest --preset werror | tee "$log"
+total="$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")"
+[ -n "$total" ] || { echo "ctest reported no result" >&2; exit 1; }
+# ctest counts a skipped test among the passed ones; say it apart.
+skipped="$(grep -c '(Skipped)$' "$log" || true)"
+passed=$((total - skipped))
 
-fuzzed=0
-if [ -f fuzz/CMakeLists.txt ]; then
-  cmake --preset fuzz
-  cmake --build --preset fuzz
-  scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
-  fuzzed=2
-fi
+cmake --preset fuzz
+cmake --build --preset fuzz
+scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 # Rivalkit.exe: cross-built, its tests under Wine. RIVALKIT_SKIP_WINDOWS=1 leaves it out.
 windows=0
+windows_skipped=0
 if [ "${RIVALKIT_SKIP_WINDOWS:-0}" != 1 ]; then
   scripts/test-windows.sh | tee "$log"
   windows="$(sed -n 's/^windows: \([0-9]*\) passed, 0 failed.*/\1/p' "$log")"
   [ -n "$windows" ] || { echo "the Windows tests reported no result" >&2; exit 1; }
+  windows_skipped="$(sed -n 's/^windows: .*, \([0-9]*\) skipped$/\1/p' "$log")"
+else
+  echo "windows: left out (RIVALKIT_SKIP_WINDOWS=1)"
 fi
-echo "tests: $((passed + fuzzed + windows)) passed, 0 failed"
+echo "fuzz: both targets ran ${FUZZ_SECONDS:-30} seconds in all and found nothing"
+echo "tests: $((passed + windows)) passed, 0 failed, $((skipped + windows_skipped)) skipped"

@@ -38,7 +38,8 @@ class InputFile {
 };
 
 // The new file of a save. While it is open it holds a lock that tells the clean-up of
-// leftovers, in this process or any other, even one under Wine, that a saver is alive.
+// leftovers, in this process or any other, whatever its process id, that a saver is
+// alive.
 class SaveFile {
  public:
   enum class Created { Yes, NameTaken, Failed };

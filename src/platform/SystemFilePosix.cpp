@@ -18,10 +18,10 @@ fs::path FolderOf(const fs::path& path) {
   return folder.empty() ? fs::path(".") : folder;
 }
 
-// The byte a saver locks, far beyond any data: Windows' locks keep readers off the
-// bytes they cover, and Wine maps its locks onto these, so both systems' savers and
-// clean-ups see one another. Open file description locks belong to the open file, not
-// to the process, so they also hold between threads and across PID namespaces.
+// The byte a saver locks, far beyond any data, the same byte as on Windows, where locks
+// keep readers off the bytes they cover. Open file description locks belong to the open
+// file, not to the process, so they also hold between threads and across PID
+// namespaces.
 constexpr off_t kLockOffset = off_t{1} << 40;
 
 bool Lock(int fd, short type, bool wait) {

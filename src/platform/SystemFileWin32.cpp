@@ -50,8 +50,7 @@ class Handle {
 };
 
 // The byte a saver locks, far beyond any data: Windows' locks keep readers off the
-// bytes they cover. Wine maps its locks onto POSIX ones, so the program on Linux and
-// under Wine see one another's savers.
+// bytes they cover.
 constexpr ULONGLONG kLockOffset = ULONGLONG{1} << 40;
 
 bool Lock(HANDLE file, DWORD flags) {
@@ -202,7 +201,7 @@ SaveFile::Created SaveFile::Create(const fs::path& path, bool) {
     ::DeleteFileW(LongPath(path).c_str());
     return Created::Failed;
   }
-  // Under Wine a clean-up of the program on Linux, which no sharing mode stops, may have
+  // A clean-up that no sharing mode stops (the program on Linux, beside Wine) may have
   // removed the file before it was locked: then another name is needed.
   BY_HANDLE_FILE_INFORMATION info;
   if (!::GetFileInformationByHandle(file_, &info) || info.nNumberOfLinks == 0) {
