@@ -25,10 +25,10 @@
 #include "platform/IntegerText.h"
 #include "platform/ProfileDocument.h"
 #include "platform/UserNotices.h"
+#include "support/SettingsModel.h"
 #include "tuning/Attitudes.h"
 #include "tuning/FactorText.h"
 #include "tuning/GameFiles.h"
-#include "support/SettingsModel.h"
 #include "tuning/TuningPasses.h"
 
 namespace {

@@ -8,13 +8,9 @@
 namespace rivalkit {
 
 namespace fs = std::filesystem;
+using system::FolderOf;
 
 namespace {
-
-fs::path FolderOf(const fs::path& path) {
-  fs::path folder = path.parent_path();
-  return folder.empty() ? fs::path(".") : folder;
-}
 
 bool Passes(const ReplaceProbe& probe, ReplaceStep step) {
   return !probe || probe(step);

@@ -17,6 +17,12 @@ using NativeFile = void*;
 using NativeFile = int;
 #endif
 
+// The folder a file is in; "." for a bare name.
+inline std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  std::filesystem::path folder = path.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
 // A file open for reading, which writers may replace meanwhile.
 class InputFile {
  public:
@@ -68,8 +74,7 @@ class SaveFile {
 
 // Removes leftover, a save file of an earlier save, when no saver holds its lock and it
 // was last written at least minAge ago. Leaves everything else; true when removed.
-bool RemoveAbandonedSaveFile(const std::filesystem::path& leftover,
-                             std::chrono::seconds minAge);
+bool RemoveAbandonedSaveFile(const std::filesystem::path& leftover, std::chrono::seconds minAge);
 
 // Makes a rename in folder durable, where the system asks for that.
 void FlushFolder(const std::filesystem::path& folder);

@@ -10,13 +10,9 @@
 namespace rivalkit {
 
 namespace fs = std::filesystem;
+using system::FolderOf;
 
 namespace {
-
-fs::path FolderOf(const fs::path& path) {
-  fs::path folder = path.parent_path();
-  return folder.empty() ? fs::path(".") : folder;
-}
 
 // The byte a saver locks, far beyond any data, the same byte as on Windows, where locks
 // keep readers off the bytes they cover. Open file description locks belong to the open

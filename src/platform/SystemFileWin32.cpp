@@ -9,13 +9,9 @@
 namespace rivalkit {
 
 namespace fs = std::filesystem;
+using system::FolderOf;
 
 namespace {
-
-fs::path FolderOf(const fs::path& path) {
-  fs::path folder = path.parent_path();
-  return folder.empty() ? fs::path(".") : folder;
-}
 
 // The full path with the "\\?\" prefix, so that no path is too long for the system.
 std::wstring LongPath(const fs::path& path) {
@@ -225,8 +221,8 @@ bool SaveFile::KeepMetadataOf(const fs::path& old) {
   const DWORD attributes = ::GetFileAttributesW(LongPath(old).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return IsMissing(::GetLastError());
   FILE_BASIC_INFO info{};  // zero times stay as they are
-  info.FileAttributes = (attributes & kKeptAttributes) ? attributes & kKeptAttributes
-                                                       : FILE_ATTRIBUTE_NORMAL;
+  info.FileAttributes =
+      (attributes & kKeptAttributes) ? attributes & kKeptAttributes : FILE_ATTRIBUTE_NORMAL;
   return ::SetFileInformationByHandle(file_, FileBasicInfo, &info, sizeof info) != 0;
 }
 

@@ -67,8 +67,8 @@ class KeyWriter {
     file_.WriteString(section, key, text);
   }
 
-  void WriteNumber(std::string_view section, std::string_view key, StoredForm form,
-                   int32_t value, const std::string& text, bool changed) {
+  void WriteNumber(std::string_view section, std::string_view key, StoredForm form, int32_t value,
+                   const std::string& text, bool changed) {
     if (!changed) {
       const std::optional<std::string> stored = file_.Find(section, key);
       if (stored && StoredNumber(form, *stored) != value) return;
@@ -84,8 +84,7 @@ class KeyWriter {
 
 template <size_t N>
 void SaveAttitude(KeyWriter& writer, UserNotices& notices, const Settings& settings,
-                  AttitudeList list, const std::array<int, N>& entities,
-                  std::string_view refusal) {
+                  AttitudeList list, const std::array<int, N>& entities, std::string_view refusal) {
   const std::string text = settings.Text(list);
   if (!IsAttitudeWord(text)) {
     notices.ShowMessage(refusal, kSavingErrorCaption);
@@ -106,8 +105,8 @@ void SaveAiRacers(const Settings& settings, UserNotices& notices, const LoadedSe
   writer.WriteNumber(EntitySection(kTrafficIds.front()), kSpeedKey, StoredForm::Integer, traffic,
                      std::to_string(traffic), writer.Changed({Slider::Traffic}));
   const int32_t heli = settings.Position(Slider::Heli);
-  writer.WriteNumber(EntitySection(kHelicopterId), kMaxSpeedKey, StoredForm::HelicopterSpeed,
-                     heli, FormatHelicopterSpeed(heli), writer.Changed({Slider::Heli}));
+  writer.WriteNumber(EntitySection(kHelicopterId), kMaxSpeedKey, StoredForm::HelicopterSpeed, heli,
+                     FormatHelicopterSpeed(heli), writer.Changed({Slider::Heli}));
   file.UpdateFile();
 }
 

@@ -149,8 +149,8 @@ TEST(KillDuringSaveTest, EveryFileIsOneWholeSaveAndNoLeftoverOutlivesTheNextSave
     if (Entries("AI") != gameFiles) ++leftovers;
     // The clean-up takes a file for abandoned only after a few minutes; let them pass.
     for (const auto& entry : fs::directory_iterator("AI")) {
-      fs::last_write_time(entry.path(),
-                          fs::file_time_type::clock::now() - kLeftoverAge - std::chrono::seconds(1));
+      fs::last_write_time(
+          entry.path(), fs::file_time_type::clock::now() - kLeftoverAge - std::chrono::seconds(1));
     }
 
     Save(false);
