@@ -12,11 +12,11 @@
 #include <iterator>
 #include <string>
 
+#include "platform/UserNotices.h"
 #include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
 #include "support/SettingsModel.h"
 #include "tuning/TuningPasses.h"
-#include "platform/UserNotices.h"
 
 namespace {
 
@@ -79,8 +79,31 @@ void BM_LoadAndSave(benchmark::State& state) {
   SilentNotices notices;
   for (auto _ : state) {
     rivalkit::SettingsModel settings;
+    const rivalkit::LoadedSettings loaded = rivalkit::LoadSettings(settings, notices);
+    // Closing the window after a change, so that every managed key is written.
+    settings.SetPosition(rivalkit::Slider::Racer,
+                         settings.Position(rivalkit::Slider::Racer) == 100 ? 101 : 100);
+    rivalkit::SaveSettings(settings, notices, loaded);
+  }
+  SetFolderCounters(state);
+}
+
+// Loading when the game's sections come after 200,000 others.
+void BM_LoadBehindManySections(benchmark::State& state) {
+  rivalkit::testing::ScratchFolder folder;
+  std::string racetune;
+  for (int track = 0; track < 200000; ++track) {
+    racetune += "[Track" + std::to_string(track) + "]\r\nRacer.CatchUp.rate=0.25\r\n";
+  }
+  racetune +=
+      "[Beginner]\r\nRacer.ClassFactor=0.05\r\n[Advanced]\r\nRacer.OverallSpeedFactor=0.97\r\n";
+  WriteBytes(kAiRacersFile, "[entity13]\r\nspeed=35\r\n");
+  WriteBytes(kRacetuneFile, racetune);
+  SilentNotices notices;
+  for (auto _ : state) {
+    rivalkit::SettingsModel settings;
     rivalkit::LoadSettings(settings, notices);
-    rivalkit::SaveSettings(settings, notices);
+    if (settings.Position(rivalkit::Slider::Racer) != 97) state.SkipWithError("not loaded");
   }
   SetFolderCounters(state);
 }
@@ -137,6 +160,7 @@ void BM_DurableCopy(benchmark::State& state) {
 BENCHMARK(BM_LoadAndSave)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainCopy)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DurableCopy)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBehindManySections)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

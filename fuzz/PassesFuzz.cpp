@@ -1,9 +1,8 @@
 // Runs the loading and saving passes over game folders made from the input and checks
 // what closing the window promises: loading what was saved gives the settings that
 // were saved; every line the save does not manage stays byte for byte, line ends and
-// blank lines included; a save without changes changes no value; saving again changes
-// nothing; and the two constructors of the
-// profile document agree on both files. Input: AIRacers.ini up to a backslash followed
+// blank lines included; a save without changes changes no value; and saving again
+// changes nothing. Input: AIRacers.ini up to a backslash followed
 // by another character (a doubled backslash stands for one), then racetune.ini; the
 // player's changes are taken from the end.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -233,22 +232,6 @@ void CheckUnmanagedLinesKept(const std::string& beforeBytes, const std::string& 
   }
 }
 
-void CheckConstructorsAgree(const std::string& bytes) {
-  ProfileDocument fromString(bytes);
-  auto buffer = std::make_unique<char[]>(bytes.size());
-  std::copy(bytes.begin(), bytes.end(), buffer.get());
-  ProfileDocument fromBuffer(std::move(buffer), bytes.size());
-  Check(fromString.Bytes() == fromBuffer.Bytes(), "the constructors disagree on the bytes");
-  for (const Managed& managed : {AiRacersManaged(), RacetuneManaged()}) {
-    for (const std::string& section : managed.sections) {
-      for (const std::string& key : managed.keys) {
-        Check(fromString.Find(section, key) == fromBuffer.Find(section, key),
-              "the constructors disagree on a value");
-      }
-    }
-  }
-}
-
 // The number a stored text stands for, read the way loading reads that key; an attitude
 // stands for itself.
 std::optional<std::string> StoredValue(std::string_view key, const std::string& text) {
@@ -344,8 +327,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int attitudeChoice = input.ConsumeIntegralInRange(0, 7);
   const std::string aiRacers = input.ConsumeRandomLengthString(size);
   const std::string racetune = input.ConsumeRemainingBytesAsString();
-  CheckConstructorsAgree(aiRacers);
-  CheckConstructorsAgree(racetune);
   WriteFile(kAiRacers, aiRacers);
   WriteFile(kRacetune, racetune);
 

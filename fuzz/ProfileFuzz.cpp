@@ -123,6 +123,16 @@ std::string PickValue(FuzzedDataProvider& control) {
   }
 }
 
+// Whether a write must be refused: a line break or NUL anywhere, or a key that would
+// read as a section header.
+bool Refused(const std::string& section, const std::string& key, const std::string& value) {
+  for (const std::string* text : {&section, &key, &value}) {
+    if (text->find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) return true;
+  }
+  const size_t first = key.find_first_not_of(" \t\v");
+  return first != std::string::npos && key[first] == '[';
+}
+
 // Whether the engine takes two names passed to it as the same name.
 bool SameName(std::string a, std::string b) {
   for (std::string* s : {&a, &b}) {
@@ -264,25 +274,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t controlSize = std::min<size_t>(data[size - 1], size - 1);
   std::string file(reinterpret_cast<const char*>(data), size - 1 - controlSize);
   FuzzedDataProvider control(data + size - 1 - controlSize, controlSize);
-  // Large files take other paths (the section table); the fuzzer keeps inputs short.
+  // The fuzzer keeps inputs short; now and then a large file.
   if (!file.empty() && control.ConsumeIntegralInRange(0, 31) == 0) {
     const std::string unit = file;
     while (file.size() <= 65536) file += unit;
   }
 
-  // Untouched, the text comes out as it went in, from either constructor.
-  {
-    ProfileDocument document(file);
-    Check(document.Bytes() == file, "an unchanged document changed its bytes");
-    auto buffer = std::make_unique<char[]>(file.size());
-    std::copy(file.begin(), file.end(), buffer.get());
-    ProfileDocument owned(std::move(buffer), file.size());
-    Check(owned.Bytes() == file, "a document over a buffer changed its bytes");
-    Check(owned.IsUnicode() == document.IsUnicode(), "the constructors disagree on the kind");
-  }
-
   ProfileDocument document(file);
-  const bool unicode = document.IsUnicode();
+  // Untouched, the text comes out as it went in.
+  Check(document.Bytes() == file, "an unchanged document changed its bytes");
+  const bool unicode = file.size() >= 2 && static_cast<unsigned char>(file[0]) == 0xFF &&
+                       static_cast<unsigned char>(file[1]) == 0xFE;
   // Reads of any names, also ones a write would refuse, never fail.
   for (int i = control.ConsumeIntegralInRange(0, 2); i > 0; --i) {
     const std::string section = control.ConsumeRandomLengthString(8);
@@ -299,17 +301,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string key = PickName(control, fileNames);
     std::string value = PickValue(control);
     const std::string beforeBytes = document.Bytes();
-    if (!ProfileDocument::IsWritableKey(key)) {
-      bool refused = false;
-      try {
-        document.Write(section, key, value);
-      } catch (const std::invalid_argument&) {
-        refused = true;
-      }
-      Check(refused && document.Bytes() == beforeBytes, "a key read as a header was written");
+    const bool accepted = document.Write(section, key, value);
+    Check(accepted == !Refused(section, key, value), "a write was refused or taken wrongly");
+    if (!accepted) {
+      Check(document.Bytes() == beforeBytes, "a refused write changed the bytes");
       continue;
     }
-    document.Write(section, key, value);
     const bool plain = FoundAsWritten(section, false) && FoundAsWritten(key, true);
     if (plain) Check(document.Find(section, key) == value, "a written value did not read back");
     const std::string afterBytes = document.Bytes();
@@ -326,12 +323,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "memory and the written bytes disagree on the written key");
     if (plain) written.push_back({{std::move(section), std::move(key)}, std::move(value)});
   }
-
-  // What a file is written from is the same bytes, in pieces.
-  std::string scratch;
-  std::string joined;
-  for (std::string_view piece : document.Pieces(scratch)) joined += piece;
-  Check(joined == document.Bytes(), "the pieces differ from the bytes");
 
   // From the bytes, every name reads back the value written last.
   ProfileDocument reread(document.Bytes());

@@ -20,15 +20,9 @@ void ProfileFile::Load() {
   if (loaded_) return;
   loaded_ = true;
   std::string bytes;
-  try {
-    resolved_ = ResolveGamePath(path_);
-    const ReadOutcome outcome = ReadFileBytes(resolved_, bytes);
-    // A file that is there but unreadable must not be overwritten by what we know.
-    loadFailed_ = outcome == ReadOutcome::Failed;
-  } catch (...) {
-    bytes = {};
-    loadFailed_ = true;
-  }
+  resolved_ = ResolveGamePath(path_);
+  // A file that is there but unreadable must not be overwritten by what we know.
+  loadFailed_ = ReadFileBytes(resolved_, bytes) == ReadOutcome::Failed;
   document_ = std::make_unique<ProfileDocument>(std::move(bytes));
 }
 
@@ -43,14 +37,8 @@ void ProfileFile::EnsureWritable() {
 
 std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
                                     std::string_view defaultText) {
-  try {
-    Load();
-    return document_->ReadString(section, key, defaultText);
-  } catch (...) {
-    // Reads never fail; only running out of memory gets here.
-    size_t end = defaultText.find_last_not_of(' ');
-    return std::string(defaultText.substr(0, end == std::string_view::npos ? 0 : end + 1));
-  }
+  Load();
+  return document_->ReadString(section, key, defaultText);
 }
 
 int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
@@ -65,12 +53,8 @@ std::optional<std::string> ProfileFile::Find(std::string_view section, std::stri
 
 void ProfileFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view text) {
-  if (!ProfileDocument::IsWritableText(section) || !ProfileDocument::IsWritableKey(key) ||
-      !ProfileDocument::IsWritableText(text)) {
-    throw WriteError();
-  }
   EnsureWritable();
-  document_->Write(section, key, text);
+  if (!document_->Write(section, key, text)) throw WriteError();
   dirty_ = true;
 }
 

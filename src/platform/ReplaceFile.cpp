@@ -23,12 +23,12 @@ ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes) {
   system::InputFile file;
   const ReadOutcome opened = file.Open(path);
   if (opened != ReadOutcome::Read) return opened;
-  // Straight into memory of the size the folder reports; a file that grows meanwhile
-  // is read on.
-  bytes.resize(file.Size().value_or(0));
+  // Straight into memory of the size the folder reports, and one byte more, so that the
+  // end shows without moving the bytes; a file that grows meanwhile is read on.
+  bytes.resize(file.Size() + 1);
   size_t done = 0;
   for (;;) {
-    if (done == bytes.size()) bytes.resize(done + (size_t{1} << 16));
+    if (done == bytes.size()) bytes.resize(done * 2);
     const std::optional<size_t> got = file.Read(bytes.data() + done, bytes.size() - done);
     if (!got) {
       bytes.clear();

@@ -33,14 +33,15 @@ class InputFile {
 
   // Opens an existing regular file, following links.
   ReadOutcome Open(const std::filesystem::path& path);
-  // The size the folder reports.
-  std::optional<size_t> Size() const;
+  // The size the file had when it was opened.
+  size_t Size() const { return size_; }
   // How many bytes were read into buffer, 0 at the end; nothing on an error.
   std::optional<size_t> Read(char* buffer, size_t size);
 
  private:
   NativeFile file_;
   bool open_ = false;
+  size_t size_ = 0;
 };
 
 // The new file of a save. While it is open it holds a lock that tells the clean-up of

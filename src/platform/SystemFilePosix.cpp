@@ -71,13 +71,9 @@ ReadOutcome InputFile::Open(const fs::path& path) {
   open_ = true;
   struct stat info;
   if (::fstat(file_, &info) != 0) return ReadOutcome::Failed;
-  return S_ISREG(info.st_mode) ? ReadOutcome::Read : ReadOutcome::NotAFile;
-}
-
-std::optional<size_t> InputFile::Size() const {
-  struct stat info;
-  if (::fstat(file_, &info) != 0) return std::nullopt;
-  return static_cast<size_t>(info.st_size);
+  if (!S_ISREG(info.st_mode)) return ReadOutcome::NotAFile;
+  size_ = static_cast<size_t>(info.st_size);
+  return ReadOutcome::Read;
 }
 
 std::optional<size_t> InputFile::Read(char* buffer, size_t size) {

@@ -161,13 +161,11 @@ ReadOutcome InputFile::Open(const fs::path& path) {
     return IsMissing(::GetLastError()) ? ReadOutcome::Missing : ReadOutcome::Failed;
   }
   open_ = true;
-  return ::GetFileType(file_) == FILE_TYPE_DISK ? ReadOutcome::Read : ReadOutcome::NotAFile;
-}
-
-std::optional<size_t> InputFile::Size() const {
+  if (::GetFileType(file_) != FILE_TYPE_DISK) return ReadOutcome::NotAFile;
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(file_, &size)) return std::nullopt;
-  return static_cast<size_t>(size.QuadPart);
+  if (!::GetFileSizeEx(file_, &size)) return ReadOutcome::Failed;
+  size_ = static_cast<size_t>(size.QuadPart);
+  return ReadOutcome::Read;
 }
 
 std::optional<size_t> InputFile::Read(char* buffer, size_t size) {

@@ -1,6 +1,5 @@
-// Sections are found by scanning only as far as a look-up needs; these look them up
-// and write them in every order, so that a section found before, at or past the place
-// where the scan stopped is read and written the same.
+// Only the first section of a name is found, wherever it stands and in whatever order
+// sections are looked up and written; later sections of the name stay untouched.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +15,7 @@ namespace {
 
 const std::string kThree = "; head\n[a]\nk=1\n[b]\nk=2\n; end of b\n[c]\nk=3";
 
-TEST(ProfileSectionOrderTest, ReadsOnlyLeaveTheBytesAlone) {
+TEST(ProfileSectionsTest, ReadsOnlyLeaveTheBytesAlone) {
   ProfileDocument document(kThree);
   EXPECT_EQ(document.ReadString("a", "k", "d"), "1");
   EXPECT_EQ(document.Bytes(), kThree);
@@ -24,7 +23,7 @@ TEST(ProfileSectionOrderTest, ReadsOnlyLeaveTheBytesAlone) {
   EXPECT_EQ(document.Bytes(), kThree);
 }
 
-TEST(ProfileSectionOrderTest, LateSectionThenEarlierOnes) {
+TEST(ProfileSectionsTest, LateSectionThenEarlierOnes) {
   ProfileDocument document(kThree);
   EXPECT_EQ(document.ReadString("A", "k", "d"), "1");
   EXPECT_EQ(document.ReadString("c", "k", "d"), "3");
@@ -33,7 +32,7 @@ TEST(ProfileSectionOrderTest, LateSectionThenEarlierOnes) {
   EXPECT_EQ(document.ReadString("b", "j", "d"), "d");
 }
 
-TEST(ProfileSectionOrderTest, KeysOfTheNextSectionAreNotTheLastOnes) {
+TEST(ProfileSectionsTest, KeysOfTheNextSectionAreNotTheLastOnes) {
   ProfileDocument document(kThree);
   EXPECT_EQ(document.ReadString("a", "k", "d"), "1");
   EXPECT_EQ(document.ReadString("b", "k", "d"), "2");
@@ -43,14 +42,14 @@ TEST(ProfileSectionOrderTest, KeysOfTheNextSectionAreNotTheLastOnes) {
   EXPECT_EQ(document.Bytes(), "; head\n[a]\nk=1\n[b]\nk=2\nj=9\n; end of b\n[c]\nk=3");
 }
 
-TEST(ProfileSectionOrderTest, WriteIntoTheFirstSectionKeepsTheRest) {
+TEST(ProfileSectionsTest, WriteIntoTheFirstSectionKeepsTheRest) {
   ProfileDocument document(kThree);
   document.Write("a", "k", "5");
   document.Write("a", "new", "6");
   EXPECT_EQ(document.Bytes(), "; head\n[a]\nk=5\nnew=6\n[b]\nk=2\n; end of b\n[c]\nk=3");
 }
 
-TEST(ProfileSectionOrderTest, WriteIntoSectionsPastTheScan) {
+TEST(ProfileSectionsTest, WriteIntoSectionsPastTheScan) {
   ProfileDocument document(kThree);
   EXPECT_EQ(document.ReadString("a", "k", "d"), "1");
   document.Write("c", "k", "30");
@@ -58,7 +57,7 @@ TEST(ProfileSectionOrderTest, WriteIntoSectionsPastTheScan) {
   EXPECT_EQ(document.Bytes(), "; head\n[a]\nk=1\n[b]\nk=2\nj=20\n; end of b\n[c]\nk=30\n");
 }
 
-TEST(ProfileSectionOrderTest, MissingSectionThenAppended) {
+TEST(ProfileSectionsTest, MissingSectionThenAppended) {
   ProfileDocument document(kThree);
   EXPECT_EQ(document.ReadString("a", "k", "d"), "1");
   EXPECT_EQ(document.ReadString("zz", "k", "d"), "d");
@@ -78,7 +77,7 @@ TEST(ProfileSectionOrderTest, MissingSectionThenAppended) {
 
 const std::string kDuplicates = "[b]\nk=0\n[a]\nk=1\n[c]\nk=2\n[A]\nk=3\nj=4\n";
 
-TEST(ProfileSectionOrderTest, DuplicateFoundWhenTheScanGoesOn) {
+TEST(ProfileSectionsTest, DuplicateFoundWhenTheScanGoesOn) {
   ProfileDocument document(kDuplicates);
   EXPECT_EQ(document.ReadString("b", "k", "d"), "0");
   EXPECT_EQ(document.ReadString("c", "k", "d"), "2");
@@ -88,7 +87,7 @@ TEST(ProfileSectionOrderTest, DuplicateFoundWhenTheScanGoesOn) {
   EXPECT_EQ(document.Bytes(), "[b]\nk=0\n[a]\nk=1\nj=5\n[c]\nk=2\n[A]\nk=3\nj=4\n");
 }
 
-TEST(ProfileSectionOrderTest, DuplicatePassedOverBeforeTheFirstIsLookedUp) {
+TEST(ProfileSectionsTest, DuplicatePassedOverBeforeTheFirstIsLookedUp) {
   ProfileDocument document(kDuplicates);
   EXPECT_EQ(document.ReadString("missing", "k", "d"), "d");
   EXPECT_EQ(document.ReadString("a", "j", "d"), "d");
@@ -131,7 +130,7 @@ std::vector<int> LookupOrder(int kind) {
 TEST_P(ManySectionsTest, EveryOrderReadsAndWritesAlike) {
   const std::string text = ManySections();
   ProfileDocument document(text);
-  // The same writes into a document whose scan is over before any of them.
+  // The same writes into a document that was asked for a missing section first.
   ProfileDocument reference(text);
   EXPECT_EQ(reference.ReadString("none", "k", "d"), "d");
   for (int i : LookupOrder(GetParam())) {
@@ -159,24 +158,6 @@ INSTANTIATE_TEST_SUITE_P(Orders, ManySectionsTest, ::testing::Values(0, 1, 2),
                                               : info.param == 1 ? "Backward"
                                                                 : "Shuffled");
                          });
-
-TEST(ProfileSectionOrderTest, PiecesJoinToTheBytes) {
-  ProfileDocument document(ManySections());
-  std::string scratch;
-  std::string joined;
-  for (std::string_view piece : document.Pieces(scratch)) joined += piece;
-  EXPECT_EQ(joined, ManySections());
-  // Sections found and read but not written stay one piece with their neighbours.
-  EXPECT_EQ(document.ReadString("s2999", "k", "d"), "2999");
-  EXPECT_EQ(document.ReadString("missing", "k", "d"), "d");
-  EXPECT_EQ(document.Pieces(scratch).size(), 1u);
-  document.Write("s10", "k", "x");
-  document.Write("s2000", "new", "y");
-  document.Write("added", "k", "z");
-  joined.clear();
-  for (std::string_view piece : document.Pieces(scratch)) joined += piece;
-  EXPECT_EQ(joined, document.Bytes());
-}
 
 }  // namespace
 }  // namespace rivalkit
