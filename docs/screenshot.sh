@@ -2,10 +2,11 @@
 # Photographs the real window under a virtual X server, so the README's picture can be
 # made again after a change. Needs Xvfb, xdotool, xrdb and ImageMagick's import.
 #
-#   docs/screenshot.sh [DPI] [OUTPUT.png] [PAGE]
+#   docs/screenshot.sh [DPI] [OUTPUT.png] [PAGE] [LANGUAGE]
 #
 # DPI is the screen density the program sees (default 96), PAGE the tab shown, 0 to 3
-# (default 0). The program runs on a scratch copy of the demo game folder with the
+# (default 0), LANGUAGE de (the built-in texts, default) or en (after a click on the
+# English flag). The program runs on a scratch copy of the demo game folder with the
 # language file beside it; it is stopped without closing, so nothing is saved.
 # RIVALKIT_BIN names the program (default: the release build, else the dev build).
 set -euo pipefail
@@ -13,6 +14,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 dpi="${1:-96}"
 out="${2:-$root/docs/rivalkit.png}"
 page="${3:-0}"
+language="${4:-de}"
 
 bin="${RIVALKIT_BIN:-}"
 if [ -z "$bin" ]; then
@@ -51,6 +53,13 @@ echo "Xft.dpi: $dpi" | xrdb -merge
 (cd "$scratch" && exec env QT_QPA_PLATFORM=xcb "$bin") >/dev/null 2>&1 &
 app_pid=$!
 window="$(xdotool search --sync --onlyvisible --name '^Rivalkit [0-9.]+$' | head -n 1)"
+if [ "$language" = en ]; then
+  # The English flag, the right one of the two at the window's top right corner.
+  width="$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
+  xdotool mousemove --window "$window" $((width - 23 * dpi / 96)) $((10 * dpi / 96)) click 1
+  xdotool mousemove 1270 1010  # away, so that the flag does not show the hover
+  sleep 0.3
+fi
 if [ "$page" -gt 0 ]; then
   # Without a window manager the window has to be given the keyboard by hand.
   xdotool windowfocus --sync "$window" 2>/dev/null || true

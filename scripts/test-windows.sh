@@ -20,7 +20,8 @@ log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 # The window's own tests need a display: a virtual one.
 xvfb-run -a ctest --preset windows | tee "$log"
-wineserver -w
+# Only waits for the Wine server to end; a killed test program may make it report an error.
+wineserver -w || true
 grep -q "tests passed, 0 tests failed out of" "$log" || { echo "ctest reported no result" >&2; exit 1; }
 # Each test program is one ctest test: count GoogleTest's own cases.
 passed="$(sed -n 's/.*\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$log" | awk '{n += $1} END {print n + 0}')"

@@ -2,9 +2,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,25 +25,69 @@ namespace {
 
 using rivalkit::window::CommandLine;
 
-CommandLine Parse(int argc, char* argv[]) {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+// The options Qt itself takes out of the command line, so that the program's own are
+// checked before Qt needs a display. Each may start with "-" or "--"; those with a value
+// take the next argument or one after "=".
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+    "qwindowgeometry", "qwindowicon", "qwindowtitle", "geometry", "title", "name",
+    "display", "visual", "ncols", "session", "style", "stylesheet"};
+constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync",
+                                         "cmap"};
+
+CommandLine ParseWithoutQtOptions(int argc, char* argv[]) {
+  std::vector<std::string_view> arguments;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view argument = argv[i];
+    if (argument == "--") {
+      arguments.assign(argv + i, argv + argc);
+      break;
+    }
+    std::string_view name = argument;
+    if (name.starts_with("--")) {
+      name.remove_prefix(2);
+    } else if (name.starts_with("-")) {
+      name.remove_prefix(1);
+    } else {
+      arguments.push_back(argument);
+      continue;
+    }
+    const size_t equals = name.find('=');
+    const std::string_view bare = name.substr(0, equals);
+    if (std::find(std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue), bare) !=
+        std::end(kQtOptionsWithValue)) {
+      if (equals == std::string_view::npos) ++i;  // its value
+      continue;
+    }
+    if (std::find(std::begin(kQtFlags), std::end(kQtFlags), name) != std::end(kQtFlags)) continue;
+    arguments.push_back(argument);
+  }
   return rivalkit::window::ParseCommandLine(arguments);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Help and version need no display, so they come before the application.
-  {
-    const CommandLine early = Parse(argc, argv);
-    if (early.action == CommandLine::Action::Help) {
-      std::fputs(rivalkit::window::HelpText().c_str(), stdout);
-      return 0;
-    }
-    if (early.action == CommandLine::Action::Version) {
-      std::fputs(rivalkit::window::VersionText().c_str(), stdout);
-      return 0;
-    }
+  // Help, version and the errors of the command line need no display, so they come
+  // before the application, and so does entering the game folder.
+  const CommandLine commandLine = ParseWithoutQtOptions(argc, argv);
+  if (commandLine.action == CommandLine::Action::Help) {
+    std::fputs(rivalkit::window::HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (commandLine.action == CommandLine::Action::Version) {
+    std::fputs(rivalkit::window::VersionText().c_str(), stdout);
+    return 0;
+  }
+  if (commandLine.action == CommandLine::Action::Error) {
+    std::fprintf(stderr, "rivalkit: %s\nTry 'rivalkit --help'.\n", commandLine.error.c_str());
+    return 2;
+  }
+  std::string error;
+  if (!commandLine.gameFolder.empty() &&
+      !rivalkit::window::EnterGameFolder(commandLine.gameFolder, error)) {
+    std::fprintf(stderr, "rivalkit: %s\n", error.c_str());
+    return 2;
   }
 
   // The window scales itself to the font's density as the classic one does; Qt scales
@@ -46,32 +95,29 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   QApplication app(argc, argv);  // takes Qt's own options out of argv
-  const CommandLine commandLine = Parse(argc, argv);
-  if (commandLine.action == CommandLine::Action::Error) {
-    std::fprintf(stderr, "rivalkit: %s\nTry 'rivalkit --help'.\n", commandLine.error.c_str());
-    return 2;
-  }
   // The message boxes look like the window.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   QApplication::setApplicationName(rivalkit::ui::FromCp1252(rivalkit::window::kApplicationTitle));
+  // Links the window to its menu entry in docks and task bars (Wayland's app id).
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Rivalkit"));
 
-  std::string error;
-  if (!commandLine.gameFolder.empty() &&
-      !rivalkit::window::EnterGameFolder(commandLine.gameFolder, error)) {
-    std::fprintf(stderr, "rivalkit: %s\n", error.c_str());
-    return 2;
-  }
   if (rivalkit::window::AsksForGameFolder(commandLine)) {
-    const QString folder = QFileDialog::getExistingDirectory(
-        nullptr,
-        rivalkit::ui::FromCp1252(
-            "Spielordner von NfS HP2 w\xE4hlen / Choose the NfS HP2 game folder"),
-        QDir::homePath());
-    // Cancelled, or a folder that cannot be entered: the window's own check shows its box
-    // and ends the program.
-    if (!folder.isEmpty()) {
-      rivalkit::window::EnterGameFolder(QFile::encodeName(folder).toStdString(), error);
-    }
+    rivalkit::window::ChooseGameFolder(
+        []() -> std::optional<std::filesystem::path> {
+          const QString folder = QFileDialog::getExistingDirectory(
+              nullptr,
+              rivalkit::ui::FromCp1252(
+                  "Spielordner von NfS HP2 w\xE4hlen / Choose the NfS HP2 game folder"),
+              QDir::homePath());
+          if (folder.isEmpty()) return std::nullopt;
+          return std::filesystem::path(QFile::encodeName(folder).toStdString());
+        },
+        [](const std::string& text) {
+          return QMessageBox::question(
+                     nullptr, rivalkit::ui::FromCp1252(rivalkit::window::kStartErrorCaption),
+                     rivalkit::ui::FromCp1252(text), QMessageBox::Retry | QMessageBox::Cancel,
+                     QMessageBox::Retry) == QMessageBox::Retry;
+        });
   }
 
   rivalkit::ui::QtDesktop desktop;

@@ -69,6 +69,46 @@ bool AsksForGameFolder(const CommandLine& commandLine) {
          commandLine.gameFolder.empty() && !InGameFolder();
 }
 
+std::vector<std::string> MissingGameFiles() {
+  std::vector<std::string> missing;
+  if (!GameFileExists(kAiRacersPath)) missing.push_back("AI/AIRacers.ini");
+  if (!GameFileExists(kRacetunePath)) missing.push_back("AI/racetune.ini");
+  return missing;
+}
+
+std::string NotAGameFolderText(const std::vector<std::string>& missing) {
+  std::string german;
+  std::string english;
+  if (missing.size() == 1) {
+    german = "In diesem Ordner fehlt " + missing.front() + ".";
+    english = "This folder has no " + missing.front() + ".";
+  } else {
+    german = "In diesem Ordner fehlen AI/AIRacers.ini und AI/racetune.ini.";
+    english = "This folder has neither AI/AIRacers.ini nor AI/racetune.ini.";
+  }
+  return german +
+         " Der Spielordner von NfS HP2 enth\xE4lt beide Dateien.\n"
+         "Einen anderen Ordner w\xE4hlen?\n\n" +
+         english +
+         " The game folder of NfS HP2 holds both files.\n"
+         "Choose another folder?";
+}
+
+void ChooseGameFolder(const std::function<std::optional<std::filesystem::path>()>& chooseFolder,
+                      const std::function<bool(const std::string& text)>& chooseAgain) {
+  for (;;) {
+    const std::optional<std::filesystem::path> folder = chooseFolder();
+    if (!folder) return;
+    std::string error;
+    const bool entered = EnterGameFolder(*folder, error);
+    if (entered && InGameFolder()) return;
+    const std::vector<std::string> missing =
+        entered ? MissingGameFiles()
+                : std::vector<std::string>{"AI/AIRacers.ini", "AI/racetune.ini"};
+    if (!chooseAgain(NotAGameFolderText(missing))) return;
+  }
+}
+
 bool EnterGameFolder(const std::filesystem::path& folder, std::string& error) {
   std::error_code failure;
   std::filesystem::current_path(folder, failure);

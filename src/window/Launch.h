@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rivalkit::window {
 
@@ -35,6 +38,23 @@ bool InGameFolder();
 // start from the desktop entry, without a folder, outside a game folder. A start from a
 // terminal goes on as it is, and the window's own check tells what is wrong.
 bool AsksForGameFolder(const CommandLine& commandLine);
+
+// The game files missing from the working folder, spelled as a player looks for them
+// ("AI/AIRacers.ini", "AI/racetune.ini").
+std::vector<std::string> MissingGameFiles();
+
+// The text that tells a player the folder chosen is no game folder: which files it
+// lacks, what a game folder holds, and the question whether to choose again. German,
+// then English, in Windows-1252.
+std::string NotAGameFolderText(const std::vector<std::string>& missing);
+
+// Started from the desktop outside a game folder: asks for the game folder with
+// chooseFolder until the working folder is one. A folder without the game files is
+// named to the player through chooseAgain, which answers whether to choose again.
+// Returns when a game folder was entered or the player gave up (chooseFolder gives
+// nothing, or chooseAgain false); the window's own check then says what is wrong.
+void ChooseGameFolder(const std::function<std::optional<std::filesystem::path>()>& chooseFolder,
+                      const std::function<bool(const std::string& text)>& chooseAgain);
 
 // Makes folder the working folder, as if the program had been started inside it. False,
 // with the reason in error, when that cannot be done.

@@ -39,11 +39,12 @@ std::vector<std::string> CreditsLines() {
       "",
       " Weitergabe:",
       "",
-      " Das Tool darf kostenlos und unver\xE4ndert",
-      " weitergegeben werden, zusammen mit dieser",
-      (" Info. Wer es zum Download anbieten m\xF6"
-       "chte,"),
-      " sollte das bitte vorher per Mail an",
+      // What the MIT licence allows, in the design's five lines.
+      " Rivalkit ist freie Software: Es darf nach",
+      (" der MIT-Lizenz genutzt, ver\xE4"
+       "ndert und mit"),
+      " dem Lizenztext weitergegeben werden. Wer",
+      " Fehler melden will, kann das per Mail an",
       " " + std::string(kContactAddress) + "- tun.",
       "",
       kSeparator,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +117,54 @@ TEST(EnterGameFolder, ChangesTheWorkingFolder) {
   EXPECT_TRUE(window::EnterGameFolder("hp2", error));
   EXPECT_TRUE(window::InGameFolder());
   EXPECT_EQ(std::filesystem::current_path(), folder.Path() / "hp2");
+}
+
+// From the desktop, a folder without the game files is named to the player, who may
+// choose again; a game folder or giving up ends the asking.
+TEST(ChooseGameFolder, AsksAgainUntilAGameFolderOrTheEnd) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> choices;  // folders in turn; nullptr: cancelled
+    std::vector<bool> answers;         // to "choose again?", in turn
+    std::vector<const char*> named;    // the file the box says is missing, in turn
+    bool inGameFolder;                 // at the end
+  };
+  const Case cases[] = {
+      {"GameFolderAtOnce", {"hp2"}, {}, {}, true},
+      {"CancelledAtOnce", {nullptr}, {}, {}, false},
+      {"EmptyThenGame", {"empty", "hp2"}, {true}, {"AIRacers.ini und AI/racetune.ini"}, true},
+      {"OnlyRacetuneThenGiveUp", {"half"}, {false}, {"fehlt AI/AIRacers.ini."}, false},
+      {"MissingThenCancelled", {"missing", nullptr}, {true}, {"fehlen AI/AIRacers.ini"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    WriteBytes("hp2/AI/AIRacers.ini", kGoodAiRacers);
+    WriteBytes("hp2/AI/racetune.ini", kGoodRacetune);
+    WriteBytes("half/AI/racetune.ini", kGoodRacetune);
+    std::filesystem::create_directory("empty");
+    size_t chosen = 0;
+    std::vector<std::string> shown;
+    window::ChooseGameFolder(
+        [&]() -> std::optional<std::filesystem::path> {
+          EXPECT_LT(chosen, c.choices.size());
+          if (chosen >= c.choices.size()) return std::nullopt;
+          const char* choice = c.choices[chosen++];
+          if (!choice) return std::nullopt;
+          return folder.Path() / choice;
+        },
+        [&](const std::string& text) {
+          shown.push_back(text);
+          return shown.size() <= c.answers.size() && c.answers[shown.size() - 1];
+        });
+    EXPECT_EQ(chosen, c.choices.size());
+    ASSERT_EQ(shown.size(), c.named.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_NE(shown[i].find(c.named[i]), std::string::npos) << shown[i];
+      EXPECT_NE(shown[i].find("Choose another folder?"), std::string::npos) << shown[i];
+    }
+    EXPECT_EQ(window::InGameFolder(), c.inGameFolder);
+  }
 }
 
 struct InstalledCase {
