@@ -7,6 +7,9 @@ BENCH_PACKAGES=(libbenchmark-dev)
 WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64 googletest)
 WINDOWS_TEST_PACKAGES=(wine wine64 xvfb)
 
+# A release: the zip, the Debian package and lintian to check it.
+RELEASE_PACKAGES=(zip dpkg-dev lintian)
+
 # The start-up benchmark and the screenshot run the window on a virtual X server.
 DESKTOP_TOOL_PACKAGES=(xvfb x11-utils x11-xserver-utils xdotool imagemagick hyperfine time dbus-daemon)
 
@@ -37,4 +40,7 @@ declare -A PACKAGE_NAMES=(
   [googletest]="gtest-devel gtest"
   [wine]="wine wine"
   [wine64]="wine wine"
+  [zip]="zip zip"
+  [dpkg-dev]="dpkg-dev dpkg"
+  [lintian]="lintian lintian"
 )

@@ -22,7 +22,8 @@ need bin/rivalkit
 need share/applications/$id.desktop
 need share/metainfo/$id.metainfo.xml
 need share/rivalkit/rivalkit.ini
-need share/doc/rivalkit/LICENSE
+need share/doc/rivalkit/copyright
+need share/doc/rivalkit/changelog.gz
 need share/icons/hicolor/scalable/apps/$id.svg
 for size in 16 22 24 32 48 64 128 256; do
   icon="share/icons/hicolor/${size}x${size}/apps/$id.png"

@@ -1,0 +1,27 @@
+# The Debian package, made by CPack from the install rules: everything `cmake --install`
+# installs, under /usr. Its dependencies come from the binary (dpkg-shlibdeps), and
+# SOURCE_DATE_EPOCH, when set, gives every time stamp in it.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME rivalkit)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Rivalkit authors")
+set(CPACK_PACKAGE_CONTACT "The Rivalkit authors <rivalkit@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "changes how the computer-driven cars of Need for Speed: Hot Pursuit 2 drive")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Rivalkit changes the opponents of the racing game Need for Speed: Hot Pursuit 2:\n\
+their driving attitude in normal races and in the cop mode, the attitude and\n\
+speed of the oncoming traffic, the top speed of the police helicopter, and the\n\
+speed factors of each difficulty level. It reads the game's AI files when it\n\
+starts and writes them back when its window is closed; every line it does not\n\
+manage stays as it was. It works on games installed under Wine or Proton.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/rivalkit)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The files' owner in the package is root, whoever builds it.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Makes a release of the last commit in dist/ and prints the paths of its files:
+#   Rivalkit-<version>-windows-x64.zip   Rivalkit.exe, rivalkit.ini, README.txt, LICENSE.txt,
+#                                        THIRD-PARTY-NOTICES.txt
+#   rivalkit_<version>_amd64.deb         the Linux program, made by CPack
+#   rivalkit-<version>.tar.gz            the source
+#   SHA256SUMS                           the sums of the three
+# Everything is built from a clean export of the commit, in a scratch folder, with every
+# time stamp taken from the commit (SOURCE_DATE_EPOCH) and no build path in the programs,
+# so two runs anywhere give the same bytes. Uncommitted changes are not in the release.
+#
+#   scripts/release.sh --check   makes the release twice, from two clones in two scratch
+#                                folders, and compares the sums
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+. scripts/common.sh
+
+if [ "${1:-}" = --check ]; then
+  scratch="$(mktemp -d)"
+  trap 'rm -rf "$scratch"' EXIT
+  git clone -q "$root" "$scratch/first/rivalkit"
+  git clone -q "$root" "$scratch/second/elsewhere/rivalkit-again"
+  for clone in "$scratch/first/rivalkit" "$scratch/second/elsewhere/rivalkit-again"; do
+    echo "release.sh --check: building in $clone"
+    "$clone/scripts/release.sh" >/dev/null
+    (cd "$clone/dist" && sha256sum -- *) >"$clone.sums"
+  done
+  if diff "$scratch/first/rivalkit.sums" "$scratch/second/elsewhere/rivalkit-again.sums"; then
+    echo "release.sh --check: both builds gave the same bytes:"
+    cat "$scratch/first/rivalkit.sums"
+    exit 0
+  fi
+  echo "release.sh --check: the two builds differ" >&2
+  exit 1
+fi
+
+scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}" \
+  "${RELEASE_PACKAGES[@]}"
+[ -z "$(git status --porcelain --untracked-files=no)" ] ||
+  echo "release.sh: uncommitted changes are left out; the release is the last commit" >&2
+
+version="$(sed -n 's/^project(Rivalkit VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+SOURCE_DATE_EPOCH="$(git log -1 --format=%ct)"
+export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
+umask 022
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+src="$work/rivalkit-$version"
+git archive --format=tar --prefix="rivalkit-$version/" HEAD | tar -x -C "$work"
+dist="$root/dist"
+rm -rf "$dist"
+mkdir -p "$dist"
+source_archive="$dist/rivalkit-$version.tar.gz"
+deb="$dist/rivalkit_${version}_amd64.deb"
+zip_file="$dist/Rivalkit-$version-windows-x64.zip"
+
+# The source: the commit's tree, its files stamped with the commit's time.
+git archive --format=tar --prefix="rivalkit-$version/" HEAD | gzip -n -9 >"$source_archive"
+
+# Paths inside the programs name the source as ".", wherever it was built.
+prefix_map="-ffile-prefix-map=$src=."
+
+# The Debian package, from the install rules.
+cmake -S "$src" -B "$src/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DRIVALKIT_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$prefix_map" >/dev/null
+cmake --build "$src/build/release"
+(cd "$src/build/release" && cpack -B "$work/deb" >/dev/null)
+cp "$work/deb/rivalkit_${version}_amd64.deb" "$deb"
+
+# Rivalkit.exe, and the zip a player unpacks into the game folder.
+cmake -S "$src" -B "$src/build/windows" -G Ninja \
+  --toolchain "$src/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DRIVALKIT_BUILD_UI=OFF -DRIVALKIT_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$prefix_map" >/dev/null
+cmake --build "$src/build/windows" --target RivalkitExe
+stage="$work/zip"
+mkdir "$stage"
+crlf() { sed 's/\r$//; s/$/\r/' "$1"; }
+cp "$src/build/windows/src/win32/Rivalkit.exe" "$stage/Rivalkit.exe"
+cp "$src/resources/rivalkit.ini" "$stage/rivalkit.ini"
+sed "s/@VERSION@/$version/" "$src/resources/windows/README.txt" | sed 's/\r$//; s/$/\r/' \
+  >"$stage/README.txt"
+crlf "$src/LICENSE" >"$stage/LICENSE.txt"
+"$src/scripts/third-party-notices.sh" | sed 's/\r$//; s/$/\r/' >"$stage/THIRD-PARTY-NOTICES.txt"
+chmod 644 "$stage"/*
+touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
+(cd "$stage" && zip -X -9 -q "$zip_file" Rivalkit.exe rivalkit.ini README.txt LICENSE.txt \
+  THIRD-PARTY-NOTICES.txt)
+
+(cd "$dist" && sha256sum -- "$(basename "$zip_file")" "$(basename "$deb")" \
+  "$(basename "$source_archive")" >SHA256SUMS)
+printf '%s\n' "$zip_file" "$deb" "$source_archive" "$dist/SHA256SUMS"
