@@ -62,6 +62,22 @@ TEST(SaveSettingsTest, RewritesOnlyTheManagedKeysOfTheDemoFolder) {
   ExpectGolden(ReadBytes(testing::kRacetuneFile), "demo/racetune.ini");
 }
 
+// Opening and closing the window on the demo folder: the values stay, written in the
+// design's form. The release check compares Rivalkit.exe from the zip with these files.
+TEST(SaveSettingsTest, OpeningAndClosingTheDemoFolder) {
+  testing::ScratchFolder folder;
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  SettingsModel settings;
+  RecordingNotices notices;
+  const LoadedSettings loaded = LoadSettings(settings, notices);
+
+  SaveSettings(settings, notices, loaded);
+
+  EXPECT_TRUE(notices.shown.empty());
+  ExpectGolden(ReadBytes(testing::kAiRacersFile), "demo-unchanged/AIRacers.ini");
+  ExpectGolden(ReadBytes(testing::kRacetuneFile), "demo-unchanged/racetune.ini");
+}
+
 TEST(SaveSettingsTest, FillsEmptyFiles) {
   GameFolder folder("", "");
   SettingsModel settings;

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Checks a release made by scripts/release.sh (its dist/ folder given) as a player gets it:
+#   - SHA256SUMS verifies the three files;
+#   - the zip holds the five files; unpacked into a copy of the demo game folder in a
+#     fresh Wine prefix, Rivalkit.exe opens it and, closed, writes what the Linux build
+#     writes on opening and closing (tests/tuning/golden/demo-unchanged);
+#   - the .deb holds the program, its desktop files, icons, language file and copyright
+#     file under /usr, depends on Qt, passes lintian without errors, and its rivalkit
+#     prints its version from an unpacked copy.
+set -euo pipefail
+dist="$(cd "$1" && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+version="$(sed -n 's/^project(Rivalkit VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+zip_file="$dist/Rivalkit-$version-windows-x64.zip"
+deb="$dist/rivalkit_${version}_amd64.deb"
+scratch="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() { echo "release check: $*" >&2; exit 1; }
+
+(cd "$dist" && sha256sum --check --quiet SHA256SUMS) || fail "SHA256SUMS does not verify"
+
+# The zip.
+listed="$(unzip -Z1 "$zip_file" | LC_ALL=C sort | tr '\n' ' ')"
+[ "$listed" = "LICENSE.txt README.txt Rivalkit.exe THIRD-PARTY-NOTICES.txt rivalkit.ini " ] ||
+  fail "the zip holds: $listed"
+game="$scratch/game"
+cp -R "$root/examples/demo-game" "$game"
+unzip -q "$zip_file" -d "$game"
+grep -q $'\r$' "$game/README.txt" || fail "README.txt lacks CR LF line ends"
+
+export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all
+WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i >/dev/null 2>&1
+wineserver -w
+display=95
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+(cd "$game" && exec wine Rivalkit.exe) >/dev/null 2>&1 &
+exe_pid=$!
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 && break
+  sleep 0.2
+done
+xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 ||
+  fail "Rivalkit.exe showed no window"
+# Closed as a player closes it: WM_CLOSE, so the window saves.
+wine taskkill /IM Rivalkit.exe >/dev/null 2>&1
+for _ in $(seq 100); do kill -0 "$exe_pid" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$exe_pid" 2>/dev/null && fail "Rivalkit.exe did not end when closed"
+wineserver -k 2>/dev/null || true
+for file in AIRacers.ini racetune.ini; do
+  cmp -s "$game/AI/$file" "$root/tests/tuning/golden/demo-unchanged/$file" ||
+    fail "Rivalkit.exe from the zip wrote another AI/$file than the Linux build"
+done
+
+# The Debian package.
+contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
+for path in ./usr/bin/rivalkit ./usr/share/applications/org.example.Rivalkit.desktop \
+  ./usr/share/metainfo/org.example.Rivalkit.metainfo.xml \
+  ./usr/share/icons/hicolor/256x256/apps/org.example.Rivalkit.png \
+  ./usr/share/icons/hicolor/scalable/apps/org.example.Rivalkit.svg \
+  ./usr/share/rivalkit/rivalkit.ini ./usr/share/doc/rivalkit/copyright \
+  ./usr/share/doc/rivalkit/changelog.gz; do
+  grep -qx -- "$path" <<<"$contents" || fail "the package lacks $path"
+done
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt"
+dpkg-deb -x "$deb" "$scratch/deb"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$scratch/deb/usr/bin/rivalkit" --version |
+  grep -q "^Rivalkit " || fail "the packaged rivalkit does not print its version"
+if command -v lintian >/dev/null; then
+  errors="$(lintian --tag-display-limit 0 "$deb" | grep '^E:' || true)"
+  [ -z "$errors" ] || fail "lintian: $errors"
+fi
+echo "release checked: sums, the zip under Wine on the demo folder, the Debian package"
