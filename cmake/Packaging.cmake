@@ -10,11 +10,12 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "changes how the computer-driven cars of Need for Speed: Hot Pursuit 2 drive")
 set(CPACK_PACKAGE_DESCRIPTION
   "Rivalkit changes the opponents of the racing game Need for Speed:\n\
-Hot Pursuit 2: their driving attitude in normal races and in the cop mode, the\n\
-attitude and speed of the oncoming traffic, the top speed of the police\n\
-helicopter, and the speed factors of each difficulty level. It reads the game's AI files when it\n\
-starts and writes them back when its window is closed; every line it does not\n\
-manage stays as it was. It works on games installed under Wine or Proton.")
+Hot Pursuit 2: their driving attitude in normal races and in the cop\n\
+mode, the attitude and speed of the oncoming traffic, the top speed of\n\
+the police helicopter, and the speed factors of each difficulty level.\n\
+It reads the game's AI files when it starts and writes them back when\n\
+its window is closed; every line it does not manage stays as it was.\n\
+It works on games installed under Wine or Proton.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
