@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds Rivalkit and passes every test: the core and window tests (the kill test among
 # them), then a short fuzz run shared by the two fuzz targets, the profile-file engine and
-# the loading and saving passes, and last Rivalkit.exe's tests under Wine. FUZZ_SECONDS sets
-# the fuzz run's length in all (default 30).
+# the loading and saving passes, then Rivalkit.exe's tests under Wine, and last the release
+# as a player gets it. FUZZ_SECONDS sets the fuzz run's length in all (default 30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
-scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}" \
+  "${RELEASE_TEST_PACKAGES[@]}"
 
 # Every warning is an error here.
 cmake --preset werror
@@ -34,5 +35,15 @@ if [ "${RIVALKIT_SKIP_WINDOWS:-0}" != 1 ]; then
 else
   echo "windows: left out (RIVALKIT_SKIP_WINDOWS=1)"
 fi
+# The release as a player gets it: the zip's exe under Wine, the Debian package.
+# RIVALKIT_SKIP_RELEASE=1 leaves it out; the double build of release.sh --check stays out.
+release_checked=0
+if [ "${RIVALKIT_SKIP_RELEASE:-0}" != 1 ] && [ "${RIVALKIT_SKIP_WINDOWS:-0}" != 1 ]; then
+  scripts/release.sh
+  tests/release/release-check.sh dist
+  release_checked=1
+else
+  echo "release: left out"
+fi
 echo "fuzz: both targets ran ${FUZZ_SECONDS:-30} seconds in all and found nothing"
-echo "tests: $((passed + windows)) passed, 0 failed, $((skipped + windows_skipped)) skipped"
+echo "tests: $((passed + windows + release_checked)) passed, 0 failed, $((skipped + windows_skipped)) skipped"
