@@ -41,6 +41,11 @@ fs::path ResolveGamePath(std::string_view windowsPath) {
     start = end + 1;
   }
 
+  // Mostly the name is spelled as the folder spells it: one look settles that.
+  fs::path exactPath = result;
+  for (std::string_view part : parts) exactPath /= std::string(part);
+  if (EntryExists(exactPath)) return exactPath;
+
   bool matching = true;  // once a part is missing, nothing below it exists
   for (std::string_view part : parts) {
     const fs::path exact = result / std::string(part);

@@ -23,19 +23,20 @@ ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes) {
   system::InputFile file;
   const ReadOutcome opened = file.Open(path);
   if (opened != ReadOutcome::Read) return opened;
-  // Straight into memory of the size the folder reports, and one byte more, so that the
-  // end shows without moving the bytes; a file that grows meanwhile is read on.
+  // Straight into memory of the size the folder reports, and one byte more, so that a
+  // short read shows the end without another call; a file that grows meanwhile is read on.
   bytes.resize(file.Size() + 1);
   size_t done = 0;
   for (;;) {
-    if (done == bytes.size()) bytes.resize(done * 2);
-    const std::optional<size_t> got = file.Read(bytes.data() + done, bytes.size() - done);
+    const size_t wanted = bytes.size() - done;
+    const std::optional<size_t> got = file.Read(bytes.data() + done, wanted);
     if (!got) {
       bytes.clear();
       return ReadOutcome::Failed;
     }
-    if (*got == 0) break;
     done += *got;
+    if (*got == 0 || *got < wanted) break;
+    bytes.resize(bytes.size() * 2);
   }
   bytes.resize(done);
   return ReadOutcome::Read;

@@ -127,7 +127,9 @@ bool SaveFile::KeepMetadataOf(const fs::path& old) {
   if (::stat(old.c_str(), &info) != 0) return errno == ENOENT;
   // The owner first: changing it may clear set-id bits that fchmod then restores.
   // Only root may give a file away, so a failure here is no error.
-  if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
+  static const uid_t user = ::geteuid();
+  static const gid_t group = ::getegid();
+  if (info.st_uid != user || info.st_gid != group) {
     [[maybe_unused]] int ignored = ::fchown(file_, info.st_uid, info.st_gid);
   }
   return ::fchmod(file_, info.st_mode & 07777) == 0;
