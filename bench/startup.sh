@@ -33,8 +33,7 @@ cleanup() {
 trap cleanup EXIT
 cp -R examples/demo-game/. "$scratch/"
 
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+display="$(free_display 90)"
 Xvfb ":$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb

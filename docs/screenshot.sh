@@ -11,6 +11,7 @@
 # RIVALKIT_BIN names the program (default: the release build, else the dev build).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/scripts/common.sh"
 dpi="${1:-96}"
 out="${2:-$root/docs/rivalkit.png}"
 page="${3:-0}"
@@ -41,8 +42,7 @@ cp -R "$root/examples/demo-game/." "$scratch/"
 cp "$root/resources/rivalkit.ini" "$scratch/"
 
 # A free display number.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+display="$(free_display 90)"
 Xvfb ":$display" -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$display"

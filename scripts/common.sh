@@ -47,3 +47,13 @@ declare -A PACKAGE_NAMES=(
   [lintian]="lintian lintian"
   [unzip]="unzip unzip"
 )
+
+# Prints the first free X display number from the one given on (default 90), for a
+# virtual X server of a script's own.
+free_display() {
+  local display="${1:-90}"
+  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+  done
+  echo "$display"
+}

@@ -10,6 +10,7 @@
 set -euo pipefail
 dist="$(cd "$1" && pwd)"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+. "$root/scripts/common.sh"
 version="$(sed -n 's/^project(Rivalkit VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 zip_file="$dist/Rivalkit-$version-windows-x64.zip"
 deb="$dist/rivalkit_${version}_amd64.deb"
@@ -36,8 +37,7 @@ grep -q $'\r$' "$game/README.txt" || fail "README.txt lacks CR LF line ends"
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all
 WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i >/dev/null 2>&1
 wineserver -w
-display=95
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+display="$(free_display 95)"
 Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$display"
