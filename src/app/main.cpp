@@ -125,13 +125,10 @@ int main(int argc, char* argv[]) {
   frmMain.Behaviour().SetInstalledLanguageFile(rivalkit::window::InstalledLanguageFile(
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
   QApplication::setWindowIcon(frmMain.windowIcon());
+  frmMain.Create();
   rivalkit::ui::QuitAfterFirstPaint quitAfterPaint;
   if (qEnvironmentVariableIsSet("RIVALKIT_QUIT_AFTER_PAINT"))
     frmMain.installEventFilter(&quitAfterPaint);
   frmMain.show();
-  // A quit request made while the window was created ends the program here, before the
-  // loop, when a box shown after it already used it up; the window is never closed,
-  // so nothing is saved.
-  if (desktop.QuitRequested()) return 0;
-  return QApplication::exec();
+  return desktop.Exec();
 }

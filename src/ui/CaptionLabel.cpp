@@ -17,7 +17,6 @@ void CaptionLabel::setText(const QString& text) {
   text_ = text;
   const QString shown = ShownText(text);
   setAccessibleName(shown);
-  if (describedControl_) describedControl_->setAccessibleName(shown);
   update();
 }
 
@@ -29,11 +28,6 @@ void CaptionLabel::setAlignment(Qt::Alignment alignment) {
 void CaptionLabel::setWordWrap(bool wrap) {
   wordWrap_ = wrap;
   update();
-}
-
-void CaptionLabel::setDescribedControl(QWidget* control) {
-  describedControl_ = control;
-  if (control) control->setAccessibleName(ShownText(text_));
 }
 
 QString CaptionLabel::ShownText(const QString& caption) {

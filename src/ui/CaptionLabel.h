@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFrame>
-#include <QPointer>
 #include <QString>
 
 namespace rivalkit::ui {
@@ -21,9 +20,6 @@ class CaptionLabel : public QFrame {
   void setAlignment(Qt::Alignment alignment);
   void setWordWrap(bool wrap);
 
-  // The control this label names: it carries the label's text as its accessible name.
-  void setDescribedControl(QWidget* control);
-
   // The text as shown: "&" markers removed, "&&" as one "&".
   static QString ShownText(const QString& caption);
 
@@ -42,7 +38,6 @@ class CaptionLabel : public QFrame {
   QString text_;
   Qt::Alignment alignment_ = Qt::AlignLeft;
   bool wordWrap_ = false;
-  QPointer<QWidget> describedControl_;
 };
 
 // A help text: a fixed box with a single border on the tooltip colour, wrapped at words.

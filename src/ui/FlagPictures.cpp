@@ -9,8 +9,7 @@ namespace rivalkit::ui {
 namespace {
 
 QImage ToImage(const window::FlagPicture& flag) {
-  QImage picture(window::FlagPicture::kWidth, window::FlagPicture::kHeight,
-                 QImage::Format_RGB32);
+  QImage picture(window::FlagPicture::kWidth, window::FlagPicture::kHeight, QImage::Format_RGB32);
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, 0xFF000000 | flag.At(x, y));
   }
@@ -19,12 +18,8 @@ QImage ToImage(const window::FlagPicture& flag) {
 
 }  // namespace
 
-QImage GermanFlag() {
-  return ToImage(window::GermanFlag());
-}
-
-QImage UnitedKingdomFlag() {
-  return ToImage(window::UnitedKingdomFlag());
+QImage FlagImage(window::Control button) {
+  return ToImage(window::FlagOf(button));
 }
 
 QPixmap WithTransparentBottomLeft(const QImage& picture) {

@@ -1,10 +1,12 @@
 #include "ui/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -22,6 +24,10 @@
 #include "ui/Cp1252.h"
 #include "ui/FlagPictures.h"
 #include "ui/TrackBar.h"
+#include "ui/WindowFontFace.h"
+#include "window/ControlLooks.h"
+#include "window/FlagPictures.h"
+#include "window/Focus.h"
 #include "window/WindowTexts.h"
 
 // The program's icon, compiled in: read from a file, even a built-in format has Qt load
@@ -37,27 +43,6 @@ namespace {
 using window::Control;
 using window::ControlDefinition;
 using window::ControlKind;
-
-const QColor kLinkColour(0, 0, 255);
-const QColor kLinkHoverColour(255, 0, 0);
-
-// The single-line texts the window font has to fit, each with its box's design width:
-// the labels' texts and the widest caption of each value label.
-std::vector<FittingText> TextsToFit() {
-  std::vector<FittingText> fitting;
-  for (const ControlDefinition& row : window::ControlTable()) {
-    const bool singleLine = row.kind == ControlKind::Label || row.kind == ControlKind::ValueLabel ||
-                            row.kind == ControlKind::StaticText;
-    if (!singleLine || row.covered || row.fontHeight != 0 || row.place.width == 0) continue;
-    fitting.push_back({FromCp1252(row.text), row.place.width});
-    if (row.kind == ControlKind::ValueLabel) {
-      const auto widest = std::to_string(DefinitionOf(*row.slider).maximum);
-      fitting.push_back({FromCp1252(std::string(row.prefix) + " " + widest + std::string(row.unit)),
-                         row.place.width});
-    }
-  }
-  return fitting;
-}
 
 int ScreenDpi() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -76,9 +61,10 @@ Qt::Alignment AlignmentOf(window::Alignment alignment) {
   return Qt::AlignLeft;
 }
 
-void SetForeground(QWidget* widget, const QColor& colour) {
+void SetForeground(QWidget* widget, window::TextColour colour) {
+  const window::Rgb rgb = window::ColourOf(colour);
   QPalette colours = widget->palette();
-  colours.setColor(QPalette::WindowText, colour);
+  colours.setColor(QPalette::WindowText, QColor(rgb.red, rgb.green, rgb.blue));
   widget->setPalette(colours);
 }
 
@@ -118,10 +104,10 @@ MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      windowFont_(ChooseWindowFont(ScreenDpi(), TextsToFit())),
-      scale_(ClassicLineHeight(ScreenDpi())),
+      windowFont_(MakeWindowFont(ScreenDpi())),
+      scale_(window::ClassicLineHeight(ScreenDpi())),
       behaviour_(*this, desktop) {
-  auto* style = new ClassicStyle(scale_.Scale(20));
+  auto* style = new ClassicStyle(window::kSliderThumbLength);
   style->setParent(this);
   setStyle(style);
   setPalette(style->standardPalette());
@@ -130,12 +116,7 @@ MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
   for (const ControlDefinition& row : window::ControlTable()) {
     widgets_[static_cast<size_t>(row.id)] = Make(row);
   }
-  for (const ControlDefinition& row : window::ControlTable()) {
-    if (row.names) Get<CaptionLabel>(row.id)->setDescribedControl(Widget(*row.names));
-    if (!row.accessibleName.empty())
-      Widget(row.id)->setAccessibleName(FromCp1252(row.accessibleName));
-    Wire(row);
-  }
+  for (const ControlDefinition& row : window::ControlTable()) Wire(row);
 
   // A widget's style does not pass to its children, so every control takes it here;
   // the lists' drop-downs are made now so that they take it too.
@@ -147,13 +128,56 @@ MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
     list->resize(list->width(),
                  std::max(QFontMetrics(windowFont_).height() + 8, list->sizeHint().height()));
   }
-  Get<QTabWidget>(Control::tabSpeedDiff)->setCurrentIndex(0);
+  auto* pages = Get<QTabWidget>(Control::tabSpeedDiff);
+  pages->setCurrentIndex(0);
   SetTabOrder();
+  // Ctrl+Tab reaches the page control from the control holding the focus.
+  pages->installEventFilter(this);
+}
 
-  behaviour_.FormCreate();
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  auto* pages = Get<QTabWidget>(Control::tabSpeedDiff);
+  if (watched == pages && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        (key->modifiers() & Qt::ControlModifier)) {
+      const bool backwards =
+          key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+      TurnPage(window::NextPage(static_cast<size_t>(pages->currentIndex()), backwards));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::TurnPage(size_t index) {
+  const Control focused = ControlOf(QApplication::focusWidget());
+  Get<QTabWidget>(Control::tabSpeedDiff)->setCurrentIndex(static_cast<int>(index));
+  const Control next = window::FocusAfterPageTurn(focused, window::PageAt(index));
+  if (next != Control::frmMain) FocusWidget(next)->setFocus(Qt::TabFocusReason);
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::Create() {
+  behaviour_.FormCreate();
+  FocusWidget(window::FirstFocus())->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* MainWindow::FocusWidget(Control control) const {
+  // The page control takes the focus on its tabs.
+  if (control == Control::tabSpeedDiff) return Get<QTabWidget>(control)->tabBar();
+  return Widget(control);
+}
+
+Control MainWindow::ControlOf(const QWidget* widget) const {
+  for (; widget; widget = widget->parentWidget()) {
+    if (widget == FocusWidget(Control::tabSpeedDiff)) return Control::tabSpeedDiff;
+    const auto at = std::find(widgets_.begin(), widgets_.end(), widget);
+    if (at != widgets_.end()) return static_cast<Control>(at - widgets_.begin());
+  }
+  return Control::frmMain;
+}
 
 // ---------------------------------------------------------------------------------
 // Building the window from the table
@@ -162,24 +186,22 @@ QWidget* MainWindow::Make(const ControlDefinition& row) {
   QWidget* parent = row.id == Control::frmMain ? nullptr : Widget(row.parent);
   const QString name =
       QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size()));
-  const QRect place =
-      scale_.Place(row.place.left, row.place.top, row.place.width, row.place.height);
+  const QRect place = ToQRect(scale_.Scale(row.place));
   QWidget* widget = nullptr;
   switch (row.kind) {
     case ControlKind::Window:
       setWindowTitle(FromCp1252(row.text));
       setWindowIcon(QIcon(QPixmap(classic_icon::rivalkit)));
       setFixedSize(place.size());
-      move(222, 126);
+      move(window::kWindowLeft, window::kWindowTop);
       widget = this;
       break;
     case ControlKind::FlagButton: {
       auto* button = new QToolButton(parent);
       button->setAutoRaise(true);
       button->setFocusPolicy(Qt::NoFocus);
-      button->setIcon(QIcon(WithTransparentBottomLeft(
-          row.id == Control::SpeedButton1 ? GermanFlag() : UnitedKingdomFlag())));
-      button->setIconSize(QSize(30, 21));
+      button->setIcon(QIcon(WithTransparentBottomLeft(FlagImage(row.id))));
+      button->setIconSize(QSize(window::FlagPicture::kWidth, window::FlagPicture::kHeight));
       widget = button;
       break;
     }
@@ -212,7 +234,7 @@ QWidget* MainWindow::Make(const ControlDefinition& row) {
         linkFont.setUnderline(true);
         label->setFont(linkFont);
         label->setCursor(Qt::PointingHandCursor);
-        SetForeground(label, kLinkColour);
+        SetForeground(label, window::TextColour::Link);
       }
       widget = label;
       break;
@@ -268,27 +290,28 @@ QWidget* MainWindow::Make(const ControlDefinition& row) {
 }
 
 void MainWindow::Wire(const ControlDefinition& row) {
+  // What a click or the mouse does to a control is the behaviour's to look up.
   const Control id = row.id;
   switch (row.kind) {
     case ControlKind::FlagButton:
       connect(Get<QToolButton>(id), &QToolButton::clicked, this,
-              [this, id] { behaviour_.SpeedButton1Click(id); });
+              [this, id] { behaviour_.Click(id); });
       break;
+    case ControlKind::Label:
+    case ControlKind::ValueLabel:
+    case ControlKind::StaticText: {
+      auto* label = Get<CaptionLabel>(id);
+      connect(label, &CaptionLabel::clicked, this, [this, id] { behaviour_.Click(id); });
+      connect(label, &CaptionLabel::mouseEntered, this, [this, id] { behaviour_.MouseEnter(id); });
+      connect(label, &CaptionLabel::mouseLeft, this, [this, id] { behaviour_.MouseLeave(id); });
+      break;
+    }
     case ControlKind::Slider:
       connect(Get<TrackBar>(id), &TrackBar::changed, this,
               [this, id] { behaviour_.SliderChange(id); });
       break;
     default:
       break;
-  }
-  if (id == Control::lblMail) {
-    connect(Get<CaptionLabel>(id), &CaptionLabel::clicked, this,
-            [this] { behaviour_.lblMailClick(); });
-  } else if (id == Control::lblURL) {
-    auto* link = Get<CaptionLabel>(id);
-    connect(link, &CaptionLabel::clicked, this, [this] { behaviour_.lblURLClick(); });
-    connect(link, &CaptionLabel::mouseEntered, this, [this] { behaviour_.lblURLMouseEnter(); });
-    connect(link, &CaptionLabel::mouseLeft, this, [this] { behaviour_.lblURLMouseLeave(); });
   }
 }
 
@@ -297,8 +320,7 @@ void MainWindow::SetTabOrder() {
   // control, then the lists, sliders and memo of the page shown.
   QWidget* previous = nullptr;
   for (Control stop : window::TabStops()) {
-    QWidget* widget =
-        stop == Control::tabSpeedDiff ? Get<QTabWidget>(stop)->tabBar() : Widget(stop);
+    QWidget* widget = FocusWidget(stop);
     if (previous) QWidget::setTabOrder(previous, widget);
     previous = widget;
   }
@@ -326,8 +348,11 @@ void MainWindow::SetTabText(Control page, std::string_view text) {
 }
 
 void MainWindow::SetTextColour(Control control, window::TextColour colour) {
-  SetForeground(Widget(control),
-                colour == window::TextColour::LinkHover ? kLinkHoverColour : kLinkColour);
+  SetForeground(Widget(control), colour);
+}
+
+void MainWindow::SetAccessibleName(Control control, std::string_view name) {
+  Widget(control)->setAccessibleName(FromCp1252(name));
 }
 
 int32_t MainWindow::SliderPosition(Control slider) const {

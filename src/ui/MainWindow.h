@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "ui/LayoutScale.h"
+#include "window/DesignScale.h"
 #include "window/Desktop.h"
 #include "window/MainWin.h"
 #include "window/WindowView.h"
@@ -16,10 +16,13 @@ class MainWindow : public QWidget, public window::WindowView {
   Q_OBJECT
 
  public:
-  // Builds the controls, then runs the creation event: the game files are checked and
-  // loaded before this returns.
+  // Builds the controls; nothing is read yet.
   explicit MainWindow(window::Desktop& desktop, QWidget* parent = nullptr);
   ~MainWindow() override;
+
+  // Runs the creation event, which may show boxes: the game files are checked and
+  // loaded before this returns. Then the window can be shown.
+  void Create();
 
   QWidget* Widget(window::Control control) const { return widgets_[static_cast<size_t>(control)]; }
   template <class T>
@@ -27,13 +30,14 @@ class MainWindow : public QWidget, public window::WindowView {
     return static_cast<T*>(Widget(control));
   }
   window::TfrmMain& Behaviour() { return behaviour_; }
-  const LayoutScale& Scale() const { return scale_; }
+  const window::DesignScale& Scale() const { return scale_; }
 
   // The view.
   std::string Text(window::Control control) const override;
   void SetText(window::Control control, std::string_view text) override;
   void SetTabText(window::Control page, std::string_view text) override;
   void SetTextColour(window::Control control, window::TextColour colour) override;
+  void SetAccessibleName(window::Control control, std::string_view name) override;
   int32_t SliderPosition(window::Control slider) const override;
   void SetSliderPosition(window::Control slider, int32_t position) override;
   std::string ListText(window::Control list) const override;
@@ -43,14 +47,20 @@ class MainWindow : public QWidget, public window::WindowView {
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* Make(const window::ControlDefinition& row);
   void Wire(const window::ControlDefinition& row);
   void SetTabOrder();
+  // Shows a page; a focus on the page turned away goes along to it.
+  void TurnPage(size_t index);
+  // The widget that takes the focus for a control, and the control a widget belongs to.
+  QWidget* FocusWidget(window::Control control) const;
+  window::Control ControlOf(const QWidget* widget) const;
 
   QFont windowFont_;
-  LayoutScale scale_;
+  window::DesignScale scale_;
   std::array<QWidget*, window::kControlCount> widgets_{};
   window::TfrmMain behaviour_;
 };

@@ -49,10 +49,14 @@ void QtDesktop::ShowError(std::string_view text, std::string_view caption) {
 
 void QtDesktop::RequestQuit() {
   // exit() rather than quit(): quit() would close the windows first, and closing the
-  // main window saves. Queued, because the request may come before the loop runs.
+  // main window saves. It ends a loop that runs; a later loop sees the flag.
   quitRequested_ = true;
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  QCoreApplication::exit(0);
+}
+
+int QtDesktop::Exec() {
+  if (quitRequested_) return 0;
+  return QApplication::exec();
 }
 
 void QtDesktop::OpenLink(std::string_view target) {

@@ -13,10 +13,9 @@ class QtDesktop : public window::Desktop {
   void RequestQuit() override;
   void OpenLink(std::string_view target) override;
 
-  // True once RequestQuit ran. A modal box opened after the request ends the request's
-  // event loop early, as on Windows, so the program entry checks this before it starts
-  // its own loop.
-  bool QuitRequested() const { return quitRequested_; }
+  // Runs the event loop until a quit request. A request made before, while the window
+  // was created, stands until the loop would start, so the loop then ends at once.
+  int Exec();
 
  private:
   bool quitRequested_ = false;

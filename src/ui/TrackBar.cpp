@@ -1,5 +1,7 @@
 #include "ui/TrackBar.h"
 
+#include "window/ControlLooks.h"
+
 namespace rivalkit::ui {
 
 TrackBar::TrackBar(int minimum, int maximum, int initial, QWidget* parent)
@@ -7,9 +9,9 @@ TrackBar::TrackBar(int minimum, int maximum, int initial, QWidget* parent)
   setRange(minimum, maximum);
   setValue(initial);
   setTickPosition(QSlider::TicksBelow);
-  setTickInterval(1);
-  setSingleStep(1);
-  setPageStep(2);
+  setTickInterval(window::kSliderTickEvery);
+  setSingleStep(window::kSliderLineStep);
+  setPageStep(window::kSliderPageStep);
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QSlider::valueChanged, this, [this] {
     if (!assigning_) emit changed();

@@ -90,6 +90,14 @@ enum class Alignment : uint8_t { Left, Centre, Right };
 // Which caption handler a slider's change runs.
 enum class CaptionGroup : uint8_t { None, Speeds, Factors };
 
+// What a click on a control does.
+enum class ClickAction : uint8_t {
+  None,
+  SwitchLanguage,  // the flags: SpeedButton1 German, SpeedButton2 English
+  OpenMailLink,    // opens the covered mail link's caption
+  OpenOwnLink,     // opens the control's own caption
+};
+
 // Left, top, width and height in design pixels: 120 dots per inch, where "0" of the
 // window font is 16 pixels high.
 struct Place {
@@ -132,6 +140,11 @@ struct ControlDefinition {
   std::optional<Control> names = {};
   // Controls no label names: their accessible name.
   std::string_view accessibleName = {};
+  // Pages: their index in the page control.
+  int page = -1;
+  ClickAction click = ClickAction::None;
+  // The caption turns the hover colour while the mouse is over it.
+  bool hotTracked = false;
 };
 
 inline constexpr size_t kControlCount = static_cast<size_t>(Control::Label4) + 1;
@@ -141,10 +154,15 @@ std::span<const ControlDefinition, kControlCount> ControlTable();
 
 const ControlDefinition& DefinitionOf(Control control);
 
-// The slider and the value label of a setting.
+// The slider and the value label of a setting, and the list of an attitude.
 Control SliderControl(Slider slider);
 Control ValueLabelOf(Slider slider);
 Control ListControl(AttitudeList list);
+
+// The pages of the page control, by index, and the page a control lies on.
+inline constexpr size_t kPageCount = 4;
+Control PageAt(size_t index);
+std::optional<Control> PageOf(Control control);
 
 // Whether the Tab key stops at controls of this kind.
 constexpr bool IsTabStop(ControlKind kind) {

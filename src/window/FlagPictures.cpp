@@ -65,4 +65,8 @@ FlagPicture UnitedKingdomFlag() {
   return picture;
 }
 
+FlagPicture FlagOf(Control button) {
+  return button == Control::SpeedButton1 ? GermanFlag() : UnitedKingdomFlag();
+}
+
 }  // namespace rivalkit::window

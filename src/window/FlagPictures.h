@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "window/Controls.h"
+
 namespace rivalkit::window {
 
 // A 30 x 21 picture of a language button, row by row from the top, each pixel as
@@ -19,5 +21,8 @@ struct FlagPicture {
 
 FlagPicture GermanFlag();
 FlagPicture UnitedKingdomFlag();
+
+// The picture on a flag button: German on SpeedButton1, English on the other.
+FlagPicture FlagOf(Control button);
 
 }  // namespace rivalkit::window

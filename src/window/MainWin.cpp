@@ -24,7 +24,8 @@ TfrmMain::TfrmMain(WindowView& view, Desktop& desktop) : view_(view), desktop_(d
 // Lifecycle
 
 void TfrmMain::FormCreate() {
-  view_.SetText(Control::txtProgInfo, view_.Text(Control::frmMain));
+  NameControls();
+  SetCaption(Control::txtProgInfo, view_.Text(Control::frmMain));
   if (!InGameFolder()) {
     desktop_.ShowMessage(kNotInGameFolder, kStartErrorCaption);
     desktop_.RequestQuit();
@@ -63,6 +64,30 @@ void TfrmMain::SliderChange(Control slider) {
   RebuildCaptions(DefinitionOf(slider).group);
 }
 
+void TfrmMain::Click(Control control) {
+  switch (DefinitionOf(control).click) {
+    case ClickAction::SwitchLanguage:
+      SpeedButton1Click(control);
+      break;
+    case ClickAction::OpenMailLink:
+      lblMailClick();
+      break;
+    case ClickAction::OpenOwnLink:
+      lblURLClick();
+      break;
+    case ClickAction::None:
+      break;
+  }
+}
+
+void TfrmMain::MouseEnter(Control control) {
+  if (DefinitionOf(control).hotTracked) lblURLMouseEnter();
+}
+
+void TfrmMain::MouseLeave(Control control) {
+  if (DefinitionOf(control).hotTracked) lblURLMouseLeave();
+}
+
 void TfrmMain::ShowMessage(std::string_view text, std::string_view caption) {
   desktop_.ShowMessage(text, caption);
 }
@@ -95,7 +120,23 @@ void TfrmMain::SetText(AttitudeList list, std::string_view text) {
 }
 
 // ---------------------------------------------------------------------------------
-// Value captions
+// Captions and names
+
+void TfrmMain::SetCaption(Control control, std::string_view text) {
+  view_.SetText(control, text);
+  if (const std::optional<Control> named = DefinitionOf(control).names) {
+    view_.SetAccessibleName(*named, ShownCaption(text));
+  }
+}
+
+void TfrmMain::NameControls() {
+  // Screen readers read a list or slider by the label beside it; the stacking of the
+  // design does not tell them which one, so every one is named outright.
+  for (const ControlDefinition& row : ControlTable()) {
+    if (row.names) view_.SetAccessibleName(*row.names, ShownCaption(view_.Text(row.id)));
+    if (!row.accessibleName.empty()) view_.SetAccessibleName(row.id, row.accessibleName);
+  }
+}
 
 void TfrmMain::RebuildCaptions(CaptionGroup group) {
   // In the order of the sliders, which is the order of the captions' table.
@@ -104,8 +145,8 @@ void TfrmMain::RebuildCaptions(CaptionGroup group) {
     const Control control = SliderControl(slider);
     if (DefinitionOf(control).group != group) continue;
     const Control label = ValueLabelOf(slider);
-    view_.SetText(label, captionPrefixes_[i] + " " + std::to_string(Position(slider)) +
-                             std::string(DefinitionOf(label).unit));
+    SetCaption(label, captionPrefixes_[i] + " " + std::to_string(Position(slider)) +
+                          std::string(DefinitionOf(label).unit));
   }
 }
 
@@ -161,7 +202,7 @@ void TfrmMain::ApplyLanguage() {
     if (DefinitionOf(control).kind == ControlKind::Page) {
       view_.SetTabText(control, languageStrings_[i]);
     } else {
-      view_.SetText(control, languageStrings_[i]);
+      SetCaption(control, languageStrings_[i]);
     }
   }
   for (const ControlDefinition& row : ControlTable()) {

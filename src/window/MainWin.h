@@ -40,6 +40,11 @@ class TfrmMain : public Settings, private UserNotices {
   bool FormClose();
   // A slider's change: each move by the user, also one that keeps the position.
   void SliderChange(Control slider);
+  // A click on a control, and the mouse entering and leaving it: each runs what the
+  // control's row says, if anything.
+  void Click(Control control);
+  void MouseEnter(Control control);
+  void MouseLeave(Control control);
 
   void trbTrafficChange();
   void trbRacerChange();
@@ -68,6 +73,9 @@ class TfrmMain : public Settings, private UserNotices {
   void ShowMessage(std::string_view text, std::string_view caption) override;
   void ShowError(std::string_view text) override;
   void RebuildCaptions(CaptionGroup group);
+  // Sets a caption; a label's caption is also the name of the control it names.
+  void SetCaption(Control control, std::string_view text);
+  void NameControls();
 
   WindowView& view_;
   Desktop& desktop_;

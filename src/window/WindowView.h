@@ -23,6 +23,8 @@ class WindowView {
   // The caption of a page's tab.
   virtual void SetTabText(Control page, std::string_view text) = 0;
   virtual void SetTextColour(Control control, TextColour colour) = 0;
+  // The name a screen reader reads for a control, as shown (no "&" markers).
+  virtual void SetAccessibleName(Control control, std::string_view name) = 0;
 
   virtual int32_t SliderPosition(Control slider) const = 0;
   // Moves the slider to a position inside its range, firing nothing: the change event

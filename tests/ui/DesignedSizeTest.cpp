@@ -6,7 +6,7 @@
 
 #include "WindowTestSupport.h"
 #include "support/GameFolders.h"
-#include "ui/LayoutScale.h"
+#include "window/DesignScale.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
@@ -18,23 +18,6 @@ class DesignedSizeTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void classicLineHeight_data() {
-    QTest::addColumn<int>("dpi");
-    QTest::addColumn<int>("lineHeight");
-    QTest::newRow("72 dpi takes the smallest size") << 72 << 13;
-    QTest::newRow("96 dpi") << 96 << 13;
-    QTest::newRow("120 dpi, the design") << 120 << 16;
-    QTest::newRow("144 dpi") << 144 << 20;
-    QTest::newRow("168 dpi stays on the 144 size") << 168 << 20;
-    QTest::newRow("192 dpi") << 192 << 24;
-    QTest::newRow("past the largest size") << 384 << 49;
-  }
-  void classicLineHeight() {
-    QFETCH(int, dpi);
-    QFETCH(int, lineHeight);
-    QCOMPARE(ui::ClassicLineHeight(dpi), lineHeight);
-  }
-
   // The client area, and a window font whose "0" is as high as the classic face's.
   void windowAtScreenDensity() {
     const std::map<int, QSize> designed = {{96, QSize(550, 388)}, {120, QSize(677, 478)}};
@@ -47,13 +30,14 @@ class DesignedSizeTest : public QObject {
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     RecordingDesktop desktop;
     MainWindow window(desktop);
+    window.Create();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.size(), expected->second);
     QCOMPARE(window.contentsRect().size(), expected->second);
 
-    const int classic = ui::ClassicLineHeight(dpi);
-    QCOMPARE(window.Scale().FontHeight(), classic);
+    const int classic = window::ClassicLineHeight(dpi);
+    QCOMPARE(window.Scale().LineHeight(), classic);
     const QFontMetrics metrics(window.font());
     qInfo("%d dpi: %s %d px, stretch %d, line height %d", dpi,
           qPrintable(QFontInfo(window.font()).family()), window.font().pixelSize(),

@@ -58,6 +58,7 @@ class LanguageTest : public QObject {
                "[English]\r\nstr01=Opponents\r\nstr05=" + value.toStdString() + "\r\n");
     RecordingDesktop desktop;
     MainWindow window(desktop);
+    window.Create();
     window.show();
     QTest::mouseClick(window.Get<QToolButton>(Control::SpeedButton2), Qt::LeftButton);
     auto* label = window.Get<CaptionLabel>(Control::Label1);
@@ -77,6 +78,7 @@ class LanguageTest : public QObject {
     WriteBytes("rivalkit.ini", BundledLanguageFile());
     RecordingDesktop desktop;
     MainWindow window(desktop);
+    window.Create();
     window.show();
     for (Slider slider : {Slider::Traffic, Slider::Heli, Slider::Racer, Slider::SkillDiff,
                           Slider::SpreadFactor, Slider::DiffIntermediate}) {

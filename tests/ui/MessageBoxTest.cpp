@@ -62,6 +62,7 @@ class MessageBoxTest : public QObject {
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     RecordingDesktop quiet;
     MainWindow window(quiet);
+    window.Create();
     ui::QtDesktop desktop;
     SeenBox seen;
     CloseNextBox(seen);

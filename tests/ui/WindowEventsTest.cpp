@@ -1,6 +1,7 @@
 #include <QCloseEvent>
 #include <QEnterEvent>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "WindowTestSupport.h"
@@ -26,6 +27,7 @@ class WindowEventsTest : public QObject {
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     RecordingDesktop desktop;
     MainWindow window(desktop);
+    window.Create();
     QCOMPARE(window.Get<ui::CompletingComboBox>(Control::cbxPerp)->currentText(),
              QStringLiteral("angry"));
     QCOMPARE(window.Get<ui::CompletingComboBox>(Control::cbxPerp)->currentIndex(), 1);
@@ -40,6 +42,7 @@ class WindowEventsTest : public QObject {
     ScratchFolder folder;
     RecordingDesktop desktop;
     MainWindow window(desktop);
+    window.Create();
     QCOMPARE(Calls(desktop).size(), 2);
     QCOMPARE(Calls(desktop).last(), QStringLiteral("quit"));
   }
@@ -57,6 +60,7 @@ class WindowEventsTest : public QObject {
         "[Advanced_CopMode]\r\nRacer.OverallSpeedFactor=1.20\r\n");
     RecordingDesktop desktop;
     MainWindow window(desktop);
+    window.Create();
     QCOMPARE(window.Get<CaptionLabel>(Control::lblLapFactor)->text(), QStringLiteral("Lap Faktor"));
     window.show();
     QCOMPARE(window.Get<CaptionLabel>(Control::lblLapFactor)->text(),
@@ -79,6 +83,7 @@ class WindowEventsTest : public QObject {
                     fs::perm_options::remove);
     RecordingDesktop desktop;
     MainWindow window(desktop);
+    window.Create();
     window.show();
     window.Behaviour().SetPosition(Slider::Racer, 101);
     QVERIFY(!window.close());
@@ -100,12 +105,14 @@ class WindowEventsTest : public QObject {
     const auto before = FolderSnapshot();
     ui::QtDesktop desktop;
     MainWindow window(desktop);
+    window.Create();
     window.show();
     window.Behaviour().SetPosition(Slider::Racer, 120);
-    QVERIFY(!desktop.QuitRequested());
-    desktop.RequestQuit();
-    QVERIFY(desktop.QuitRequested());
-    QCOMPARE(QCoreApplication::exec(), 0);
+    // A request while the loop runs ends it; the request stands, so a loop started
+    // after it, as after one made during creation, ends at once.
+    QTimer::singleShot(0, &window, [&desktop] { desktop.RequestQuit(); });
+    QCOMPARE(desktop.Exec(), 0);
+    QCOMPARE(desktop.Exec(), 0);
     QVERIFY(window.isVisible());
     QCOMPARE(FolderSnapshot(), before);
   }
@@ -140,6 +147,7 @@ class WindowEventsTest : public QObject {
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     RecordingDesktop desktop;
     MainWindow window(desktop);
+    window.Create();
     window.show();
     const auto control = static_cast<Control>(slider);
     const Slider setting = *window::DefinitionOf(control).slider;
@@ -157,6 +165,7 @@ class WindowEventsTest : public QObject {
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     RecordingDesktop desktop;
     MainWindow window(desktop);
+    window.Create();
     auto* slider = window.Get<ui::TrackBar>(Control::trbSkillDiff);
     int changes = 0;
     connect(slider, &ui::TrackBar::changed, this, [&changes] { ++changes; });
@@ -179,6 +188,7 @@ class WindowEventsTest : public QObject {
     WriteBytes("rivalkit.ini", "[English]\r\nstr01=Opponents\r\n");
     RecordingDesktop desktop;
     MainWindow window(desktop);
+    window.Create();
     window.show();
     QTest::mouseClick(window.Get<QToolButton>(Control::SpeedButton2), Qt::LeftButton);
     QCOMPARE(window.Get<QTabWidget>(Control::tabSpeedDiff)->tabText(0),
@@ -202,6 +212,7 @@ class WindowEventsTest : public QObject {
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     RecordingDesktop desktop;
     MainWindow window(desktop);
+    window.Create();
     window.show();
     window.Get<QTabWidget>(Control::tabSpeedDiff)->setCurrentIndex(3);
     QTest::mouseClick(window.Widget(static_cast<Control>(label)), Qt::LeftButton);
@@ -214,6 +225,7 @@ class WindowEventsTest : public QObject {
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     RecordingDesktop desktop;
     MainWindow window(desktop);
+    window.Create();
     auto* link = window.Get<CaptionLabel>(Control::lblURL);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));

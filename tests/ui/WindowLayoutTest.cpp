@@ -16,6 +16,7 @@
 #include "ui/CompletingComboBox.h"
 #include "ui/FlagPictures.h"
 #include "ui/TrackBar.h"
+#include "ui/WindowFontFace.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
@@ -36,6 +37,7 @@ class WindowLayoutTest : public QObject {
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     desktop_ = new RecordingDesktop;
     window_ = new MainWindow(*desktop_);
+    window_->Create();
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_));
@@ -44,6 +46,25 @@ class WindowLayoutTest : public QObject {
     delete window_;
     delete desktop_;
     delete folder_;
+  }
+
+  // The first tab stop holds the focus from the start.
+  void startsOnThePageControl() { QCOMPARE(FocusName(*window_), QStringLiteral("tabSpeedDiff")); }
+
+  // Ctrl+Tab turns the pages; a focus on the page turned away goes to the page shown.
+  void ctrlTabTakesTheFocusAlong() {
+    auto* pages = window_->Get<QTabWidget>(Control::tabSpeedDiff);
+    window_->Widget(Control::trbHeli)->setFocus(Qt::TabFocusReason);
+    QStringList seen;
+    for (int turn = 0; turn < 4; ++turn) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+      QVERIFY(QApplication::focusWidget()->isVisible());
+      seen << QString::number(pages->currentIndex()) + " " + FocusName(*window_);
+    }
+    QCOMPARE(seen, (QStringList{"1 trbRacer", "2 trbClassFactor", "3 memCredits", "0 cbxRacer"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier);
+    QCOMPARE(FocusName(*window_), QStringLiteral("memCredits"));
+    pages->setCurrentIndex(0);
   }
 
   void places_data() {
@@ -75,8 +96,8 @@ class WindowLayoutTest : public QObject {
     QFETCH(QRect, design);
     auto* control = window_->findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(),
-             window_->Scale().Place(design.x(), design.y(), design.width(), design.height()));
+    QCOMPARE(control->geometry(), ui::ToQRect(window_->Scale().Scale(window::Place{
+                                      design.x(), design.y(), design.width(), design.height()})));
   }
 
   // The lists keep the height their font gives them, at their scaled place.
@@ -95,7 +116,7 @@ class WindowLayoutTest : public QObject {
 
   void windowFrame() {
     qInfo("window %dx%d, font line height %d", window_->width(), window_->height(),
-          window_->Scale().FontHeight());
+          window_->Scale().LineHeight());
     QCOMPARE(window_->objectName(), QStringLiteral("frmMain"));
     QCOMPARE(window_->size(), QSize(window_->Scale().Scale(677), window_->Scale().Scale(478)));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
@@ -251,8 +272,8 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(slider->tickInterval(), 1);
     QCOMPARE(slider->singleStep(), 1);
     QCOMPARE(slider->pageStep(), 2);
-    QCOMPARE(slider->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, slider),
-             window_->Scale().Scale(20));
+    // The thumb keeps its 20 pixels at every density.
+    QCOMPARE(slider->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, slider), 20);
   }
 
   void accessibleNames_data() {
@@ -271,17 +292,16 @@ class WindowLayoutTest : public QObject {
     QTest::newRow("trbSpreadFactor") << "trbSpreadFactor"
                                      << "lblSpreadFactor";
   }
-  // Each slider and list is named by its label, and follows the label's changes.
+  // Each slider and list is named by its label, also after the label's caption changed.
   void accessibleNames() {
     QFETCH(QString, control);
     QFETCH(QString, label);
     auto* widget = window_->findChild<QWidget*>(control);
     auto* caption = window_->findChild<CaptionLabel*>(label);
     QCOMPARE(widget->accessibleName(), caption->text());
-    const QString before = caption->text();
-    caption->setText(QStringLiteral("&Neu && anders"));
-    QCOMPARE(widget->accessibleName(), QStringLiteral("Neu & anders"));
-    caption->setText(before);
+    window_->Behaviour().trbTrafficChange();
+    window_->Behaviour().trbRacerChange();
+    QCOMPARE(widget->accessibleName(), caption->text());
   }
 
   void tabOrder_data() {
@@ -347,7 +367,7 @@ class WindowLayoutTest : public QObject {
     QFETCH(bool, german);
     QFETCH(QPoint, pixel);
     QFETCH(QColor, colour);
-    const QImage picture = german ? ui::GermanFlag() : ui::UnitedKingdomFlag();
+    const QImage picture = ui::FlagImage(german ? Control::SpeedButton1 : Control::SpeedButton2);
     QCOMPARE(picture.size(), QSize(30, 21));
     QCOMPARE(picture.pixelColor(pixel), colour);
     // The bottom-left colour is see-through everywhere it occurs.

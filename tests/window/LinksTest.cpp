@@ -37,4 +37,31 @@ TEST_F(WindowTest, PartnerLinkColourFollowsTheMouse) {
   EXPECT_TRUE(window::DefinitionOf(Control::lblSpecialInfo).hidden);
 }
 
+// Clicks and the mouse go by the control's row: the flags switch the language, the two
+// links open, and only the partner address follows the mouse; other controls do nothing.
+TEST_F(WindowTest, ClicksAndHoverGoByTheTable) {
+  OpenWindow window;
+  for (Control control : {Control::lblMail, Control::lblURL, Control::Label4, Control::lblMailLink,
+                          Control::txtProgInfo, Control::trbRacer}) {
+    window.behaviour.Click(control);
+  }
+  EXPECT_EQ(window.view.calls, (std::vector<std::string>{"open mailto:rivalkit@example.org",
+                                                         "open http://example.org"}));
+  window.behaviour.MouseEnter(Control::lblMail);
+  EXPECT_EQ(window.view.colours.at(Control::lblMail), TextColour::Link);
+  window.behaviour.MouseEnter(Control::lblURL);
+  EXPECT_EQ(window.view.colours.at(Control::lblURL), TextColour::LinkHover);
+  window.behaviour.MouseLeave(Control::Label4);
+  EXPECT_EQ(window.view.colours.at(Control::lblURL), TextColour::LinkHover);
+  window.behaviour.MouseLeave(Control::lblURL);
+  EXPECT_EQ(window.view.colours.at(Control::lblURL), TextColour::Link);
+}
+
+TEST_F(WindowTest, FlagClickSwitchesTheLanguage) {
+  WriteBytes("rivalkit.ini", "[English]\r\nstr01=Opponents\r\n");
+  OpenWindow window;
+  window.behaviour.Click(Control::SpeedButton2);
+  EXPECT_EQ(window.view.tabs.at(Control::tabAttitude), "Opponents");
+}
+
 }  // namespace

@@ -43,6 +43,9 @@ class RecordingView : public window::WindowView, public window::Desktop {
   void SetTextColour(window::Control control, window::TextColour colour) override {
     colours[control] = colour;
   }
+  void SetAccessibleName(window::Control control, std::string_view name) override {
+    names[control] = std::string(name);
+  }
   int32_t SliderPosition(window::Control slider) const override { return positions.at(slider); }
   void SetSliderPosition(window::Control slider, int32_t position) override {
     positions.at(slider) = position;
@@ -73,6 +76,8 @@ class RecordingView : public window::WindowView, public window::Desktop {
   std::map<window::Control, int32_t> positions;
   std::map<window::Control, std::string> lists;
   std::map<window::Control, window::TextColour> colours;
+  // The names screen readers read.
+  std::map<window::Control, std::string> names;
   std::vector<std::string> calls;
 };
 

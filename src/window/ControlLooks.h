@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "window/WindowView.h"
+
+namespace rivalkit::window {
+
+// How the window's kinds of controls look and move, the same under every toolkit.
+
+// The window's place on the screen, not scaled with the density.
+inline constexpr int kWindowLeft = 222;
+inline constexpr int kWindowTop = 126;
+
+// Sliders: a tick at every step below the bar; the arrow keys move by 1, the page keys
+// by 2. The thumb is 20 pixels long at every density: the scaling takes edges and
+// fonts, not the thumb.
+inline constexpr int kSliderTickEvery = 1;
+inline constexpr int kSliderLineStep = 1;
+inline constexpr int kSliderPageStep = 2;
+inline constexpr int kSliderThumbLength = 20;
+
+// A list's drop-down shows up to 8 items, so all five attitude words are in view.
+inline constexpr int kListDropDownItems = 8;
+
+struct Rgb {
+  uint8_t red;
+  uint8_t green;
+  uint8_t blue;
+};
+
+// A link is blue, and red while the mouse is over it.
+constexpr Rgb ColourOf(TextColour colour) {
+  return colour == TextColour::LinkHover ? Rgb{255, 0, 0} : Rgb{0, 0, 255};
+}
+
+}  // namespace rivalkit::window
