@@ -276,4 +276,54 @@ TEST_F(Win32WindowTest, PlacesAreScaled) {
               window_.FontHeight());
 }
 
+// The focus starts on the page control and goes along when Ctrl+Tab turns the pages,
+// never staying on a control of a hidden page.
+TEST_F(Win32WindowTest, FocusStartsOnThePagesAndFollowsCtrlTab) {
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  Open();
+  SetForegroundWindow(window_.Handle());
+  SendMessageW(window_.Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(GetFocus(), Hwnd(Control::tabSpeedDiff));
+  SetFocus(Hwnd(Control::trbHeli));
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  const std::vector<Control> expected = {Control::trbRacer, Control::trbClassFactor,
+                                         Control::memCredits, Control::cbxRacer};
+  for (Control control : expected) {
+    MSG turn{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_TRUE(window_.PreTranslate(turn));
+    HWND focus = GetFocus();
+    EXPECT_TRUE(focus == Hwnd(control) || GetParent(focus) == Hwnd(control))
+        << window::DefinitionOf(control).name;
+    EXPECT_TRUE(IsWindowVisible(focus)) << window::DefinitionOf(control).name;
+  }
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+}
+
+// The sliders' thumb keeps the design's 20 pixels at every density, and the links use
+// the window's font, underlined.
+TEST_F(Win32WindowTest, ThumbAndLinkFontAsDesigned) {
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  Open();
+  EXPECT_EQ(SendMessageW(Hwnd(Control::trbRacer), TBM_GETTHUMBLENGTH, 0, 0), 20);
+  auto fontOf = [this](Control control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Hwnd(control), WM_GETFONT, 0, 0)), sizeof(font),
+               &font);
+    return font;
+  };
+  for (Control link : {Control::lblMail, Control::lblURL}) {
+    const LOGFONTW window = fontOf(Control::Label1);
+    const LOGFONTW own = fontOf(link);
+    EXPECT_EQ(own.lfHeight, window.lfHeight) << window::DefinitionOf(link).name;
+    EXPECT_EQ(own.lfWidth, window.lfWidth) << window::DefinitionOf(link).name;
+    EXPECT_TRUE(own.lfUnderline);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,69 @@
+#include "win32/CompletingList.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "tuning/Attitudes.h"
+#include "win32/WideText.h"
+#include "window/Completion.h"
+#include "window/ControlLooks.h"
+
+namespace rivalkit::win32 {
+
+namespace {
+
+std::wstring WindowTextOf(HWND hwnd) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(
+      static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+bool CompleteTyped(HWND edit, wchar_t typed) {
+  // Control characters (Backspace, Escape, Tab, Ctrl+letter) never complete.
+  if (typed < 0x20) return false;
+  window::ListEdit now;
+  now.text = Narrow(WindowTextOf(edit));
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  now.selectionStart = start;
+  now.selectionLength = end > start ? end - start : 0;
+  const std::string character = Narrow(std::wstring(1, typed));
+  const auto completion = window::CompleteTyped(now, character.front(), kAttitudeWords);
+  if (!completion) return false;
+  SendMessageW(GetParent(edit), CB_SETCURSEL, completion->item, 0);
+  SetWindowTextW(edit, Wide(completion->edit.text).c_str());
+  SendMessageW(edit, EM_SETSEL, completion->edit.selectionStart,
+               completion->edit.selectionStart + completion->edit.selectionLength);
+  return true;
+}
+
+LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                          DWORD_PTR) {
+  if (message == WM_CHAR && CompleteTyped(hwnd, static_cast<wchar_t>(wParam))) return 0;
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+void SetUpCompletingList(HWND list, std::string_view text, int width) {
+  for (std::string_view word : kAttitudeWords) {
+    SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(word).c_str()));
+  }
+  SetWindowTextW(list, Wide(text).c_str());
+  // The list's own height is its edit field's; the drop-down lies below it.
+  const auto editHeight = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, -1, 0));
+  const auto itemHeight = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0));
+  SetWindowPos(list, nullptr, 0, 0, width,
+               editHeight + 8 + window::kListDropDownItems * itemHeight + 2,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  if (GetComboBoxInfo(list, &info) && info.hwndItem) {
+    SetWindowSubclass(info.hwndItem, EditProc, 1, 0);
+  }
+}
+
+}  // namespace rivalkit::win32

@@ -1,0 +1,222 @@
+// windows.h comes first: the other system headers build on it.
+#include <windows.h>
+//
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "win32/CompletingList.h"
+#include "win32/FlagButton.h"
+#include "win32/MainWindow.h"
+#include "win32/WideText.h"
+#include "window/ControlLooks.h"
+#include "window/FlagPictures.h"
+#include "window/WindowTexts.h"
+
+namespace rivalkit::win32 {
+
+namespace {
+
+using window::Control;
+using window::ControlDefinition;
+using window::ControlKind;
+
+constexpr wchar_t kWindowClass[] = L"RivalkitWindow";
+constexpr wchar_t kContainerClass[] = L"RivalkitContainer";
+
+DWORD StaticAlignment(window::Alignment alignment) {
+  switch (alignment) {
+    case window::Alignment::Centre:
+      return SS_CENTER;
+    case window::Alignment::Right:
+      return SS_RIGHT;
+    case window::Alignment::Left:
+      break;
+  }
+  // A label shows one line, cut at its box.
+  return SS_LEFTNOWORDWRAP;
+}
+
+std::wstring CreditsText() {
+  std::wstring text;
+  for (const std::string& line : window::CreditsLines()) {
+    if (!text.empty()) text += L"\r\n";
+    text += Wide(line);
+  }
+  return text;
+}
+
+int ControlId(Control control) {
+  // Clear of IDOK and IDCANCEL, which the dialog keys send.
+  return 100 + static_cast<int>(control);
+}
+
+void RegisterWindowClasses(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+  windowClass.lpszClassName = kWindowClass;
+  RegisterClassW(&windowClass);
+  windowClass.hIcon = nullptr;
+  windowClass.lpszClassName = kContainerClass;
+  RegisterClassW(&windowClass);
+}
+
+}  // namespace
+
+HWND MainWindow::ParentHwnd(const ControlDefinition& row) const {
+  // The pages lie in the main window over the page control's display area.
+  if (row.kind == ControlKind::Page) return Handle();
+  return Hwnd(row.parent);
+}
+
+HWND MainWindow::Make(const ControlDefinition& row) {
+  const window::ScreenRect place = fonts_->Scale().Scale(row.place);
+  HWND parent = row.id == Control::frmMain ? nullptr : ParentHwnd(row);
+  const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row.id)));
+  const DWORD child = WS_CHILD | WS_CLIPSIBLINGS | (row.hidden ? 0 : WS_VISIBLE);
+  auto make = [&](DWORD exStyle, const wchar_t* windowClass, const std::wstring& text,
+                  DWORD style) {
+    return CreateWindowExW(exStyle, windowClass, text.c_str(), style, place.left, place.top,
+                           place.width, place.height, parent, id, instance_, this);
+  };
+  switch (row.kind) {
+    case ControlKind::Window: {
+      const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+      RECT frame{0, 0, place.width, place.height};
+      AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT);
+      HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Wide(row.text).c_str(), style,
+                                  window::kWindowLeft, window::kWindowTop, frame.right - frame.left,
+                                  frame.bottom - frame.top, nullptr, nullptr, instance_, this);
+      hwnds_[static_cast<size_t>(Control::frmMain)] = hwnd;
+      return hwnd;
+    }
+    case ControlKind::FlagButton:
+      return CreateFlagButton(
+          parent, ControlId(row.id),
+          RECT{place.left, place.top, place.left + place.width, place.top + place.height},
+          window::FlagOf(row.id));
+    case ControlKind::PageControl:
+      return make(0, WC_TABCONTROLW, L"", child | WS_TABSTOP | TCS_HOTTRACK);
+    case ControlKind::Page: {
+      HWND pages = Hwnd(row.parent);
+      TCITEMW item{};
+      item.mask = TCIF_TEXT;
+      std::wstring caption = Wide(row.text);
+      item.pszText = caption.data();
+      SendMessageW(pages, TCM_INSERTITEMW, static_cast<WPARAM>(row.page),
+                   reinterpret_cast<LPARAM>(&item));
+      RECT area;
+      GetClientRect(pages, &area);
+      SendMessageW(pages, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+      MapWindowPoints(pages, Handle(), reinterpret_cast<POINT*>(&area), 2);
+      return CreateWindowExW(WS_EX_CONTROLPARENT, kContainerClass, L"", WS_CHILD | WS_CLIPSIBLINGS,
+                             area.left, area.top, area.right - area.left, area.bottom - area.top,
+                             parent, id, instance_, this);
+    }
+    case ControlKind::Label:
+    case ControlKind::ValueLabel:
+    case ControlKind::StaticText:
+      return make(0, WC_STATICW, Wide(row.text),
+                  child | StaticAlignment(row.alignment) | (row.link ? SS_NOTIFY : 0));
+    case ControlKind::HelpText:
+      return make(0, WC_STATICW, Wide(row.text), child | SS_LEFT | WS_BORDER);
+    case ControlKind::List:
+      return make(0, WC_COMBOBOXW, L"",
+                  child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL);
+    case ControlKind::Slider: {
+      HWND slider =
+          make(0, TRACKBAR_CLASSW, L"",
+               child | WS_TABSTOP | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS | TBS_FIXEDLENGTH);
+      const SliderDefinition& definition = DefinitionOf(*row.slider);
+      SendMessageW(slider, TBM_SETRANGEMIN, FALSE, definition.minimum);
+      SendMessageW(slider, TBM_SETRANGEMAX, FALSE, definition.maximum);
+      SendMessageW(slider, TBM_SETTICFREQ, window::kSliderTickEvery, 0);
+      SendMessageW(slider, TBM_SETLINESIZE, 0, window::kSliderLineStep);
+      SendMessageW(slider, TBM_SETPAGESIZE, 0, window::kSliderPageStep);
+      SendMessageW(slider, TBM_SETTHUMBLENGTH, window::kSliderThumbLength, 0);
+      SendMessageW(slider, TBM_SETPOS, TRUE, definition.initial);
+      return slider;
+    }
+    case ControlKind::Memo:
+      return make(WS_EX_CLIENTEDGE, WC_EDITW, CreditsText(),
+                  child | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL);
+    case ControlKind::Panel:
+      return make(WS_EX_CONTROLPARENT, kContainerClass, L"", child);
+  }
+  return nullptr;
+}
+
+bool MainWindow::Create(HINSTANCE instance) {
+  instance_ = instance;
+  INITCOMMONCONTROLSEX common{sizeof(common), ICC_TAB_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&common);
+  RegisterWindowClasses(instance, WindowProc);
+  fonts_ = std::make_unique<WindowFonts>();
+
+  for (const ControlDefinition& row : window::ControlTable()) {
+    HWND hwnd = Make(row);
+    if (!hwnd) return false;
+    hwnds_[static_cast<size_t>(row.id)] = hwnd;
+    if (row.kind == ControlKind::Window || row.kind == ControlKind::FlagButton) continue;
+    const HFONT font = row.fontHeight != 0 ? fonts_->Heading()
+                       : row.link          ? fonts_->Link()
+                                           : fonts_->Window();
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (row.kind == ControlKind::List) {
+      SetUpCompletingList(hwnd, row.text, fonts_->Scale().Scale(row.place).width);
+    }
+    if (row.link) {
+      const Control control = row.id;
+      links_.push_back(std::make_unique<LinkLabel>(
+          hwnd, [this, control] { behaviour_.MouseEnter(control); },
+          [this, control] { behaviour_.MouseLeave(control); }));
+    }
+  }
+  accessibility_ = std::make_unique<AccessibleNames>();
+  StackControls();
+  ShowPage(0);
+
+  behaviour_.FormCreate();
+  return true;
+}
+
+void MainWindow::StackControls() {
+  // Siblings stack in the order of their parent's tab order, the controls outside it
+  // (labels) beneath, as the toolkit the window was designed for draws them. In the
+  // main window the pages lie above the page control.
+  std::vector<std::vector<Control>> stacks(window::kControlCount);
+  std::vector<const ControlDefinition*> rows;
+  for (const ControlDefinition& row : window::ControlTable()) rows.push_back(&row);
+  std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) {
+    const bool aOrdered = a->tabOrder >= 0;
+    const bool bOrdered = b->tabOrder >= 0;
+    if (aOrdered != bOrdered) return aOrdered;
+    return aOrdered && a->tabOrder < b->tabOrder;
+  });
+  for (const ControlDefinition* row : rows) {
+    if (row->kind == ControlKind::Window || row->kind == ControlKind::Page ||
+        row->kind == ControlKind::PageControl || row->parent == Control::frmMain) {
+      continue;
+    }
+    stacks[static_cast<size_t>(row->parent)].push_back(row->id);
+  }
+  stacks[static_cast<size_t>(Control::frmMain)] = {
+      Control::SpeedButton1,       Control::SpeedButton2, Control::tabAttitude,
+      Control::tabSpeed,           Control::TabSheet1,    Control::tabInfo,
+      Control::pnlSpecialContents, Control::tabSpeedDiff};
+  for (const std::vector<Control>& stack : stacks) {
+    HWND above = HWND_TOP;
+    for (Control control : stack) {
+      SetWindowPos(Hwnd(control), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      above = Hwnd(control);
+    }
+  }
+}
+
+}  // namespace rivalkit::win32
