@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/UserNotices.h"
+#include "tuning/UserNotices.h"
 #include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
 #include "support/SettingsModel.h"

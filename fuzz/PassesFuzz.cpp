@@ -21,9 +21,10 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzText.h"
 #include "platform/IntegerText.h"
 #include "platform/ProfileDocument.h"
-#include "platform/UserNotices.h"
+#include "tuning/UserNotices.h"
 #include "support/SettingsModel.h"
 #include "tuning/Attitudes.h"
 #include "tuning/FactorText.h"
@@ -34,12 +35,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace rivalkit;
+using namespace rivalkit::fuzzing;
 
 void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "passes fuzz: %s\n", what);
-    std::abort();
-  }
+  fuzzing::Check(ok, "passes", what);
 }
 
 class QuietNotices : public UserNotices {
@@ -67,51 +66,6 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The bytes as code units: UTF-16 after an FF FE mark (an odd last byte left out),
-// else one unit a byte.
-std::u16string Units(const std::string& bytes) {
-  std::u16string units;
-  const bool unicode = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-                       static_cast<unsigned char>(bytes[1]) == 0xFE;
-  if (!unicode) {
-    for (char c : bytes) units += static_cast<char16_t>(static_cast<unsigned char>(c));
-    return units;
-  }
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                   (static_cast<unsigned char>(bytes[i + 1]) << 8));
-  }
-  return units;
-}
-
-bool IsBreak(char16_t c) {
-  return c == u'\r' || c == u'\n';
-}
-
-bool IsBlank(char16_t c) {
-  return c == u' ' || c == u'\t' || c == u'\v';
-}
-
-std::vector<std::u16string_view> Lines(std::u16string_view text) {
-  std::vector<std::u16string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = start;
-    while (end < text.size() && !IsBreak(text[end])) ++end;
-    if (end < text.size()) {
-      end += (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n') ? 2 : 1;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end;
-  }
-  return lines;
-}
-
-std::u16string_view Content(std::u16string_view line) {
-  while (!line.empty() && IsBreak(line.back())) line.remove_suffix(1);
-  return line;
 }
 
 std::u16string_view Trim(std::u16string_view text) {
@@ -203,8 +157,8 @@ void CheckUnmanagedLinesKept(const std::string& beforeBytes, const std::string& 
     Check(afterBytes.size() % 2 && afterBytes.back() == beforeBytes.back(),
           "the odd last byte of a Unicode file was lost");
   }
-  const std::u16string beforeText = Units(beforeBytes);
-  const std::u16string afterText = Units(afterBytes);
+  const std::u16string beforeText = Units(beforeBytes, HasUnicodeMark(beforeBytes));
+  const std::u16string afterText = Units(afterBytes, HasUnicodeMark(afterBytes));
   const std::vector<std::u16string_view> before = Lines(beforeText);
   const std::vector<std::u16string_view> after = Lines(afterText);
   size_t j = 0;

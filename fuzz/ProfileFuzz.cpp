@@ -17,21 +17,20 @@
 #include <utility>
 #include <vector>
 
+#include "FuzzText.h"
 #include "platform/ProfileDocument.h"
 
 namespace {
 
 using rivalkit::ProfileDocument;
+using rivalkit::fuzzing::Content;
+using rivalkit::fuzzing::IsBlank;
+using rivalkit::fuzzing::IsBreak;
+using rivalkit::fuzzing::Lines;
+using rivalkit::fuzzing::Units;
 
 void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "profile fuzz: %s\n", what);
-    std::abort();
-  }
-}
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\v';
+  rivalkit::fuzzing::Check(ok, "profile", what);
 }
 
 // Names of every kind a write accepts: plain ones, and ones holding "]", "=", ";", "[",
@@ -144,44 +143,6 @@ bool SameName(std::string a, std::string b) {
     }
   }
   return a == b;
-}
-
-// The code units of a file: bytes, or UTF-16 units after an FF FE mark.
-std::u16string Units(const std::string& bytes, bool unicode) {
-  std::u16string units;
-  if (!unicode) {
-    for (char c : bytes) units += static_cast<char16_t>(static_cast<unsigned char>(c));
-    return units;
-  }
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                   (static_cast<unsigned char>(bytes[i + 1]) << 8));
-  }
-  return units;
-}
-
-bool IsBreak(char16_t c) {
-  return c == u'\r' || c == u'\n';
-}
-
-// The lines of a text, each with its line break: CR LF, LF or CR.
-std::vector<std::u16string_view> Lines(std::u16string_view text) {
-  std::vector<std::u16string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = start;
-    while (end < text.size() && !IsBreak(text[end])) ++end;
-    if (end < text.size())
-      end += (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n') ? 2 : 1;
-    lines.push_back(text.substr(start, end - start));
-    start = end;
-  }
-  return lines;
-}
-
-std::u16string_view Content(std::u16string_view line) {
-  while (!line.empty() && IsBreak(line.back())) line.remove_suffix(1);
-  return line;
 }
 
 bool IsKeyLine(std::u16string_view line) {

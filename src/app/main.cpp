@@ -8,32 +8,37 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/Launch.h"
 #include "ui/Cp1252.h"
 #include "ui/MainWindow.h"
 #include "ui/QtDesktop.h"
 #include "ui/QuitAfterFirstPaint.h"
-#include "window/Launch.h"
 #include "window/WindowTexts.h"
 
 namespace {
 
-using rivalkit::window::CommandLine;
+using rivalkit::app::CommandLine;
 
 // The options Qt itself takes out of the command line, so that the program's own are
 // checked before Qt needs a display. Each may start with "-" or "--"; those with a value
 // take the next argument or one after "=".
-constexpr std::string_view kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
-    "qwindowgeometry", "qwindowicon", "qwindowtitle", "geometry", "title", "name",
-    "display", "visual", "ncols", "session", "style", "stylesheet"};
-constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync",
-                                         "cmap"};
+constexpr std::string_view kQtOptionsWithValue[] = {"platform",      "platformpluginpath",
+                                                    "platformtheme", "plugin",
+                                                    "qmljsdebugger", "qwindowgeometry",
+                                                    "qwindowicon",   "qwindowtitle",
+                                                    "geometry",      "title",
+                                                    "name",          "display",
+                                                    "visual",        "ncols",
+                                                    "session",       "style",
+                                                    "stylesheet"};
+constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb",
+                                         "dograb",  "sync",        "cmap"};
 
 CommandLine ParseWithoutQtOptions(int argc, char* argv[]) {
   std::vector<std::string_view> arguments;
@@ -62,7 +67,7 @@ CommandLine ParseWithoutQtOptions(int argc, char* argv[]) {
     if (std::find(std::begin(kQtFlags), std::end(kQtFlags), name) != std::end(kQtFlags)) continue;
     arguments.push_back(argument);
   }
-  return rivalkit::window::ParseCommandLine(arguments);
+  return rivalkit::app::ParseCommandLine(arguments);
 }
 
 }  // namespace
@@ -72,11 +77,11 @@ int main(int argc, char* argv[]) {
   // before the application, and so does entering the game folder.
   const CommandLine commandLine = ParseWithoutQtOptions(argc, argv);
   if (commandLine.action == CommandLine::Action::Help) {
-    std::fputs(rivalkit::window::HelpText().c_str(), stdout);
+    std::fputs(rivalkit::app::HelpText().c_str(), stdout);
     return 0;
   }
   if (commandLine.action == CommandLine::Action::Version) {
-    std::fputs(rivalkit::window::VersionText().c_str(), stdout);
+    std::fputs(rivalkit::app::VersionText().c_str(), stdout);
     return 0;
   }
   if (commandLine.action == CommandLine::Action::Error) {
@@ -85,7 +90,7 @@ int main(int argc, char* argv[]) {
   }
   std::string error;
   if (!commandLine.gameFolder.empty() &&
-      !rivalkit::window::EnterGameFolder(commandLine.gameFolder, error)) {
+      !rivalkit::app::EnterGameFolder(commandLine.gameFolder, error)) {
     std::fprintf(stderr, "rivalkit: %s\n", error.c_str());
     return 2;
   }
@@ -101,8 +106,8 @@ int main(int argc, char* argv[]) {
   // Links the window to its menu entry in docks and task bars (Wayland's app id).
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Rivalkit"));
 
-  if (rivalkit::window::AsksForGameFolder(commandLine)) {
-    rivalkit::window::ChooseGameFolder(
+  if (rivalkit::app::AsksForGameFolder(commandLine)) {
+    rivalkit::app::ChooseGameFolder(
         []() -> std::optional<std::filesystem::path> {
           const QString folder = QFileDialog::getExistingDirectory(
               nullptr,
@@ -122,7 +127,7 @@ int main(int argc, char* argv[]) {
 
   rivalkit::ui::QtDesktop desktop;
   rivalkit::ui::MainWindow frmMain(desktop);
-  frmMain.Behaviour().SetInstalledLanguageFile(rivalkit::window::InstalledLanguageFile(
+  frmMain.Behaviour().SetInstalledLanguageFile(rivalkit::app::InstalledLanguageFile(
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
   QApplication::setWindowIcon(frmMain.windowIcon());
   frmMain.Create();

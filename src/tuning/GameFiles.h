@@ -11,6 +11,10 @@ namespace rivalkit {
 inline constexpr std::string_view kAiRacersPath = ".\\AI\\AIRacers.ini";
 inline constexpr std::string_view kRacetunePath = ".\\AI\\racetune.ini";
 
+// True when the working folder holds both of the game's AI files: any directory entry
+// of those names counts.
+bool InGameFolder();
+
 // Game entities whose attitude one setting covers, in the order they are written.
 // Loading reads the first of a group; saving writes all of them.
 inline constexpr std::array<int, 24> kRacerIds = {2,  3,  4,  5,  14, 15, 16, 17, 18, 19, 20, 21,

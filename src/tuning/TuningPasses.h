@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/UserNotices.h"
 #include "tuning/Settings.h"
+#include "tuning/UserNotices.h"
 
 namespace rivalkit {
 

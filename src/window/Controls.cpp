@@ -22,6 +22,14 @@ struct Open {
 // A row of the table as the builders below make it: one builder per kind takes what
 // every control of that kind needs, and the few modifiers add the rest.
 struct Row : ControlDefinition {
+  // Sets one field of a copy; the modifiers below read as the rows' options.
+  template <class Field, class Value>
+  constexpr Row With(Field field, Value value) const {
+    Row row = *this;
+    row.*field = value;
+    return row;
+  }
+
   constexpr Row Names(Control control) const { return With(&Row::names, control); }
   constexpr Row Centred() const { return With(&Row::alignment, Alignment::Centre); }
   constexpr Row RightAligned() const { return With(&Row::alignment, Alignment::Right); }
@@ -35,14 +43,6 @@ struct Row : ControlDefinition {
   }
   constexpr Row HotTracked() const { return With(&Row::hotTracked, true); }
   constexpr Row TabOrder(int order) const { return With(&Row::tabOrder, order); }
-
- private:
-  template <class Field, class Value>
-  constexpr Row With(Field field, Value value) const {
-    Row row = *this;
-    row.*field = value;
-    return row;
-  }
 };
 
 constexpr Row Make(Control id, std::string_view name, ControlKind kind, Control parent,

@@ -3,12 +3,11 @@
 #include <exception>
 #include <system_error>
 
-#include "platform/ErrorBoxText.h"
 #include "platform/GamePath.h"
 #include "platform/ProfileFile.h"
 #include "tuning/GameFiles.h"
 #include "tuning/TuningPasses.h"
-#include "window/Launch.h"
+#include "window/ErrorBoxText.h"
 
 namespace rivalkit::window {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/UserNotices.h"
 #include "tuning/Settings.h"
 #include "tuning/TuningPasses.h"
+#include "tuning/UserNotices.h"
 #include "window/Controls.h"
 #include "window/Desktop.h"
 #include "window/WindowTexts.h"

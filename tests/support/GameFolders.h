@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ProfileFile.h"
 #include "support/ScratchFolder.h"
 
 namespace rivalkit::testing {
@@ -30,6 +31,17 @@ inline std::map<std::string, std::string> FolderSnapshot() {
         entry.is_regular_file() ? ReadBytes(entry.path()) : std::string("<folder>");
   }
   return files;
+}
+
+inline void WriteGameFiles(std::string_view aiRacers, std::string_view racetune) {
+  WriteBytes("AI/AIRacers.ini", aiRacers);
+  WriteBytes("AI/racetune.ini", racetune);
+}
+
+inline std::string ReadKey(const std::string& path, std::string_view section,
+                           std::string_view key) {
+  ProfileFile file(path);
+  return file.ReadString(section, key, "<missing>");
 }
 
 }  // namespace rivalkit::testing

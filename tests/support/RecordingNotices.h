@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/UserNotices.h"
+#include "tuning/UserNotices.h"
 
 namespace rivalkit::testing {
 

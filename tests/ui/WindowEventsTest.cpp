@@ -89,7 +89,7 @@ class WindowEventsTest : public QObject {
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
     QCOMPARE(Calls(desktop),
-             QStringList{QStringLiteral("error: Unable to write to .\\AI\\racetune.ini.")});
+             QStringList{ui::FromCp1252(ErrorBox("Unable to write to .\\AI\\racetune.ini."))});
     fs::permissions("AI/racetune.ini", fs::perms::owner_write, fs::perm_options::add);
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());

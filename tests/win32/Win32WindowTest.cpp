@@ -10,6 +10,7 @@
 
 #include "support/GameFolder.h"
 #include "support/GameFolders.h"
+#include "support/RecordingDesktop.h"
 #include "support/ScratchFolder.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
@@ -23,22 +24,6 @@ using rivalkit::window::Control;
 namespace {
 
 const std::filesystem::path kGoldenDir = RIVALKIT_TEST_DATA_DIR "/tuning/golden";
-
-// Records the boxes, the quit request and the links instead of showing them.
-class RecordingDesktop : public window::Desktop {
- public:
-  void ShowMessage(std::string_view text, std::string_view caption) override {
-    calls.push_back("message " + std::string(caption) + ": " + std::string(text));
-  }
-  void ShowError(std::string_view text, std::string_view caption) override {
-    calls.push_back("error " + std::string(caption) + ": " + std::string(text));
-  }
-  void RequestQuit() override { calls.push_back("quit"); }
-  void OpenLink(std::string_view target) override {
-    calls.push_back("open " + std::string(target));
-  }
-  std::vector<std::string> calls;
-};
 
 std::string TextOf(HWND hwnd) {
   wchar_t text[4096] = {};
@@ -97,8 +82,7 @@ class Win32WindowTest : public ::testing::Test {
 };
 
 TEST_F(Win32WindowTest, LoadsIntoTheControlsAndShowsCaptions) {
-  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   Open();
   EXPECT_TRUE(desktop_.calls.empty());
   EXPECT_EQ(TextOf(window_.Handle()), "Rivalkit 1.20");
@@ -123,8 +107,7 @@ TEST_F(Win32WindowTest, FailedGameFolderCheckAsksToQuit) {
 
 // Every notification of a move rebuilds the captions, also at the end stop.
 TEST_F(Win32WindowTest, SliderNotificationsRebuildCaptions) {
-  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   Open();
   Slide(Control::trbHeli, 250);
   EXPECT_EQ(TextOf(Hwnd(Control::lblHeli)),
@@ -139,8 +122,7 @@ TEST_F(Win32WindowTest, SliderNotificationsRebuildCaptions) {
 
 // Characters typed into a list complete to the first matching word; the typed case stays.
 TEST_F(Win32WindowTest, TypedCharactersComplete) {
-  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   Open();
   SendMessageW(ListEdit(Control::cbxRacer), EM_SETSEL, 0, -1);
   Type(Control::cbxRacer, "T");
@@ -173,15 +155,13 @@ TEST_F(Win32WindowTest, CloseWritesWhatTheLinuxBuildWrites) {
 
 // A read-only racetune.ini: the error box, and the window stays for another close.
 TEST_F(Win32WindowTest, WriteErrorKeepsTheWindow) {
-  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   SetFileAttributesW(L"AI\\racetune.ini", FILE_ATTRIBUTE_READONLY);
   Open();
   SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
   EXPECT_TRUE(IsWindow(window_.Handle()));
   EXPECT_EQ(desktop_.calls,
-            std::vector<std::string>{"error Rivalkit for Need for Speed(TM) Hot Pursuit 2: Unable "
-                                     "to write to .\\AI\\racetune.ini."});
+            std::vector<std::string>{ErrorBox("Unable to write to .\\AI\\racetune.ini.")});
   EXPECT_EQ(ReadBytes("AI/racetune.ini"), std::string(kGoodRacetune));
   SetFileAttributesW(L"AI\\racetune.ini", FILE_ATTRIBUTE_NORMAL);
   SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
@@ -190,8 +170,7 @@ TEST_F(Win32WindowTest, WriteErrorKeepsTheWindow) {
 
 // A flag click switches the language; the tab captions follow.
 TEST_F(Win32WindowTest, FlagClickSwitchesTheLanguage) {
-  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   WriteBytes("rivalkit.ini", "[English]\r\nstr01=Opponents\r\nstr05=&Driving\r\n");
   Open();
   HWND flag = Hwnd(Control::SpeedButton2);
@@ -211,8 +190,7 @@ TEST_F(Win32WindowTest, FlagClickSwitchesTheLanguage) {
 
 // Lists and sliders carry their labels' texts as shown, also after a language switch.
 TEST_F(Win32WindowTest, ControlsCarryTheirLabelsAsNames) {
-  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   WriteBytes("rivalkit.ini", "[English]\r\nstr01=Opponents\r\nstr05=&Rivals && cops\r\n");
   Open();
   EXPECT_EQ(Narrow(window_.AccessibleName(Control::cbxPerp)),
@@ -227,8 +205,7 @@ TEST_F(Win32WindowTest, ControlsCarryTheirLabelsAsNames) {
 
 // Tab visits the page control, then the lists, sliders and memo of the page shown.
 TEST_F(Win32WindowTest, TabVisitsTheStopsOfThePageShown) {
-  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   Open();
   const std::vector<std::pair<int, std::vector<Control>>> pages = {
       {0,
@@ -255,8 +232,7 @@ TEST_F(Win32WindowTest, TabVisitsTheStopsOfThePageShown) {
 
 // Places follow the layout's scale: the window font's "0" height over 16.
 TEST_F(Win32WindowTest, PlacesAreScaled) {
-  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   Open();
   RECT client;
   GetClientRect(window_.Handle(), &client);
@@ -279,8 +255,7 @@ TEST_F(Win32WindowTest, PlacesAreScaled) {
 // The focus starts on the page control and goes along when Ctrl+Tab turns the pages,
 // never staying on a control of a hidden page.
 TEST_F(Win32WindowTest, FocusStartsOnThePagesAndFollowsCtrlTab) {
-  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   Open();
   SetForegroundWindow(window_.Handle());
   SendMessageW(window_.Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
@@ -307,8 +282,7 @@ TEST_F(Win32WindowTest, FocusStartsOnThePagesAndFollowsCtrlTab) {
 // The sliders' thumb keeps the design's 20 pixels at every density, and the links use
 // the window's font, underlined.
 TEST_F(Win32WindowTest, ThumbAndLinkFontAsDesigned) {
-  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   Open();
   EXPECT_EQ(SendMessageW(Hwnd(Control::trbRacer), TBM_GETTHUMBLENGTH, 0, 0), 20);
   auto fontOf = [this](Control control) {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/RecordingDesktop.h"
 #include "window/Controls.h"
-#include "window/Desktop.h"
 #include "window/MainWin.h"
 #include "window/WindowView.h"
 
@@ -15,7 +15,7 @@ namespace rivalkit::testing {
 // A window without a toolkit: the controls' state as the table builds it, and what the
 // behaviour asked of the desktop, in order: "message <caption>: <text>",
 // "error <caption>: <text>", "quit", "open <target>".
-class RecordingView : public window::WindowView, public window::Desktop {
+class RecordingView : public window::WindowView, public RecordingDesktop {
  public:
   RecordingView() {
     using window::ControlKind;
@@ -54,17 +54,6 @@ class RecordingView : public window::WindowView, public window::Desktop {
   void SetListText(window::Control list, std::string_view text) override {
     lists.at(list) = std::string(text);
   }
-  void ShowMessage(std::string_view text, std::string_view caption) override {
-    calls.push_back("message " + std::string(caption) + ": " + std::string(text));
-  }
-  void ShowError(std::string_view text, std::string_view caption) override {
-    calls.push_back("error " + std::string(caption) + ": " + std::string(text));
-  }
-  void RequestQuit() override { calls.push_back("quit"); }
-  void OpenLink(std::string_view target) override {
-    calls.push_back("open " + std::string(target));
-  }
-
   // A move by the user: the toolkit takes the position, then the change event fires.
   void UserMoves(window::TfrmMain& behaviour, window::Control slider, int32_t position) {
     positions.at(slider) = ClampToRange(*window::DefinitionOf(slider).slider, position);
@@ -78,12 +67,6 @@ class RecordingView : public window::WindowView, public window::Desktop {
   std::map<window::Control, window::TextColour> colours;
   // The names screen readers read.
   std::map<window::Control, std::string> names;
-  std::vector<std::string> calls;
 };
-
-// The error box of the window's events, as the recording view writes it down.
-inline std::string ErrorBox(std::string_view text) {
-  return "error Rivalkit for Need for Speed(TM) Hot Pursuit 2: " + std::string(text);
-}
 
 }  // namespace rivalkit::testing

@@ -29,17 +29,6 @@ struct OpenWindow {
   window::TfrmMain behaviour{view, view};
 };
 
-inline void WriteGameFiles(std::string_view aiRacers, std::string_view racetune) {
-  WriteBytes("AI/AIRacers.ini", aiRacers);
-  WriteBytes("AI/racetune.ini", racetune);
-}
-
-inline std::string ReadKey(const std::string& path, std::string_view section,
-                           std::string_view key) {
-  ProfileFile file(path);
-  return file.ReadString(section, key, "<missing>");
-}
-
 // A scratch game folder with files whose values all convert.
 class WindowTest : public ::testing::Test {
  protected:

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rivalkit::window {
+namespace rivalkit::app {
 
 // How the program was asked to start, from its command line (the program's name left
 // out). The texts a front-end prints are plain ASCII, for any terminal.
@@ -30,9 +30,6 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
 std::string HelpText();
 std::string VersionText();
-
-// True when the working folder holds both of the game's AI files.
-bool InGameFolder();
 
 // Whether the front-end asks for the game folder before the window is made: only for a
 // start from the desktop entry, without a folder, outside a game folder. A start from a
@@ -64,4 +61,4 @@ bool EnterGameFolder(const std::filesystem::path& folder, std::string& error);
 // <prefix>/share/rivalkit/rivalkit.ini.
 std::filesystem::path InstalledLanguageFile(const std::filesystem::path& programFolder);
 
-}  // namespace rivalkit::window
+}  // namespace rivalkit::app

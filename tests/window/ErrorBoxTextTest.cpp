@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/ErrorBoxText.h"
+#include "window/ErrorBoxText.h"
 
-namespace rivalkit {
+namespace rivalkit::window {
 namespace {
 
 TEST(ErrorBoxTextTest, AddsAPointOnlyAfterCharactersBeyondThePoint) {
@@ -19,4 +19,4 @@ TEST(ErrorBoxTextTest, AddsAPointOnlyAfterCharactersBeyondThePoint) {
 }
 
 }  // namespace
-}  // namespace rivalkit
+}  // namespace rivalkit::window

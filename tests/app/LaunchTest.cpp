@@ -6,14 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Launch.h"
 #include "support/GameFolders.h"
 #include "support/ScratchFolder.h"
-#include "window/Launch.h"
+#include "tuning/GameFiles.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
-using rivalkit::window::CommandLine;
-using Action = rivalkit::window::CommandLine::Action;
+using rivalkit::app::CommandLine;
+using Action = rivalkit::app::CommandLine::Action;
 
 namespace {
 
@@ -33,7 +34,7 @@ class ParseCommandLine : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseCommandLine, Reads) {
   const ParseCase& row = GetParam();
-  const CommandLine line = window::ParseCommandLine(row.arguments);
+  const CommandLine line = app::ParseCommandLine(row.arguments);
   EXPECT_EQ(line.action, row.action);
   EXPECT_EQ(line.gameFolder, row.gameFolder);
   EXPECT_EQ(line.fromDesktop, row.fromDesktop);
@@ -59,12 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LaunchTexts, VersionNamesTheVersions) {
-  EXPECT_EQ(window::VersionText(),
-            "Rivalkit 1.20\nfile version 1.1.2.22, product version 1.0.2.0\n");
+  EXPECT_EQ(app::VersionText(), "Rivalkit 1.20\nfile version 1.1.2.22, product version 1.0.2.0\n");
 }
 
 TEST(LaunchTexts, HelpNamesEveryOption) {
-  const std::string help = window::HelpText();
+  const std::string help = app::HelpText();
   for (std::string_view option : {"GAME_FOLDER", "--help", "--version", "--from-desktop"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
@@ -91,7 +91,7 @@ TEST_P(AsksForGameFolder, Decides) {
     WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
     WriteBytes("AI/racetune.ini", kGoodRacetune);
   }
-  EXPECT_EQ(window::AsksForGameFolder(window::ParseCommandLine(row.arguments)), row.asks);
+  EXPECT_EQ(app::AsksForGameFolder(app::ParseCommandLine(row.arguments)), row.asks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,12 +110,12 @@ TEST(EnterGameFolder, ChangesTheWorkingFolder) {
   WriteBytes("hp2/AI/AIRacers.ini", kGoodAiRacers);
   WriteBytes("hp2/AI/racetune.ini", kGoodRacetune);
   std::string error;
-  EXPECT_FALSE(window::InGameFolder());
-  EXPECT_FALSE(window::EnterGameFolder("missing", error));
+  EXPECT_FALSE(InGameFolder());
+  EXPECT_FALSE(app::EnterGameFolder("missing", error));
   EXPECT_NE(error.find("'missing'"), std::string::npos) << error;
   EXPECT_EQ(std::filesystem::current_path(), folder.Path());
-  EXPECT_TRUE(window::EnterGameFolder("hp2", error));
-  EXPECT_TRUE(window::InGameFolder());
+  EXPECT_TRUE(app::EnterGameFolder("hp2", error));
+  EXPECT_TRUE(InGameFolder());
   EXPECT_EQ(std::filesystem::current_path(), folder.Path() / "hp2");
 }
 
@@ -145,7 +145,7 @@ TEST(ChooseGameFolder, AsksAgainUntilAGameFolderOrTheEnd) {
     std::filesystem::create_directory("empty");
     size_t chosen = 0;
     std::vector<std::string> shown;
-    window::ChooseGameFolder(
+    app::ChooseGameFolder(
         [&]() -> std::optional<std::filesystem::path> {
           EXPECT_LT(chosen, c.choices.size());
           if (chosen >= c.choices.size()) return std::nullopt;
@@ -163,7 +163,7 @@ TEST(ChooseGameFolder, AsksAgainUntilAGameFolderOrTheEnd) {
       EXPECT_NE(shown[i].find(c.named[i]), std::string::npos) << shown[i];
       EXPECT_NE(shown[i].find("Choose another folder?"), std::string::npos) << shown[i];
     }
-    EXPECT_EQ(window::InGameFolder(), c.inGameFolder);
+    EXPECT_EQ(InGameFolder(), c.inGameFolder);
   }
 }
 
@@ -178,7 +178,7 @@ TEST(InstalledLanguageFile, LiesUnderShareBesideBin) {
         InstalledCase{"/home/player/.local/bin/",
                       "/home/player/.local/share/rivalkit/rivalkit.ini"},
         InstalledCase{"/opt/rivalkit/./bin", "/opt/rivalkit/share/rivalkit/rivalkit.ini"}}) {
-    EXPECT_EQ(window::InstalledLanguageFile(row.programFolder),
+    EXPECT_EQ(app::InstalledLanguageFile(row.programFolder),
               std::filesystem::path(row.languageFile))
         << row.programFolder;
   }

@@ -1,4 +1,4 @@
-#include "window/Launch.h"
+#include "app/Launch.h"
 
 #include <system_error>
 
@@ -6,7 +6,7 @@
 #include "tuning/GameFiles.h"
 #include "window/Version.h"
 
-namespace rivalkit::window {
+namespace rivalkit::app {
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine result;
@@ -58,10 +58,6 @@ std::string VersionText() {
          "\n"
          "file version " RIVALKIT_FILE_VERSION ", product version " RIVALKIT_PRODUCT_VERSION_TEXT
          "\n";
-}
-
-bool InGameFolder() {
-  return GameFileExists(kAiRacersPath) && GameFileExists(kRacetunePath);
 }
 
 bool AsksForGameFolder(const CommandLine& commandLine) {
@@ -121,4 +117,4 @@ std::filesystem::path InstalledLanguageFile(const std::filesystem::path& program
   return (programFolder / ".." / "share" / "rivalkit" / "rivalkit.ini").lexically_normal();
 }
 
-}  // namespace rivalkit::window
+}  // namespace rivalkit::app

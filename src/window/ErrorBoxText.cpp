@@ -1,6 +1,6 @@
-#include "platform/ErrorBoxText.h"
+#include "window/ErrorBoxText.h"
 
-namespace rivalkit {
+namespace rivalkit::window {
 
 std::string ErrorBoxText(std::string_view errorText) {
   std::string text(errorText);
@@ -10,4 +10,4 @@ std::string ErrorBoxText(std::string_view errorText) {
   return text;
 }
 
-}  // namespace rivalkit
+}  // namespace rivalkit::window

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window/Desktop.h"
+
+namespace rivalkit::testing {
+
+// Records what the window asks of the desktop instead of doing it, in order:
+// "message <caption>: <text>", "error <caption>: <text>", "quit", "open <target>".
+class RecordingDesktop : public window::Desktop {
+ public:
+  void ShowMessage(std::string_view text, std::string_view caption) override {
+    calls.push_back("message " + std::string(caption) + ": " + std::string(text));
+  }
+  void ShowError(std::string_view text, std::string_view caption) override {
+    calls.push_back("error " + std::string(caption) + ": " + std::string(text));
+  }
+  void RequestQuit() override { calls.push_back("quit"); }
+  void OpenLink(std::string_view target) override {
+    calls.push_back("open " + std::string(target));
+  }
+
+  std::vector<std::string> calls;
+};
+
+// The error box of the window's events, as the recording desktop writes it down.
+inline std::string ErrorBox(std::string_view text) {
+  return "error Rivalkit for Need for Speed(TM) Hot Pursuit 2: " + std::string(text);
+}
+
+}  // namespace rivalkit::testing
