@@ -122,11 +122,9 @@ MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
   // the lists' drop-downs are made now so that they take it too.
   for (auto* list : findChildren<CompletingComboBox*>()) list->view();
   for (QWidget* child : findChildren<QWidget*>()) child->setStyle(style);
-  // The lists keep the height their font gives them: the line height and room for the
-  // edit field's frame, as the classic control has it (24 at a line height of 16).
   for (auto* list : findChildren<CompletingComboBox*>()) {
-    list->resize(list->width(),
-                 std::max(QFontMetrics(windowFont_).height() + 8, list->sizeHint().height()));
+    list->resize(list->width(), std::max(window::ListHeight(QFontMetrics(windowFont_).height()),
+                                         list->sizeHint().height()));
   }
   auto* pages = Get<QTabWidget>(Control::tabSpeedDiff);
   pages->setCurrentIndex(0);

@@ -19,11 +19,12 @@ QString FirstInstalledFamily() {
   // The installed names themselves: an alias the desktop maps to another face counts
   // for nothing.
   const QStringList installed = QFontDatabase::families();
-  for (const char* family : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo",
-                             "Arial", "Nimbus Sans", "DejaVu Sans"}) {
-    if (installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive)) {
-      return QString::fromLatin1(family);
-    }
+  for (std::string_view family :
+       {window::kWindowFontFace, std::string_view("Microsoft Sans Serif"),
+        std::string_view("Liberation Sans"), std::string_view("Arimo"), std::string_view("Arial"),
+        std::string_view("Nimbus Sans"), std::string_view("DejaVu Sans")}) {
+    const QString name = FromCp1252(family);
+    if (installed.contains(name, Qt::CaseInsensitive)) return name;
   }
   return QFont().family();
 }

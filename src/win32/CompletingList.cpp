@@ -57,7 +57,7 @@ void SetUpCompletingList(HWND list, std::string_view text, int width) {
   const auto editHeight = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, -1, 0));
   const auto itemHeight = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0));
   SetWindowPos(list, nullptr, 0, 0, width,
-               editHeight + 8 + window::kListDropDownItems * itemHeight + 2,
+               window::ListHeight(editHeight) + window::kListDropDownItems * itemHeight + 2,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   COMBOBOXINFO info{};
   info.cbSize = sizeof(info);

@@ -14,7 +14,8 @@ namespace {
 FontHandle MakeFont(int characterHeight, bool underline, int width = 0) {
   return FontHandle(CreateFontW(-characterHeight, width, 0, 0, FW_NORMAL, FALSE, underline, FALSE,
                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif"));
+                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                                Wide(window::kWindowFontFace).c_str()));
 }
 
 // GDI narrows a face by giving it an average character width below its own, one pixel

@@ -23,6 +23,12 @@ inline constexpr int kSliderThumbLength = 20;
 // A list's drop-down shows up to 8 items, so all five attitude words are in view.
 inline constexpr int kListDropDownItems = 8;
 
+// A list keeps the height its font gives it: a line of the font and the edit field's
+// frame, 24 pixels at a line of 16.
+constexpr int ListHeight(int fontLineHeight) {
+  return fontLineHeight + 8;
+}
+
 struct Rgb {
   uint8_t red;
   uint8_t green;

@@ -4,6 +4,9 @@
 
 namespace rivalkit::window {
 
+// The face the window is designed in; a system without it gives a stand-in.
+inline constexpr std::string_view kWindowFontFace = "MS Sans Serif";
+
 // What the rule below asks a toolkit to measure of the face it draws the window with.
 // Texts are Windows-1252 bytes.
 class FontMeasure {
