@@ -21,15 +21,15 @@
 #include <string_view>
 #include <vector>
 
-#include "FuzzText.h"
 #include "platform/IntegerText.h"
 #include "platform/ProfileDocument.h"
-#include "tuning/UserNotices.h"
+#include "support/FuzzText.h"
 #include "support/SettingsModel.h"
 #include "tuning/Attitudes.h"
 #include "tuning/FactorText.h"
 #include "tuning/GameFiles.h"
 #include "tuning/TuningPasses.h"
+#include "tuning/UserNotices.h"
 
 namespace {
 

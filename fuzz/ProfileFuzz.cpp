@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "FuzzText.h"
 #include "platform/ProfileDocument.h"
+#include "support/FuzzText.h"
 
 namespace {
 
