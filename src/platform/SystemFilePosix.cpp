@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 
 #include "platform/SystemFile.h"
@@ -153,8 +154,11 @@ bool RemoveAbandonedSaveFile(const fs::path& leftover, std::chrono::seconds minA
   const int fd = ::open(leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat info;
+  // The precise clock: time() may run a tick behind the file system's stamps, which
+  // made a file written just now look written in the future.
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   bool remove = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && Lock(fd, F_RDLCK, false) &&
-                std::time(nullptr) - info.st_mtime >= minAge.count();
+                now - info.st_mtime >= minAge.count();
   // Unlinked while locked, so that no saver can take the lock in between.
   remove = remove && ::unlink(leftover.c_str()) == 0;
   ::close(fd);
