@@ -7,13 +7,9 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QPlainTextEdit>
 #include <QScreen>
-#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <algorithm>
 
@@ -22,6 +18,7 @@
 #include "ui/ClassicStyle.h"
 #include "ui/CompletingComboBox.h"
 #include "ui/Cp1252.h"
+#include "ui/CreditsMemo.h"
 #include "ui/FlagPictures.h"
 #include "ui/TrackBar.h"
 #include "ui/WindowFontFace.h"
@@ -67,36 +64,6 @@ void SetForeground(QWidget* widget, window::TextColour colour) {
   colours.setColor(QPalette::WindowText, QColor(rgb.red, rgb.green, rgb.blue));
   widget->setPalette(colours);
 }
-
-constexpr QChar kBreakHint(0x200B);  // zero-width space
-
-// Qt lays a run of blanks at the start of a line out as nothing, and a word after it
-// that no longer fits is then split anywhere ("17/0" and "3/2003"). An invisible break
-// hint after the run lets the word move to a line of its own, as the classic memo does.
-QString CreditsText() {
-  QStringList lines;
-  for (const std::string& line : window::CreditsLines()) {
-    QString shown = FromCp1252(line);
-    qsizetype leading = 0;
-    while (leading < shown.size() && shown.at(leading) == u' ') ++leading;
-    if (leading > 1 && leading < shown.size()) shown.insert(leading, kBreakHint);
-    lines << shown;
-  }
-  return lines.join(QLatin1Char('\n'));
-}
-
-// The credits as a read-only memo; what is copied from it leaves the break hints out.
-class CreditsMemo : public QPlainTextEdit {
- public:
-  using QPlainTextEdit::QPlainTextEdit;
-
- protected:
-  QMimeData* createMimeDataFromSelection() const override {
-    auto* data = new QMimeData;
-    data->setText(textCursor().selection().toPlainText().remove(kBreakHint));
-    return data;
-  }
-};
 
 }  // namespace
 
@@ -257,18 +224,8 @@ QWidget* MainWindow::Make(const ControlDefinition& row) {
       break;
     }
     case ControlKind::Memo: {
+      // Made after the window took its palette, which the memo's colours start from.
       auto* memo = new CreditsMemo(parent);
-      memo->setReadOnly(true);
-      memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-      memo->setFocusPolicy(Qt::StrongFocus);
-      memo->setTabChangesFocus(true);
-      memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-      memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-      memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      QPalette colours = memo->palette();
-      colours.setColor(QPalette::Base, palette().color(QPalette::Midlight));
-      memo->setPalette(colours);
-      memo->setPlainText(CreditsText());
       widget = memo;
       break;
     }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace rivalkit::ui {
+
+// The credits of the Info tab: a read-only memo with a vertical scroll bar on the light
+// 3-D colour, wrapped at its width like the classic memo.
+class CreditsMemo : public QPlainTextEdit {
+ public:
+  explicit CreditsMemo(QWidget* parent = nullptr);
+
+ protected:
+  // What is copied leaves the invisible break hints out.
+  QMimeData* createMimeDataFromSelection() const override;
+};
+
+}  // namespace rivalkit::ui
