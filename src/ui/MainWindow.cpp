@@ -189,17 +189,23 @@ QWidget* MainWindow::Make(const ControlDefinition& row) {
       label->setAlignment(AlignmentOf(row.alignment));
       // Static texts are windows of their own and hide the labels beneath them.
       label->setAutoFillBackground(row.kind == ControlKind::StaticText);
-      if (row.fontHeight != 0) {
-        QFont own = windowFont_;
-        own.setPixelSize(scale_.Scale(row.fontHeight));
-        label->setFont(own);
-      }
-      if (row.link) {
-        QFont linkFont = windowFont_;
-        linkFont.setUnderline(true);
-        label->setFont(linkFont);
-        label->setCursor(Qt::PointingHandCursor);
-        SetForeground(label, window::TextColour::Link);
+      switch (window::FontOf(row)) {
+        case window::ControlFont::Heading: {
+          QFont own = windowFont_;
+          own.setPixelSize(scale_.Scale(row.fontHeight));
+          label->setFont(own);
+          break;
+        }
+        case window::ControlFont::Link: {
+          QFont linkFont = windowFont_;
+          linkFont.setUnderline(true);
+          label->setFont(linkFont);
+          label->setCursor(Qt::PointingHandCursor);
+          SetForeground(label, window::TextColour::Link);
+          break;
+        }
+        case window::ControlFont::Window:
+          break;
       }
       widget = label;
       break;

@@ -13,18 +13,11 @@ namespace rivalkit::win32 {
 
 namespace {
 
-std::wstring WindowTextOf(HWND hwnd) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(
-      static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 bool CompleteTyped(HWND edit, wchar_t typed) {
   // Control characters (Backspace, Escape, Tab, Ctrl+letter) never complete.
   if (typed < 0x20) return false;
   window::ListEdit now;
-  now.text = Narrow(WindowTextOf(edit));
+  now.text = WindowTextOf(edit);
   DWORD start = 0;
   DWORD end = 0;
   SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));

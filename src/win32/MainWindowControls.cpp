@@ -164,9 +164,10 @@ bool MainWindow::Create(HINSTANCE instance) {
     if (!hwnd) return false;
     hwnds_[static_cast<size_t>(row.id)] = hwnd;
     if (row.kind == ControlKind::Window || row.kind == ControlKind::FlagButton) continue;
-    const HFONT font = row.fontHeight != 0 ? fonts_->Heading()
-                       : row.link          ? fonts_->Link()
-                                           : fonts_->Window();
+    const window::ControlFont kind = window::FontOf(row);
+    const HFONT font = kind == window::ControlFont::Heading ? fonts_->Heading()
+                       : kind == window::ControlFont::Link  ? fonts_->Link()
+                                                            : fonts_->Window();
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (row.kind == ControlKind::List) {
       SetUpCompletingList(hwnd, row.text, fonts_->Scale().Scale(row.place).width);

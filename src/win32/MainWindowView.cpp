@@ -10,21 +10,10 @@
 
 namespace rivalkit::win32 {
 
-namespace {
-
 using window::Control;
 
-std::wstring WindowTextOf(HWND hwnd) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(
-      static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-}  // namespace
-
 std::string MainWindow::Text(Control control) const {
-  return Narrow(WindowTextOf(Hwnd(control)));
+  return WindowTextOf(Hwnd(control));
 }
 
 void MainWindow::SetText(Control control, std::string_view text) {
@@ -63,7 +52,7 @@ void MainWindow::SetSliderPosition(Control slider, int32_t position) {
 }
 
 std::string MainWindow::ListText(Control list) const {
-  return Narrow(WindowTextOf(Hwnd(list)));
+  return WindowTextOf(Hwnd(list));
 }
 
 void MainWindow::SetListText(Control list, std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "window/Controls.h"
 #include "window/WindowView.h"
 
 namespace rivalkit::window {
@@ -27,6 +28,14 @@ inline constexpr int kListDropDownItems = 8;
 // frame, 24 pixels at a line of 16.
 constexpr int ListHeight(int fontLineHeight) {
   return fontLineHeight + 8;
+}
+
+// The font a control draws its text in: the heading has its own height, scaled; the
+// links are the window font underlined; every other control has the window font.
+enum class ControlFont : uint8_t { Window, Link, Heading };
+constexpr ControlFont FontOf(const ControlDefinition& row) {
+  if (row.fontHeight != 0) return ControlFont::Heading;
+  return row.link ? ControlFont::Link : ControlFont::Window;
 }
 
 struct Rgb {
