@@ -71,6 +71,11 @@ fs::path ResolveGamePath(std::string_view windowsPath) {
   return result;
 }
 
+// Nothing is virtualized here, not even under Wine.
+GamePlaces GamePlacesOf(std::string_view windowsPath) {
+  return {ResolveGamePath(windowsPath), std::nullopt};
+}
+
 bool GameFileExists(std::string_view windowsPath) {
   return EntryExists(ResolveGamePath(windowsPath));
 }

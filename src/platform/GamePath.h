@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace rivalkit {
@@ -11,7 +12,21 @@ namespace rivalkit {
 // exact name is missing, each part is matched ignoring case. A part that matches
 // nothing keeps the program's spelling, so a new file gets the name as written. On
 // Windows the path is used as written, its Windows-1252 bytes taken as such.
+//
+// On Windows with file virtualization (see VirtualStore.h) this is the place the game
+// reads: the user's copy in the VirtualStore when there is one.
 std::filesystem::path ResolveGamePath(std::string_view windowsPath);
+
+// The two places a game file may be at: in the game folder, and, only on Windows with
+// file virtualization for a folder below Program Files, the user's VirtualStore.
+struct GamePlaces {
+  std::filesystem::path gameFolder;
+  std::optional<std::filesystem::path> store;
+};
+GamePlaces GamePlacesOf(std::string_view windowsPath);
+
+// The place of the two that is read: the store's copy when there is one.
+std::filesystem::path PlaceToReadOf(const GamePlaces& places);
 
 // True when a directory entry of that name exists: a file, a folder or a link
 // (also a dangling one).

@@ -4,6 +4,7 @@
 #include "platform/IntegerText.h"
 #include "platform/ProfileDocument.h"
 #include "platform/ReplaceFile.h"
+#include "platform/VirtualStore.h"
 
 namespace rivalkit {
 
@@ -12,15 +13,16 @@ ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
 // Unflushed writes are dropped with the document: the file stays as it was.
 ProfileFile::~ProfileFile() = default;
 
-ProfileWriteError ProfileFile::WriteError() const {
-  return ProfileWriteError("Unable to write to " + path_);
+ProfileWriteError ProfileFile::WriteError(WriteRefusal refusal) const {
+  return ProfileWriteError("Unable to write to " + path_, refusal);
 }
 
 void ProfileFile::Load() {
   if (loaded_) return;
   loaded_ = true;
   std::string bytes;
-  resolved_ = ResolveGamePath(path_);
+  places_ = GamePlacesOf(path_);
+  resolved_ = PlaceToReadOf(places_);
   // A file that is there but unreadable must not be overwritten by what we know.
   loadFailed_ = ReadFileBytes(resolved_, bytes) == ReadOutcome::Failed;
   document_ = std::make_unique<ProfileDocument>(std::move(bytes));
@@ -31,7 +33,17 @@ void ProfileFile::EnsureWritable() {
   Load();
   if (loadFailed_) throw WriteError();
   target_ = FollowLinks(resolved_);
-  if (!CanReplaceFile(target_)) throw WriteError();
+  std::optional<WriteRefusal> refusal = ReplaceRefusal(target_);
+  const bool copyInStore = places_.store && resolved_ == *places_.store;
+  if (!copyInStore &&
+      PlaceToWrite({places_.store.has_value(), false, refusal}) == FilePlace::Store) {
+    // Denied in the game folder: a new copy in the store, which the game reads from then on.
+    std::error_code ignored;
+    std::filesystem::create_directories(places_.store->parent_path(), ignored);
+    target_ = *places_.store;
+    refusal = ReplaceRefusal(target_);
+  }
+  if (refusal) throw WriteError(*refusal);
   writableChecked_ = true;
 }
 
@@ -66,7 +78,8 @@ void ProfileFile::UpdateFile() {
   if (!dirty_) return;
   // First, so that the space a killed save held is free for this one.
   RemoveSaveLeftovers(target_);
-  if (!ReplaceFileContents(target_, document_->Bytes())) throw WriteError();
+  WriteRefusal refusal = WriteRefusal::Unknown;
+  if (!ReplaceFileContents(target_, document_->Bytes(), {}, &refusal)) throw WriteError(refusal);
   dirty_ = false;
 }
 

@@ -8,13 +8,22 @@
 #include <string>
 #include <string_view>
 
+#include "platform/GamePath.h"
+#include "platform/WriteRefusal.h"
+
 namespace rivalkit {
 
 // Raised when a write into a profile file cannot be done. The text is
-// "Unable to write to " followed by the path exactly as the caller passed it.
+// "Unable to write to " followed by the path exactly as the caller passed it; the
+// refusal says why, as far as the system told.
 class ProfileWriteError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ProfileWriteError(const std::string& text, WriteRefusal refusal = WriteRefusal::Unknown)
+      : std::runtime_error(text), refusal_(refusal) {}
+  WriteRefusal Refusal() const { return refusal_; }
+
+ private:
+  WriteRefusal refusal_;
 };
 
 class ProfileDocument;
@@ -30,7 +39,8 @@ class ProfileDocument;
 //
 // The path is a Windows path relative to the working folder (".\AI\AIRacers.ini"):
 // "\" separates folders, and where the exact name is missing each part is matched
-// ignoring case.
+// ignoring case. Where Windows would virtualize the game's files, the file is read and
+// written where the game sees it (see GamePath.h and VirtualStore.h).
 class ProfileFile {
  public:
   explicit ProfileFile(std::string path);
@@ -72,10 +82,11 @@ class ProfileFile {
  private:
   void Load();
   void EnsureWritable();
-  ProfileWriteError WriteError() const;
+  ProfileWriteError WriteError(WriteRefusal refusal = WriteRefusal::Unknown) const;
 
   std::string path_;
-  std::filesystem::path resolved_;  // the path on this system
+  GamePlaces places_;
+  std::filesystem::path resolved_;  // the path on this system that is read
   std::filesystem::path target_;    // where writes go: the end of a chain of links
   std::unique_ptr<ProfileDocument> document_;
   bool loaded_ = false;

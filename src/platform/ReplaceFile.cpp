@@ -42,7 +42,8 @@ ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes) {
   return ReadOutcome::Read;
 }
 
-bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const ReplaceProbe& probe) {
+bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const ReplaceProbe& probe,
+                         WriteRefusal* refusal) {
   const fs::path folder = FolderOf(path);
   std::error_code ec;
   const bool replacesAFile = fs::is_regular_file(path, ec);
@@ -55,23 +56,29 @@ bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const Rep
     temp = folder / SaveTempName(path, NewSaveTempNumber());
     created = file.Create(temp, replacesAFile);
   }
-  if (created != system::SaveFile::Created::Yes) return false;
+  if (created != system::SaveFile::Created::Yes) {
+    if (refusal) *refusal = system::LastWriteRefusal();
+    return false;
+  }
 
   // Until the rename, the old file is untouched and the new one is only ours to drop.
-  auto fail = [&] {
+  // The system's reason is taken before the clean-up can change it.
+  auto fail = [&](bool systemFailed) {
+    const WriteRefusal why = systemFailed ? system::LastWriteRefusal() : WriteRefusal::Unknown;
     file.Close();
     std::error_code ignored;
     fs::remove(temp, ignored);
+    if (refusal) *refusal = why;
     return false;
   };
-  if (!Passes(probe, ReplaceStep::TempCreated)) return fail();
-  if (!file.Write(bytes)) return fail();
-  if (!Passes(probe, ReplaceStep::DataWritten)) return fail();
-  if (replacesAFile && !file.KeepMetadataOf(path)) return fail();
-  if (!file.Flush()) return fail();
-  if (!Passes(probe, ReplaceStep::Flushed)) return fail();
-  if (!Passes(probe, ReplaceStep::BeforeRename)) return fail();
-  if (!file.RenameOver(path)) return fail();
+  if (!Passes(probe, ReplaceStep::TempCreated)) return fail(false);
+  if (!file.Write(bytes)) return fail(true);
+  if (!Passes(probe, ReplaceStep::DataWritten)) return fail(false);
+  if (replacesAFile && !file.KeepMetadataOf(path)) return fail(true);
+  if (!file.Flush()) return fail(true);
+  if (!Passes(probe, ReplaceStep::Flushed)) return fail(false);
+  if (!Passes(probe, ReplaceStep::BeforeRename)) return fail(false);
+  if (!file.RenameOver(path)) return fail(true);
   // The new file is in place; closing it only gives up the lock.
   file.Close();
   system::FlushFolder(folder);

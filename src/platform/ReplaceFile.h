@@ -3,8 +3,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/WriteRefusal.h"
 
 namespace rivalkit {
 
@@ -22,12 +25,12 @@ ReadOutcome ReadFileBytes(const std::filesystem::path& path, std::string& bytes)
 // is returned as it is. Writing there keeps the links as links.
 std::filesystem::path FollowLinks(const std::filesystem::path& path);
 
-// Whether ReplaceFileContents can be expected to succeed: the folder exists and takes
-// new files, and the file is missing or a regular file that may be written. A file
-// with no write permission bit at all counts as read-only even for root, since that
-// is how Wine shows Windows' read-only attribute. On Windows: the read-only attribute
-// and the access lists of the file and its folder.
-bool CanReplaceFile(const std::filesystem::path& path);
+// Why ReplaceFileContents cannot be expected to succeed, or nothing when it can: the
+// folder exists and takes new files, and the file is missing or a regular file that may
+// be written. A file with no write permission bit at all counts as read-only even for
+// root, since that is how Wine shows Windows' read-only attribute. On Windows: the
+// read-only attribute and the access lists of the file and its folder.
+std::optional<WriteRefusal> ReplaceRefusal(const std::filesystem::path& path);
 
 // The steps of a replacement, for tests that make one fail on the way.
 enum class ReplaceStep { TempCreated, DataWritten, Flushed, BeforeRename };
@@ -38,9 +41,9 @@ using ReplaceProbe = std::function<bool(ReplaceStep)>;
 // in one step, keeping its permission bits and, where allowed, its owner (on Windows
 // its attributes). A crash leaves the old or the new file, never a mix and never
 // neither. Returns false when it fails, with the old file untouched and no new file
-// left; a probe that returns false makes its step fail.
+// left, and why in refusal when given; a probe that returns false makes its step fail.
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes,
-                         const ReplaceProbe& probe = {});
+                         const ReplaceProbe& probe = {}, WriteRefusal* refusal = nullptr);
 
 // How long a save file must have been left alone before the clean-up takes it for the
 // remains of a killed save. Its lock already tells a live saver's file apart; the age

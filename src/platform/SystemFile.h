@@ -77,6 +77,9 @@ class SaveFile {
 // was last written at least minAge ago. Leaves everything else; true when removed.
 bool RemoveAbandonedSaveFile(const std::filesystem::path& leftover, std::chrono::seconds minAge);
 
+// What the system's last failed call says about why a file could not be written.
+WriteRefusal LastWriteRefusal();
+
 // Makes a rename in folder durable, where the system asks for that.
 void FlushFolder(const std::filesystem::path& folder);
 

@@ -48,18 +48,37 @@ fs::path FollowLinks(const fs::path& path) {
   return current;
 }
 
-bool CanReplaceFile(const fs::path& path) {
+std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
   const fs::path folder = FolderOf(path);
   struct stat info;
-  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) return false;
-  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
-  if (!S_ISREG(info.st_mode)) return false;
-  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-  return ::access(path.c_str(), W_OK) == 0;
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return WriteRefusal::Unknown;
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return system::LastWriteRefusal();
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return WriteRefusal::Unknown;
+  }
+  if (!S_ISREG(info.st_mode)) return WriteRefusal::Unknown;
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return WriteRefusal::ReadOnlyFile;
+  if (::access(path.c_str(), W_OK) != 0) return system::LastWriteRefusal();
+  return std::nullopt;
 }
 
 namespace system {
+
+WriteRefusal LastWriteRefusal() {
+  switch (errno) {
+    case EACCES:
+    case EPERM:
+      return WriteRefusal::NoRight;
+    case EROFS:
+      return WriteRefusal::ReadOnlyFile;
+    case ENOSPC:
+    case EDQUOT:
+      return WriteRefusal::DiskFull;
+    default:
+      return WriteRefusal::Unknown;
+  }
+}
 
 InputFile::~InputFile() {
   if (open_) ::close(file_);

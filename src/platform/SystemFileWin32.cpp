@@ -125,22 +125,42 @@ fs::path FollowLinks(const fs::path& path) {
   }
 }
 
-bool CanReplaceFile(const fs::path& path) {
+std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
   const std::wstring folder = LongPath(FolderOf(path));
   const DWORD folderAttributes = ::GetFileAttributesW(folder.c_str());
   if (folderAttributes == INVALID_FILE_ATTRIBUTES ||
       !(folderAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    return false;
+    return WriteRefusal::Unknown;
   }
-  if (!MayAccess(folder, FILE_ADD_FILE)) return false;
+  if (!MayAccess(folder, FILE_ADD_FILE)) return WriteRefusal::NoRight;
   const std::wstring file = LongPath(path);
   const DWORD attributes = ::GetFileAttributesW(file.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
-  if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
-  return MayAccess(file, FILE_WRITE_DATA);
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    if (::GetLastError() == ERROR_FILE_NOT_FOUND) return std::nullopt;
+    return WriteRefusal::Unknown;
+  }
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return WriteRefusal::Unknown;
+  if (attributes & FILE_ATTRIBUTE_READONLY) return WriteRefusal::ReadOnlyFile;
+  if (!MayAccess(file, FILE_WRITE_DATA)) return WriteRefusal::NoRight;
+  return std::nullopt;
 }
 
 namespace system {
+
+WriteRefusal LastWriteRefusal() {
+  switch (::GetLastError()) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_PRIVILEGE_NOT_HELD:
+      return WriteRefusal::NoRight;
+    case ERROR_WRITE_PROTECT:
+      return WriteRefusal::ReadOnlyFile;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return WriteRefusal::DiskFull;
+    default:
+      return WriteRefusal::Unknown;
+  }
+}
 
 InputFile::~InputFile() {
   if (open_) ::CloseHandle(file_);

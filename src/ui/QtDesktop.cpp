@@ -22,9 +22,12 @@ QWidget* Owner() {
   return nullptr;
 }
 
-void ShowBox(QMessageBox::Icon icon, std::string_view caption, std::string_view text) {
+int ShowBox(QMessageBox::Icon icon, std::string_view caption, std::string_view text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
   QWidget* owner = Owner();
-  QMessageBox box(icon, FromCp1252(caption), FromCp1252(text), QMessageBox::Ok, owner);
+  QMessageBox box(icon, FromCp1252(caption), FromCp1252(text), buttons, owner);
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
   box.setTextFormat(Qt::PlainText);
   if (owner) {
     // The window's classic look: its font and colours, and its style on every part,
@@ -34,7 +37,7 @@ void ShowBox(QMessageBox::Icon icon, std::string_view caption, std::string_view 
     box.setStyle(owner->style());
     for (QWidget* part : box.findChildren<QWidget*>()) part->setStyle(owner->style());
   }
-  box.exec();
+  return box.exec();
 }
 
 }  // namespace
@@ -45,6 +48,11 @@ void QtDesktop::ShowMessage(std::string_view text, std::string_view caption) {
 
 void QtDesktop::ShowError(std::string_view text, std::string_view caption) {
   ShowBox(QMessageBox::Critical, caption, text);
+}
+
+bool QtDesktop::AskYesNo(std::string_view text, std::string_view caption) {
+  return ShowBox(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
+                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtDesktop::RequestQuit() {

@@ -10,6 +10,7 @@ class QtDesktop : public window::Desktop {
  public:
   void ShowMessage(std::string_view text, std::string_view caption) override;
   void ShowError(std::string_view text, std::string_view caption) override;
+  bool AskYesNo(std::string_view text, std::string_view caption) override;
   void RequestQuit() override;
   void OpenLink(std::string_view target) override;
 

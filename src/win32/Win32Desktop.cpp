@@ -16,6 +16,11 @@ void Win32Desktop::ShowError(std::string_view text, std::string_view caption) {
   MessageBoxW(owner_, Wide(text).c_str(), Wide(caption).c_str(), MB_OK | MB_ICONERROR);
 }
 
+bool Win32Desktop::AskYesNo(std::string_view text, std::string_view caption) {
+  return MessageBoxW(owner_, Wide(text).c_str(), Wide(caption).c_str(),
+                     MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
 void Win32Desktop::RequestQuit() {
   // Only posts the quit message: the caller goes on, and the loop ends without a close.
   PostQuitMessage(0);

@@ -14,6 +14,7 @@ class Win32Desktop : public window::Desktop {
 
   void ShowMessage(std::string_view text, std::string_view caption) override;
   void ShowError(std::string_view text, std::string_view caption) override;
+  bool AskYesNo(std::string_view text, std::string_view caption) override;
   void RequestQuit() override;
   void OpenLink(std::string_view target) override;
 

@@ -14,6 +14,9 @@ class Desktop {
   virtual void ShowMessage(std::string_view text, std::string_view caption) = 0;
   // A modal box with the error icon and one OK button.
   virtual void ShowError(std::string_view text, std::string_view caption) = 0;
+  // A modal box with the warning icon and the buttons Yes and No, No the default.
+  // True for Yes.
+  virtual bool AskYesNo(std::string_view text, std::string_view caption) = 0;
 
   // Asks the event loop to end. The caller goes on; the loop then ends without a close
   // event, so nothing is saved.

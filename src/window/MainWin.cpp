@@ -49,14 +49,20 @@ void TfrmMain::FormActivate() {
 }
 
 bool TfrmMain::FormClose() {
+  WriteRefusal refusal = WriteRefusal::Unknown;
   try {
     SaveSettings(*this, *this, loaded_);
     return true;
-  } catch (const std::exception& error) {
-    // The window stays open, so the player can close it again once the file is free.
+  } catch (const ProfileWriteError& error) {
     ShowError(error.what());
-    return false;
+    refusal = error.Refusal();
+  } catch (const std::exception& error) {
+    ShowError(error.what());
   }
+  // No stays, so the player can close again once the file is free; Yes leaves without
+  // writing anything more.
+  return desktop_.AskYesNo(CloseWithoutSavingText(refusal, language_),
+                           CloseWithoutSavingCaption(language_));
 }
 
 void TfrmMain::SliderChange(Control slider) {
@@ -188,6 +194,7 @@ void TfrmMain::SpeedButton1Click(Control sender) {
     }
   }
   if (complete && !languageStrings_[0].empty()) {
+    language_ = sender == Control::SpeedButton1 ? WindowLanguage::German : WindowLanguage::English;
     ApplyLanguage();
   } else {
     desktop_.ShowMessage(kLanguageFileErrors, kLanguageErrorCaption);

@@ -8,6 +8,7 @@
 #include "tuning/Settings.h"
 #include "tuning/TuningPasses.h"
 #include "tuning/UserNotices.h"
+#include "window/CloseWithoutSaving.h"
 #include "window/Controls.h"
 #include "window/Desktop.h"
 #include "window/WindowTexts.h"
@@ -36,7 +37,8 @@ class TfrmMain : public Settings, private UserNotices {
   void FormShow();
   // The window becomes active: the speed captions, the first time only.
   void FormActivate();
-  // A close command: saves. False when saving failed and the window has to stay open.
+  // A close command: saves. When saving fails, the error box, then a box that asks
+  // whether to close without saving; false when the window has to stay open.
   bool FormClose();
   // A slider's change: each move by the user, also one that keeps the position.
   void SliderChange(Control slider);
@@ -81,6 +83,7 @@ class TfrmMain : public Settings, private UserNotices {
   Desktop& desktop_;
   std::filesystem::path installedLanguageFile_;
   bool activated_ = false;
+  WindowLanguage language_ = WindowLanguage::German;
   // What loading left: the values that did not convert stay in the files until changed.
   LoadedSettings loaded_;
   std::array<std::string, 10> captionPrefixes_;

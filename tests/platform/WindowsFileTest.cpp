@@ -15,11 +15,14 @@
 #include "platform/GamePath.h"
 #include "platform/ProfileFile.h"
 #include "support/ScratchFolder.h"
+#include "support/VirtualStoreFolder.h"
 
 namespace rivalkit {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::kOpenFolder;
+using testing::kReadOnlyFolder;
 using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::WriteBytes;
@@ -56,20 +59,9 @@ std::vector<std::wstring> FolderEntries(const fs::path& folder) {
   return names;
 }
 
-// Gives a folder the access list of a security descriptor string.
 void SetAccess(const fs::path& path, const wchar_t* descriptor) {
-  PSECURITY_DESCRIPTOR security = nullptr;
-  ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(descriptor, SDDL_REVISION_1,
-                                                                     &security, nullptr));
-  const BOOL set = ::SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, security);
-  const DWORD error = ::GetLastError();
-  ::LocalFree(security);
-  ASSERT_TRUE(set) << path << " " << error;
+  ASSERT_TRUE(testing::SetAccess(path, descriptor)) << path << " " << ::GetLastError();
 }
-
-// Everyone may list and read the folder, nobody may add to it.
-constexpr const wchar_t* kReadOnlyFolder = L"D:P(A;OICI;GRGX;;;WD)";
-constexpr const wchar_t* kOpenFolder = L"D:P(A;OICI;GA;;;WD)";
 
 struct PathCase {
   const char* name;
@@ -265,6 +257,78 @@ TEST(WindowsFileTest, WritesThroughSymbolicLinks) {
   EXPECT_NE(AttributesOf("AI/AIRacers.ini") & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
   EXPECT_EQ(ReadBytes("real/AIRacers.ini"), kChanged);
   EXPECT_EQ(FolderEntries("real"), std::vector<std::wstring>{L"AIRacers.ini"});
+}
+
+// With Windows' file virtualization on, a game file is read and written where the game
+// sees it: a copy in the store wins; without one a denied write makes one, whole, and
+// leaves the game folder as it was; otherwise the game folder is used.
+struct StoreCase {
+  const char* name;
+  bool copyInStore;
+  bool denied;
+  bool writesStore;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WindowsVirtualStoreTest : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(WindowsVirtualStoreTest, ReadsAndWritesWhereTheGameDoes) {
+  const StoreCase& c = GetParam();
+  testing::VirtualStoreFolder game;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  const fs::path stored = game.InStore("AI/AIRacers.ini");
+  const std::string inStore = "[entity2]\r\nattitude=angry\r\n";
+  if (c.copyInStore) WriteBytes(stored, inStore);
+  if (c.denied) ASSERT_TRUE(game.DenyAiFolder());
+  const std::vector<std::wstring> entries = FolderEntries("AI");
+
+  {
+    ProfileFile file(kGamePath);
+    EXPECT_EQ(file.ReadString("entity2", "attitude", ""), c.copyInStore ? "angry" : "neutral");
+    file.WriteString("entity2", "attitude", "timid");
+    file.UpdateFile();
+  }
+  if (c.writesStore) {
+    EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kOriginal);
+    EXPECT_EQ(FolderEntries("AI"), entries);
+    EXPECT_EQ(ReadBytes(stored), c.copyInStore ? "[entity2]\r\nattitude=timid\r\n" : kChanged);
+    EXPECT_EQ(FolderEntries(stored.parent_path()), std::vector<std::wstring>{L"AIRacers.ini"});
+  } else {
+    EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kChanged);
+    EXPECT_FALSE(fs::exists(stored));
+  }
+  // The next load reads what was saved, wherever it went.
+  ProfileFile again(kGamePath);
+  EXPECT_EQ(again.ReadString("entity2", "attitude", ""), "timid");
+  EXPECT_TRUE(GameFileExists(kGamePath));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowsVirtualStoreTest,
+                         ::testing::Values(StoreCase{"GameFolderWritable", false, false, false},
+                                           StoreCase{"GameFolderDenied", false, true, true},
+                                           StoreCase{"CopyInStore", true, false, true},
+                                           StoreCase{"CopyInStoreAndDenied", true, true, true}),
+                         [](const ::testing::TestParamInfo<StoreCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A read-only file is no denial of the right to write: it stays refused, with its cause.
+TEST(WindowsVirtualStoreTest, ReadOnlyFileStaysRefused) {
+  testing::VirtualStoreFolder game;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  SetAttributes("AI/AIRacers.ini", FILE_ATTRIBUTE_READONLY);
+  try {
+    ProfileFile file(kGamePath);
+    file.WriteString("entity2", "attitude", "timid");
+    ADD_FAILURE() << "no refusal";
+  } catch (const ProfileWriteError& error) {
+    EXPECT_EQ(error.Refusal(), WriteRefusal::ReadOnlyFile);
+  }
+  EXPECT_FALSE(fs::exists(game.InStore("AI/AIRacers.ini")));
+  SetAttributes("AI/AIRacers.ini", FILE_ATTRIBUTE_NORMAL);
 }
 
 }  // namespace

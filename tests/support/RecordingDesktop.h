@@ -9,7 +9,8 @@
 namespace rivalkit::testing {
 
 // Records what the window asks of the desktop instead of doing it, in order:
-// "message <caption>: <text>", "error <caption>: <text>", "quit", "open <target>".
+// "message <caption>: <text>", "error <caption>: <text>", "ask <caption>: <text>",
+// "quit", "open <target>". A question is answered with answerYes.
 class RecordingDesktop : public window::Desktop {
  public:
   void ShowMessage(std::string_view text, std::string_view caption) override {
@@ -18,12 +19,17 @@ class RecordingDesktop : public window::Desktop {
   void ShowError(std::string_view text, std::string_view caption) override {
     calls.push_back("error " + std::string(caption) + ": " + std::string(text));
   }
+  bool AskYesNo(std::string_view text, std::string_view caption) override {
+    calls.push_back("ask " + std::string(caption) + ": " + std::string(text));
+    return answerYes;
+  }
   void RequestQuit() override { calls.push_back("quit"); }
   void OpenLink(std::string_view target) override {
     calls.push_back("open " + std::string(target));
   }
 
   std::vector<std::string> calls;
+  bool answerYes = false;
 };
 
 // The error box of the window's events, as the recording desktop writes it down.

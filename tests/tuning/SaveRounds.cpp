@@ -4,7 +4,11 @@
 //                input before going on, so that a test kills it only mid-save;
 //   --clean-now  after each save, remove every save file of the two game files that no
 //                saver holds locked, however young, so that only the savers' locks keep
-//                another saver's file alive.
+//                another saver's file alive;
+//   --virtual-store  (Windows) the game folder's parent is a protected folder, as Program
+//                Files is, with file virtualization on and the user's store in the folder
+//                "VirtualStore" beside that parent; the game's AI folder takes no new file,
+//                so the saves go to the store.
 // Exits with 1 and the error on standard error when a save fails.
 #include <cstdio>
 #include <exception>
@@ -13,6 +17,9 @@
 #include <string>
 #include <string_view>
 
+#ifdef _WIN32
+#include "support/VirtualStoreFolder.h"
+#endif
 #include "platform/GamePath.h"
 #include "platform/ReplaceFile.h"
 #include "support/RecordingNotices.h"
@@ -24,6 +31,7 @@
 int main(int argc, char** argv) {
   bool wait = false;
   bool cleanNow = false;
+  bool virtualStore = false;
   int positional = 0;
   const char* folder = nullptr;
   long rounds = 0;
@@ -33,6 +41,8 @@ int main(int argc, char** argv) {
       wait = true;
     } else if (arg == "--clean-now") {
       cleanNow = true;
+    } else if (arg == "--virtual-store") {
+      virtualStore = true;
     } else if (positional == 0) {
       folder = argv[i];
       ++positional;
@@ -42,7 +52,8 @@ int main(int argc, char** argv) {
     }
   }
   if (positional != 2) {
-    std::fprintf(stderr, "usage: %s [--wait] [--clean-now] GAME_FOLDER ROUNDS\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--wait] [--clean-now] [--virtual-store] GAME_FOLDER ROUNDS\n",
+                 argv[0]);
     return 2;
   }
   std::error_code ec;
@@ -50,6 +61,21 @@ int main(int argc, char** argv) {
   if (ec) {
     std::fprintf(stderr, "save rounds: %s: %s\n", folder, ec.message().c_str());
     return 2;
+  }
+  if (virtualStore) {
+#ifdef _WIN32
+    const std::filesystem::path game = std::filesystem::current_path();
+    rivalkit::SetVirtualStoreRule({true,
+                                   {game.parent_path().wstring()},
+                                   (game.parent_path().parent_path() / "VirtualStore").wstring()});
+    if (!rivalkit::testing::SetAccess(game / "AI", rivalkit::testing::kReadOnlyFolder)) {
+      std::fprintf(stderr, "save rounds: the AI folder keeps its access list\n");
+      return 2;
+    }
+#else
+    std::fprintf(stderr, "save rounds: --virtual-store is for Windows\n");
+    return 2;
+#endif
   }
   try {
     rivalkit::SettingsModel settings;

@@ -83,6 +83,43 @@ class MessageBoxTest : public QObject {
     }
     QCOMPARE(seen.buttonStyle, window.style());
   }
+
+  // The question after a failed save: warning icon, Yes and No with No the default, and
+  // the answer as the player gives it.
+  void question_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+  }
+  void question() {
+    QFETCH(bool, yes);
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    RecordingDesktop quiet;
+    MainWindow window(quiet);
+    window.Create();
+    window.show();
+    ui::QtDesktop desktop;
+    QString caption;
+    QString text;
+    int icon = -1;
+    bool noIsDefault = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      caption = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+      box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    const bool answer = desktop.AskYesNo("The disk is full.\n\nClose without saving?", "Error");
+    QCOMPARE(answer, yes);
+    QCOMPARE(caption, QStringLiteral("Error"));
+    QCOMPARE(text, QStringLiteral("The disk is full.\n\nClose without saving?"));
+    QCOMPARE(icon, int(QMessageBox::Warning));
+    QVERIFY(noIsDefault);
+  }
 };
 
 QTEST_MAIN(MessageBoxTest)

@@ -73,7 +73,8 @@ class WindowEventsTest : public QObject {
              QStringLiteral("Geschwindigkeit des Gegenverkehrs  10 mp/h"));
   }
 
-  // Closing saves; a write error keeps the window open.
+  // Closing saves. A write error shows its box, then asks whether to close without
+  // saving: No keeps the window open for another close, Yes closes it.
   void closeSavesOrStaysOpen() {
     ScratchFolder folder;
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
@@ -88,11 +89,23 @@ class WindowEventsTest : public QObject {
     window.Behaviour().SetPosition(Slider::Racer, 101);
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
-    QCOMPARE(Calls(desktop),
-             QStringList{ui::FromCp1252(ErrorBox("Unable to write to .\\AI\\racetune.ini."))});
-    fs::permissions("AI/racetune.ini", fs::perms::owner_write, fs::perm_options::add);
+    QCOMPARE(Calls(desktop).size(), 2);
+    QCOMPARE(Calls(desktop)[0],
+             ui::FromCp1252(ErrorBox("Unable to write to .\\AI\\racetune.ini.")));
+    QVERIFY(Calls(desktop)[1].startsWith(QStringLiteral("ask Fehler: Die Datei ist schreib")));
+
+    desktop.answerYes = true;
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
+    QCOMPARE(ReadBytes("AI/racetune.ini"), std::string(kGoodRacetune));
+
+    fs::permissions("AI/racetune.ini", fs::perms::owner_write, fs::perm_options::add);
+    MainWindow again(desktop);
+    again.Create();
+    again.show();
+    again.Behaviour().SetPosition(Slider::Racer, 101);
+    QVERIFY(again.close());
+    QVERIFY(!again.isVisible());
     QCOMPARE(ReadKey(".\\AI\\racetune.ini", "Advanced", "Racer.OverallSpeedFactor"),
              std::string("1.01"));
   }

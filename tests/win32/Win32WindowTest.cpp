@@ -4,16 +4,20 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/GameFolder.h"
 #include "support/GameFolders.h"
 #include "support/RecordingDesktop.h"
 #include "support/ScratchFolder.h"
+#include "support/VirtualStoreFolder.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
+#include "win32/Win32Desktop.h"
 #include "window/Desktop.h"
 
 using namespace rivalkit;
@@ -153,19 +157,84 @@ TEST_F(Win32WindowTest, CloseWritesWhatTheLinuxBuildWrites) {
   EXPECT_EQ(ReadBytes("AI/racetune.ini"), ReadBytes(kGoldenDir / "demo/racetune.ini"));
 }
 
-// A read-only racetune.ini: the error box, and the window stays for another close.
-TEST_F(Win32WindowTest, WriteErrorKeepsTheWindow) {
+// A read-only racetune.ini: the error box, then the question; No keeps the window for
+// another close, Yes closes it with nothing more written.
+TEST_F(Win32WindowTest, WriteErrorAsksToCloseWithoutSaving) {
   WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   SetFileAttributesW(L"AI\\racetune.ini", FILE_ATTRIBUTE_READONLY);
   Open();
   SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
   EXPECT_TRUE(IsWindow(window_.Handle()));
-  EXPECT_EQ(desktop_.calls,
-            std::vector<std::string>{ErrorBox("Unable to write to .\\AI\\racetune.ini.")});
+  ASSERT_EQ(desktop_.calls.size(), 2u);
+  EXPECT_EQ(desktop_.calls[0], ErrorBox("Unable to write to .\\AI\\racetune.ini."));
+  EXPECT_EQ(desktop_.calls[1].rfind("ask Fehler: Die Datei ist schreibgesch\xFCtzt.\n\n", 0), 0u);
   EXPECT_EQ(ReadBytes("AI/racetune.ini"), std::string(kGoodRacetune));
-  SetFileAttributesW(L"AI\\racetune.ini", FILE_ATTRIBUTE_NORMAL);
+
+  desktop_.answerYes = true;
   SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(window_.Handle()));
+  EXPECT_EQ(desktop_.calls.size(), 4u);
+  EXPECT_EQ(ReadBytes("AI/racetune.ini"), std::string(kGoodRacetune));
+  SetFileAttributesW(L"AI\\racetune.ini", FILE_ATTRIBUTE_NORMAL);
+}
+
+// A game under Program Files, with Windows' file virtualization on: the save the game
+// folder denies lands in the user's store, the game folder stays as it was, and the
+// next start reads the stored values.
+TEST_F(Win32WindowTest, SaveDeniedInTheGameFolderGoesToTheStore) {
+  VirtualStoreFolder game;
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+  ASSERT_TRUE(game.DenyAiFolder());
+  const auto before = FolderSnapshot();
+  Open();
+  Slide(Control::trbHeli, 180);
+  Slide(Control::trbRacer, 105);
+  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(window_.Handle()));
+  EXPECT_TRUE(desktop_.calls.empty());
+  EXPECT_EQ(FolderSnapshot(), before);
+  EXPECT_NE(ReadBytes(game.InStore("AI/AIRacers.ini")).find("maxspeed=180.0f"), std::string::npos);
+  EXPECT_NE(ReadBytes(game.InStore("AI/racetune.ini")).find("Racer.OverallSpeedFactor=1.05"),
+            std::string::npos);
+
+  win32::MainWindow again{desktop_};
+  ASSERT_TRUE(again.Create(GetModuleHandleW(nullptr)));
+  EXPECT_EQ(SendMessageW(again.Hwnd(Control::trbHeli), TBM_GETPOS, 0, 0), 180);
+  EXPECT_EQ(SendMessageW(again.Hwnd(Control::trbRacer), TBM_GETPOS, 0, 0), 105);
+  DestroyWindow(again.Handle());
+}
+
+// The desktop's question: Yes and No as the player answers, No the default button, so
+// that a hasty Enter keeps the window and the changes.
+TEST(Win32DesktopTest, AsksYesOrNo) {
+  for (const int answer : {IDYES, IDNO}) {
+    // A quit message left by an earlier window would end the box at once.
+    Pump();
+    win32::Win32Desktop desktop;
+    std::atomic<LRESULT> defaultButton{0};
+    std::atomic<bool> seen{false};
+    std::thread player([&] {
+      for (int tries = 0; tries < 500; ++tries) {
+        // Once shown, the box is complete.
+        if (HWND box = FindWindowW(L"#32770", L"Fehler"); box && IsWindowVisible(box)) {
+          defaultButton = GetWindowLongW(GetDlgItem(box, IDNO), GWL_STYLE) & BS_DEFPUSHBUTTON;
+          seen = GetDlgItem(box, IDYES) && GetDlgItem(box, IDNO);
+          PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+          return;
+        }
+        Sleep(10);
+      }
+    });
+    const bool yes = desktop.AskYesNo(
+        "Ohne Speichern schlie\xDF"
+        "en?",
+        "Fehler");
+    player.join();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(yes, answer == IDYES);
+    EXPECT_EQ(defaultButton.load(), BS_DEFPUSHBUTTON);
+  }
 }
 
 // A flag click switches the language; the tab captions follow.

@@ -131,27 +131,104 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Racer.Glue.spread_behind", "0.45"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A racetune.ini that cannot be written: AIRacers.ini is written, the error box names
-// racetune.ini, the window stays open; a second close after the file is freed saves.
-TEST_F(WindowTest, WriteErrorKeepsTheWindowOpen) {
+// A racetune.ini that cannot be written. AIRacers.ini is written, the error box names
+// racetune.ini, then a box in the window's language names the cause and asks whether to
+// close without saving. No keeps the window, and a close after the file is freed saves;
+// Yes closes and writes nothing more.
+struct WriteErrorCase {
+  const char* name;
+  bool folderInPlace;  // a folder where racetune.ini should be, else a read-only file
+  bool english;
+  bool closeWithoutSaving;
+  std::string question;
+};
+
+void PrintTo(const WriteErrorCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class WriteError : public WindowTest, public ::testing::WithParamInterface<WriteErrorCase> {};
+
+TEST_P(WriteError, ErrorBoxThenTheChoiceToCloseWithoutSaving) {
   namespace fs = std::filesystem;
+  const WriteErrorCase& row = GetParam();
   const fs::perms writeBits =
       fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  fs::permissions("AI/racetune.ini", writeBits, fs::perm_options::remove);
+  if (row.folderInPlace) {
+    fs::rename("AI/racetune.ini", "racetune.ini");
+    fs::create_directory("AI/racetune.ini");
+  } else {
+    fs::permissions("AI/racetune.ini", writeBits, fs::perm_options::remove);
+  }
+  WriteBytes("rivalkit.ini", ReadBytes(fs::path(RIVALKIT_SOURCE_DIR) / "resources/rivalkit.ini"));
   OpenWindow window;
   window.Show();
+  if (row.english) window.behaviour.SpeedButton1Click(Control::SpeedButton2);
   window.behaviour.SetPosition(Slider::Heli, 111);
   window.behaviour.SetPosition(Slider::Racer, 101);
+  window.view.answerYes = row.closeWithoutSaving;
 
-  EXPECT_FALSE(window.behaviour.FormClose());
+  EXPECT_EQ(window.behaviour.FormClose(), row.closeWithoutSaving);
   EXPECT_EQ(window.view.calls,
-            std::vector<std::string>{ErrorBox("Unable to write to .\\AI\\racetune.ini.")});
+            (std::vector<std::string>{ErrorBox("Unable to write to .\\AI\\racetune.ini."),
+                                      row.question}));
   EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "111.0f");
-  EXPECT_EQ(ReadBytes("AI/racetune.ini"), std::string(kGoodRacetune));
+  if (row.closeWithoutSaving) return;
 
-  fs::permissions("AI/racetune.ini", fs::perms::owner_write, fs::perm_options::add);
+  if (row.folderInPlace) {
+    fs::remove("AI/racetune.ini");
+    fs::rename("racetune.ini", "AI/racetune.ini");
+  } else {
+    EXPECT_EQ(ReadBytes("AI/racetune.ini"), std::string(kGoodRacetune));
+    fs::permissions("AI/racetune.ini", fs::perms::owner_write, fs::perm_options::add);
+  }
+  window.view.calls.clear();
   EXPECT_TRUE(window.behaviour.FormClose());
+  EXPECT_TRUE(window.view.calls.empty());
   EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Advanced", "Racer.OverallSpeedFactor"), "1.01");
+}
+
+const std::string kGermanQuestion =
+    "Ohne Speichern schlie\xDF"
+    "en? Die \xC4nderungen gehen dann verloren.\n\nNein: Das Fenster bleibt offen, beim "
+    "n\xE4"
+    "chsten Schlie\xDF"
+    "en wird wieder gespeichert.";
+const std::string kEnglishQuestion =
+    "Close without saving? The changes will then be lost.\n\nNo: the window stays open, and "
+    "the next close saves again.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteError,
+    ::testing::Values(WriteErrorCase{"ReadOnlyStaysGerman", false, false, false,
+                                     "ask Fehler: Die Datei ist schreibgesch\xFCtzt.\n\n" +
+                                         kGermanQuestion},
+                      WriteErrorCase{"ReadOnlyClosesEnglish", false, true, true,
+                                     "ask Error: The file is read-only.\n\n" + kEnglishQuestion},
+                      WriteErrorCase{"FolderInPlaceNamesNoCause", true, false, false,
+                                     "ask Fehler: " + kGermanQuestion},
+                      WriteErrorCase{"FolderInPlaceClosesEnglish", true, true, true,
+                                     "ask Error: " + kEnglishQuestion}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The causes the system can tell, in both languages.
+TEST(CloseWithoutSaving, NamesTheCause) {
+  using window::CloseWithoutSavingText;
+  using window::WindowLanguage;
+  const std::vector<std::tuple<WriteRefusal, WindowLanguage, std::string>> rows = {
+      {WriteRefusal::NoRight, WindowLanguage::German,
+       "Windows erlaubt Rivalkit nicht, dort zu schreiben.\n\n"},
+      {WriteRefusal::NoRight, WindowLanguage::English,
+       "Windows does not allow Rivalkit to write there.\n\n"},
+      {WriteRefusal::DiskFull, WindowLanguage::German, "Der Datentr\xE4ger ist voll.\n\n"},
+      {WriteRefusal::DiskFull, WindowLanguage::English, "The disk is full.\n\n"},
+      {WriteRefusal::Unknown, WindowLanguage::English, ""},
+  };
+  for (const auto& [refusal, language, cause] : rows) {
+    const std::string question =
+        language == WindowLanguage::German ? kGermanQuestion : kEnglishQuestion;
+    EXPECT_EQ(CloseWithoutSavingText(refusal, language), cause + question);
+  }
 }
 
 // Before the window is shown, a group that loading did not change keeps its built-in

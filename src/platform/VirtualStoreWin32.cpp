@@ -1,0 +1,91 @@
+// What Windows says about this process and this user for the virtual store: the one
+// place where the system is asked.
+#include <windows.h>
+//
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <optional>
+
+#include "platform/VirtualStore.h"
+
+namespace rivalkit {
+
+namespace {
+
+bool UnderWine() {
+  const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+  return ntdll && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+std::optional<DWORD> PolicyValue(const wchar_t* name) {
+  DWORD value = 0;
+  DWORD size = sizeof value;
+  if (::RegGetValueW(HKEY_LOCAL_MACHINE,
+                     L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System", name,
+                     RRF_RT_REG_DWORD, nullptr, &value, &size) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// A limited token that Windows would virtualize: not elevated, virtualization allowed
+// for it, and user account control with virtualization on by policy (both are the
+// default when the values are missing).
+bool TokenIsVirtualizable() {
+  HANDLE token = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+  TOKEN_ELEVATION elevation{};
+  DWORD allowed = 0;
+  DWORD size = 0;
+  const bool known =
+      ::GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size) &&
+      ::GetTokenInformation(token, TokenVirtualizationAllowed, &allowed, sizeof allowed, &size);
+  ::CloseHandle(token);
+  if (!known || elevation.TokenIsElevated || !allowed) return false;
+  return PolicyValue(L"EnableLUA").value_or(1) != 0 &&
+         PolicyValue(L"EnableVirtualization").value_or(1) != 0;
+}
+
+std::wstring KnownFolder(REFKNOWNFOLDERID id) {
+  PWSTR path = nullptr;
+  std::wstring result;
+  if (SUCCEEDED(::SHGetKnownFolderPath(id, KF_FLAG_DONT_VERIFY, nullptr, &path))) result = path;
+  ::CoTaskMemFree(path);
+  return result;
+}
+
+VirtualStoreRule SystemRule() {
+  VirtualStoreRule rule;
+  if (UnderWine() || !TokenIsVirtualizable()) return rule;
+  for (REFKNOWNFOLDERID id :
+       {FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_Windows, FOLDERID_ProgramData}) {
+    if (std::wstring folder = KnownFolder(id); !folder.empty()) {
+      rule.protectedFolders.push_back(std::move(folder));
+    }
+  }
+  const std::wstring local = KnownFolder(FOLDERID_LocalAppData);
+  if (local.empty()) return rule;
+  rule.store = local + L"\\VirtualStore";
+  rule.active = true;
+  return rule;
+}
+
+// The program's files are used from the window's thread only.
+std::optional<VirtualStoreRule>& Current() {
+  static std::optional<VirtualStoreRule> rule;
+  return rule;
+}
+
+}  // namespace
+
+const VirtualStoreRule& CurrentVirtualStoreRule() {
+  if (!Current()) Current() = SystemRule();
+  return *Current();
+}
+
+void SetVirtualStoreRule(VirtualStoreRule rule) {
+  Current() = std::move(rule);
+}
+
+}  // namespace rivalkit

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/WriteRefusal.h"
+
+namespace rivalkit::window {
+
+// The language the window shows: German as built in, English after the English flag.
+enum class WindowLanguage { German, English };
+
+// After a save failed and its error box was shown: the box that names the likely cause,
+// when the system told one, and asks whether to close without saving, so that a file
+// that can never be written does not keep the player in the window. Windows-1252.
+std::string CloseWithoutSavingText(WriteRefusal refusal, WindowLanguage language);
+std::string_view CloseWithoutSavingCaption(WindowLanguage language);
+
+}  // namespace rivalkit::window
