@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes a release of the last commit in dist/ and prints the paths of its files:
-#   Rivalkit-<version>-windows-x64.zip   Rivalkit.exe, rivalkit.ini, README.txt, LICENSE.txt,
-#                                        THIRD-PARTY-NOTICES.txt
+#   Rivalkit-<version>-windows-x64.zip   Rivalkit.exe, rivalkit.ini, Rivalkit-README.txt,
+#                                        Rivalkit-LICENSE.txt, Rivalkit-THIRD-PARTY-NOTICES.txt
 #   rivalkit_<version>_amd64.deb         the Linux program, made by CPack
 #   rivalkit-<version>.tar.gz            the source
 #   SHA256SUMS                           the sums of the three
@@ -69,7 +69,8 @@ cmake --build "$src/build/release"
 (cd "$src/build/release" && cpack -B "$work/deb" >/dev/null)
 cp "$work/deb/rivalkit_${version}_amd64.deb" "$deb"
 
-# Rivalkit.exe, and the zip a player unpacks into the game folder.
+# Rivalkit.exe, and the zip a player unpacks into the game folder: its extra files carry
+# the program's name, so that none can clash with a file of the game's.
 cmake -S "$src" -B "$src/build/windows" -G Ninja \
   --toolchain "$src/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
   -DRIVALKIT_BUILD_UI=OFF -DRIVALKIT_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$prefix_map" >/dev/null
@@ -80,13 +81,14 @@ crlf() { sed 's/\r$//; s/$/\r/' "$1"; }
 cp "$src/build/windows/src/win32/Rivalkit.exe" "$stage/Rivalkit.exe"
 cp "$src/resources/rivalkit.ini" "$stage/rivalkit.ini"
 sed "s/@VERSION@/$version/" "$src/resources/windows/README.txt" | sed 's/\r$//; s/$/\r/' \
-  >"$stage/README.txt"
-crlf "$src/LICENSE" >"$stage/LICENSE.txt"
-"$src/scripts/third-party-notices.sh" | sed 's/\r$//; s/$/\r/' >"$stage/THIRD-PARTY-NOTICES.txt"
+  >"$stage/Rivalkit-README.txt"
+crlf "$src/LICENSE" >"$stage/Rivalkit-LICENSE.txt"
+"$src/scripts/third-party-notices.sh" | sed 's/\r$//; s/$/\r/' \
+  >"$stage/Rivalkit-THIRD-PARTY-NOTICES.txt"
 chmod 644 "$stage"/*
 touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
-(cd "$stage" && zip -X -9 -q "$zip_file" Rivalkit.exe rivalkit.ini README.txt LICENSE.txt \
-  THIRD-PARTY-NOTICES.txt)
+(cd "$stage" && zip -X -9 -q "$zip_file" Rivalkit.exe rivalkit.ini Rivalkit-README.txt \
+  Rivalkit-LICENSE.txt Rivalkit-THIRD-PARTY-NOTICES.txt)
 
 (cd "$dist" && sha256sum -- "$(basename "$zip_file")" "$(basename "$deb")" \
   "$(basename "$source_archive")" >SHA256SUMS)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Prints THIRD-PARTY-NOTICES.txt for Rivalkit.exe: the licences of what mingw-w64 links
+# Prints Rivalkit-THIRD-PARTY-NOTICES.txt for Rivalkit.exe: the licences of what mingw-w64 links
 # into it statically, taken from the installed toolchain's own Debian copyright files so
 # that they match the versions used. What the exe holds was read off the linker's map
 # (-Wl,-Map): members of libstdc++, libgcc and libgcc_eh (GCC), of libpthread

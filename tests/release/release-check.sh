@@ -27,12 +27,14 @@ fail() { echo "release check: $*" >&2; exit 1; }
 
 # The zip.
 listed="$(unzip -Z1 "$zip_file" | LC_ALL=C sort | tr '\n' ' ')"
-[ "$listed" = "LICENSE.txt README.txt Rivalkit.exe THIRD-PARTY-NOTICES.txt rivalkit.ini " ] ||
+expected="Rivalkit-LICENSE.txt Rivalkit-README.txt Rivalkit-THIRD-PARTY-NOTICES.txt Rivalkit.exe "
+expected+="rivalkit.ini "
+[ "$listed" = "$expected" ] ||
   fail "the zip holds: $listed"
 game="$scratch/game"
 cp -R "$root/examples/demo-game" "$game"
 unzip -q "$zip_file" -d "$game"
-grep -q $'\r$' "$game/README.txt" || fail "README.txt lacks CR LF line ends"
+grep -q $'\r$' "$game/Rivalkit-README.txt" || fail "Rivalkit-README.txt lacks CR LF line ends"
 
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all
 WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i >/dev/null 2>&1
