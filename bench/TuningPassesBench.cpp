@@ -12,11 +12,11 @@
 #include <iterator>
 #include <string>
 
-#include "tuning/UserNotices.h"
 #include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
 #include "support/SettingsModel.h"
 #include "tuning/TuningPasses.h"
+#include "tuning/UserNotices.h"
 
 namespace {
 
@@ -79,11 +79,11 @@ void BM_LoadAndSave(benchmark::State& state) {
   SilentNotices notices;
   for (auto _ : state) {
     rivalkit::SettingsModel settings;
-    const rivalkit::LoadedSettings loaded = rivalkit::LoadSettings(settings, notices);
-    // Closing the window after a change, so that every managed key is written.
+    rivalkit::LoadSettings(settings, notices);
+    // Closing the window after a change, so that the file is replaced every time.
     settings.SetPosition(rivalkit::Slider::Racer,
                          settings.Position(rivalkit::Slider::Racer) == 100 ? 101 : 100);
-    rivalkit::SaveSettings(settings, notices, loaded);
+    rivalkit::SaveSettings(settings, notices);
   }
   SetFolderCounters(state);
 }

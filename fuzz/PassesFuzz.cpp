@@ -186,50 +186,18 @@ void CheckUnmanagedLinesKept(const std::string& beforeBytes, const std::string& 
   }
 }
 
-// The number a stored text stands for, read the way loading reads that key; an attitude
-// stands for itself.
-std::optional<std::string> StoredValue(std::string_view key, const std::string& text) {
-  try {
-    if (key == kAttitudeKey) return text;
-    if (key == kSpeedKey) {
-      const std::optional<int32_t> speed = TryParseProfileInteger(text);
-      return speed ? std::optional(std::to_string(*speed)) : std::nullopt;
-    }
-    if (key == kMaxSpeedKey) return std::to_string(ParseHelicopterSpeedText(text));
-    return std::to_string(ParseFactorText(text, key != kOverallSpeedFactorKey));
-  } catch (const ConversionError&) {
-    return std::nullopt;
-  }
-}
-
-// A save the player made no change for keeps every value the file had: a key may be
-// rewritten only in another form of the same number.
-void CheckNoValueChanged(const std::string& beforeBytes, const std::string& afterBytes,
-                         const Managed& managed) {
+// A save the player chose nothing for keeps every stored text of the keys it manages.
+void CheckNoStoredTextChanged(const std::string& beforeBytes, const std::string& afterBytes,
+                              const Managed& managed) {
   ProfileDocument before(beforeBytes);
   ProfileDocument after(afterBytes);
   for (const std::string& section : managed.sections) {
     for (const std::string& key : managed.keys) {
       const std::optional<std::string> old = before.Find(section, key);
       if (!old) continue;
-      const std::optional<std::string> now = after.Find(section, key);
-      Check(now.has_value(), "a save without changes removed a value");
-      if (*now == *old) continue;
-      const std::optional<std::string> oldValue = StoredValue(key, *old);
-      Check(oldValue && oldValue == StoredValue(key, *now),
-            "a save without changes changed a value");
+      Check(after.Find(section, key) == old, "a save without a choice changed a stored text");
     }
   }
-}
-
-bool Unchanged(const SettingsModel& settings, const LoadedSettings& loaded) {
-  for (const SliderDefinition& slider : kSliderDefinitions) {
-    if (settings.Position(slider.slider) != loaded.Position(slider.slider)) return false;
-  }
-  for (const AttitudeListDefinition& list : kAttitudeListDefinitions) {
-    if (settings.Text(list.list) != loaded.Text(list.list)) return false;
-  }
-  return true;
 }
 
 void CheckSameSettings(const SettingsModel& saved, const SettingsModel& reloaded,
@@ -287,27 +255,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QuietNotices notices;
   SettingsModel settings;
   const LoadedSettings loaded = LoadSettings(settings, notices);
+  PlayerChoices choices = PlayerChoices::None();
   for (const Move& move : moves) {
     settings.SetPosition(kSliderDefinitions[move.slider].slider, move.position);
+    choices.Set(kSliderDefinitions[move.slider].slider);
   }
-  if (attitudeChoice < 5) settings.SetText(AttitudeList::Racer, kAttitudeWords[attitudeChoice]);
-  if (attitudeChoice == 6) settings.SetText(AttitudeList::Perp, "Timid");
-  SaveSettings(settings, notices, loaded);
+  if (attitudeChoice < 5) {
+    settings.SetText(AttitudeList::Racer, kAttitudeWords[attitudeChoice]);
+    choices.Set(AttitudeList::Racer);
+  }
+  if (attitudeChoice == 6) {
+    settings.SetText(AttitudeList::Perp, "Timid");
+    choices.Set(AttitudeList::Perp);
+  }
+  const bool chose = !moves.empty() || attitudeChoice < 5 || attitudeChoice == 6;
+  SaveSettings(settings, notices, choices);
   const std::string savedAiRacers = ReadFile(kAiRacers);
   const std::string savedRacetune = ReadFile(kRacetune);
 
   CheckUnmanagedLinesKept(aiRacers, savedAiRacers, AiRacersManaged());
   CheckUnmanagedLinesKept(racetune, savedRacetune, RacetuneManaged());
-  if (Unchanged(settings, loaded)) {
-    CheckNoValueChanged(aiRacers, savedAiRacers, AiRacersManaged());
-    CheckNoValueChanged(racetune, savedRacetune, RacetuneManaged());
+  if (!chose) {
+    CheckNoStoredTextChanged(aiRacers, savedAiRacers, AiRacersManaged());
+    CheckNoStoredTextChanged(racetune, savedRacetune, RacetuneManaged());
   }
 
   SettingsModel reloaded;
-  const LoadedSettings reloadedLoad = LoadSettings(reloaded, notices);
+  LoadSettings(reloaded, notices);
   CheckSameSettings(settings, reloaded, loaded);
 
-  SaveSettings(settings, notices, loaded);
+  SaveSettings(settings, notices, choices);
   Check(ReadFile(kAiRacers) == savedAiRacers, "a second save changed AIRacers.ini");
   Check(ReadFile(kRacetune) == savedRacetune, "a second save changed racetune.ini");
 
@@ -316,7 +293,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const AttitudeListDefinition& list : kAttitudeListDefinitions) {
     if (reloaded.Text(list.list) != settings.Text(list.list)) return 0;
   }
-  SaveSettings(reloaded, notices, reloadedLoad);
+  SaveSettings(reloaded, notices, PlayerChoices::None());
   Check(ReadFile(kAiRacers) == savedAiRacers, "loading and saving again changed AIRacers.ini");
   Check(ReadFile(kRacetune) == savedRacetune, "loading and saving again changed racetune.ini");
   return 0;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/WriteRefusal.h"
+
 namespace rivalkit {
 
 // Maps a Windows path relative to the working folder (".\AI\racetune.ini") to a path
@@ -27,6 +29,15 @@ GamePlaces GamePlacesOf(std::string_view windowsPath);
 
 // The place of the two that is read: the store's copy when there is one.
 std::filesystem::path PlaceToReadOf(const GamePlaces& places);
+
+// Where a write goes (links followed), or why it cannot be made: the store's copy when
+// there is one; else the game folder, unless Windows denies the right to write there and
+// the store may take a new copy, whose folders are then made.
+struct WritePlace {
+  std::filesystem::path path;
+  std::optional<WriteRefusal> refusal;
+};
+WritePlace PlaceToWriteOf(const GamePlaces& places);
 
 // True when a directory entry of that name exists: a file, a folder or a link
 // (also a dangling one).

@@ -1,4 +1,5 @@
 #include "platform/GamePath.h"
+#include "platform/ReplaceFile.h"
 #include "platform/VirtualStore.h"
 
 namespace rivalkit {
@@ -10,6 +11,22 @@ std::filesystem::path PlaceToReadOf(const GamePlaces& places) {
   return PlaceToRead({places.store.has_value(), copyInStore, std::nullopt}) == FilePlace::Store
              ? *places.store
              : places.gameFolder;
+}
+
+WritePlace PlaceToWriteOf(const GamePlaces& places) {
+  const std::filesystem::path read = PlaceToReadOf(places);
+  const bool copyInStore = places.store && read == *places.store;
+  WritePlace place{FollowLinks(read), std::nullopt};
+  place.refusal = ReplaceRefusal(place.path);
+  if (!copyInStore &&
+      PlaceToWrite({places.store.has_value(), false, place.refusal}) == FilePlace::Store) {
+    // Denied in the game folder: a new copy in the store, which the game reads from then on.
+    std::error_code ignored;
+    std::filesystem::create_directories(places.store->parent_path(), ignored);
+    place.path = *places.store;
+    place.refusal = ReplaceRefusal(place.path);
+  }
+  return place;
 }
 
 }  // namespace rivalkit

@@ -79,6 +79,44 @@ int32_t ParseIntegerText(std::string_view text) {
   throw ConversionError(text);
 }
 
+std::optional<int32_t> WindowsProfileInteger(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  size_t at = 0;
+  while (at < text.size() && static_cast<unsigned char>(text[at]) <= ' ') ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  uint32_t base = 10;
+  if (at + 1 < text.size() && text[at] == '0') {
+    switch (text[at + 1]) {
+      case 'x':
+      case 'X':
+        base = 16;
+        break;
+      case 'o':
+        base = 8;
+        break;
+      case 'b':
+        base = 2;
+        break;
+      default:
+        break;
+    }
+    if (base != 10) at += 2;
+  }
+  uint32_t value = 0;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    uint32_t digit = base;
+    if (c >= '0' && c <= '9') digit = static_cast<uint32_t>(c - '0');
+    if (c >= 'a' && c <= 'f') digit = static_cast<uint32_t>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') digit = static_cast<uint32_t>(c - 'A' + 10);
+    if (digit >= base) break;
+    value = value * base + digit;  // wraps, as Windows' does
+  }
+  if (negative) value = 0u - value;
+  return static_cast<int32_t>(value);
+}
+
 std::optional<int32_t> TryParseProfileInteger(std::string_view text) {
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     std::string hex = "$";

@@ -31,4 +31,11 @@ int32_t ParseIntegerText(std::string_view text);
 // through TryParseIntegerText.
 std::optional<int32_t> TryParseProfileInteger(std::string_view text);
 
+// The number Windows' GetPrivateProfileInt makes of a stored value, as the game reads
+// it: blanks and control characters skipped, an optional sign, then digits in base 16
+// after "0x", 8 after "0o", 2 after "0b", else 10, up to the first other character, in
+// 32 bits as Windows counts ("80 ; km/h" is 80, "fast" is 0). Nothing for an empty text,
+// for which Windows gives the caller's default.
+std::optional<int32_t> WindowsProfileInteger(std::string_view text);
+
 }  // namespace rivalkit

@@ -163,6 +163,9 @@ class ProfileText {
     }
   }
 
+  // Whether text is the text as it was read, before any write.
+  bool IsAsRead(const T& text) const { return text == text_; }
+
   T Bytes() const {
     T out;
     out.reserve(text_.size() + 64 * edits_.size());
@@ -478,6 +481,14 @@ bool ProfileDocument::Write(std::string_view section, std::string_view key, std:
         .Write(Windows1252ToUtf16(section), Windows1252ToUtf16(key), Windows1252ToUtf16(text));
   }
   return true;
+}
+
+bool ProfileDocument::ChangesBytes() const {
+  if (const auto* ansi = std::get_if<ProfileText<char>>(&engine_->text)) {
+    return !ansi->IsAsRead(ansi->Bytes());
+  }
+  const auto& utf16 = std::get<ProfileText<char16_t>>(engine_->text);
+  return !utf16.IsAsRead(utf16.Bytes());
 }
 
 std::string ProfileDocument::Bytes() const {

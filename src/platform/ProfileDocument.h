@@ -38,6 +38,8 @@ class ProfileDocument {
 
   // The file's bytes with every write made so far.
   std::string Bytes() const;
+  // Whether those differ from the bytes that were read.
+  bool ChangesBytes() const;
 
  private:
   struct Engine;

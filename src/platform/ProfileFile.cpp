@@ -4,7 +4,6 @@
 #include "platform/IntegerText.h"
 #include "platform/ProfileDocument.h"
 #include "platform/ReplaceFile.h"
-#include "platform/VirtualStore.h"
 
 namespace rivalkit {
 
@@ -32,18 +31,9 @@ void ProfileFile::EnsureWritable() {
   if (writableChecked_) return;
   Load();
   if (loadFailed_) throw WriteError();
-  target_ = FollowLinks(resolved_);
-  std::optional<WriteRefusal> refusal = ReplaceRefusal(target_);
-  const bool copyInStore = places_.store && resolved_ == *places_.store;
-  if (!copyInStore &&
-      PlaceToWrite({places_.store.has_value(), false, refusal}) == FilePlace::Store) {
-    // Denied in the game folder: a new copy in the store, which the game reads from then on.
-    std::error_code ignored;
-    std::filesystem::create_directories(places_.store->parent_path(), ignored);
-    target_ = *places_.store;
-    refusal = ReplaceRefusal(target_);
-  }
-  if (refusal) throw WriteError(*refusal);
+  const WritePlace place = PlaceToWriteOf(places_);
+  if (place.refusal) throw WriteError(*place.refusal);
+  target_ = place.path;
   writableChecked_ = true;
 }
 
@@ -74,13 +64,23 @@ void ProfileFile::WriteInteger(std::string_view section, std::string_view key, i
   WriteString(section, key, std::to_string(value));
 }
 
-void ProfileFile::UpdateFile() {
+void ProfileFile::UpdateFile(const std::function<void()>& beforeReplacing) {
   if (!dirty_) return;
+  if (!document_->ChangesBytes()) {
+    dirty_ = false;
+    return;
+  }
+  if (beforeReplacing) beforeReplacing();
   // First, so that the space a killed save held is free for this one.
-  RemoveSaveLeftovers(target_);
+  rivalkit::RemoveSaveLeftovers(target_);
   WriteRefusal refusal = WriteRefusal::Unknown;
   if (!ReplaceFileContents(target_, document_->Bytes(), {}, &refusal)) throw WriteError(refusal);
   dirty_ = false;
+}
+
+void ProfileFile::RemoveSaveLeftovers() {
+  Load();
+  rivalkit::RemoveSaveLeftovers(FollowLinks(resolved_));
 }
 
 }  // namespace rivalkit

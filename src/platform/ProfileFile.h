@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -75,9 +76,15 @@ class ProfileFile {
   void WriteInteger(std::string_view section, std::string_view key, int32_t value);
 
   // Puts the writes made so far on disk, replacing the file as a whole and
-  // atomically. Does nothing when nothing was written. Throws ProfileWriteError when
-  // the file cannot be replaced; the file is then as it was.
-  void UpdateFile();
+  // atomically. Does nothing when no byte of the file would change. Otherwise
+  // beforeReplacing, when given, runs first; what it throws leaves the file as it was.
+  // Throws ProfileWriteError when the file cannot be replaced; the file is then as it
+  // was.
+  void UpdateFile(const std::function<void()>& beforeReplacing = {});
+
+  // Removes what killed saves of this file left beside it (see RemoveSaveLeftovers), so
+  // that none outlives a save, also one that changes nothing.
+  void RemoveSaveLeftovers();
 
  private:
   void Load();
@@ -85,9 +92,9 @@ class ProfileFile {
   ProfileWriteError WriteError(WriteRefusal refusal = WriteRefusal::Unknown) const;
 
   std::string path_;
-  GamePlaces places_;
   std::filesystem::path resolved_;  // the path on this system that is read
-  std::filesystem::path target_;    // where writes go: the end of a chain of links
+  GamePlaces places_;
+  std::filesystem::path target_;  // where writes go: the end of a chain of links
   std::unique_ptr<ProfileDocument> document_;
   bool loaded_ = false;
   bool loadFailed_ = false;  // the file is there but could not be read

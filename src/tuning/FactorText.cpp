@@ -15,6 +15,39 @@ int32_t ParseFactorText(std::string_view text, bool padShort) {
   return ParseIntegerText(digits);
 }
 
+std::optional<int64_t> FactorTextMeaning(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  const size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  if (whole.empty() && fraction.empty()) return std::nullopt;
+  // Far beyond any factor: a longer number means nothing the sliders hold.
+  if (whole.size() > 12) return std::nullopt;
+  int64_t hundredths = 0;
+  for (char c : whole) {
+    if (c < '0' || c > '9') return std::nullopt;
+    hundredths = hundredths * 10 + (c - '0');
+  }
+  for (size_t i = 0; i < fraction.size(); ++i) {
+    const char c = fraction[i];
+    if (c < '0' || c > '9') return std::nullopt;
+    if (i < 2) {
+      hundredths = hundredths * 10 + (c - '0');
+    } else if (c != '0') {
+      return std::nullopt;
+    }
+  }
+  for (size_t i = fraction.size(); i < 2; ++i) hundredths *= 10;
+  return negative ? -hundredths : hundredths;
+}
+
 std::string FormatHundredths(int32_t hundredths) {
   // Work in 64 bits so that the magnitude of INT32_MIN fits.
   int64_t value = hundredths;

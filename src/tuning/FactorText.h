@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ namespace rivalkit {
 // appended ("0.1" gives 10). A text that is no integer throws ConversionError naming
 // the text without its points (and with the padding).
 int32_t ParseFactorText(std::string_view text, bool padShort);
+
+// The number a factor text means, as the game reads a decimal, in hundredths: "0.1" is
+// 10, ".5" is 50, "1.050" is 105, "-0.05" is -5. Nothing for a text that is no plain
+// decimal number (blanks around it aside) or that is no whole count of hundredths.
+std::optional<int64_t> FactorTextMeaning(std::string_view text);
 
 // The factor text of a count of hundredths: "0.05" for 5, "0.97" for 97, "1.20" for
 // 120. A negative count gets a "-" in front.

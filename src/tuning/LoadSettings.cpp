@@ -97,7 +97,6 @@ LoadedSettings LoadSettings(Settings& settings, UserNotices& notices) {
   LoadAiRacers(settings, notices);
   LoadRacetune(settings, notices);
   LoadedSettings loaded;
-  loaded.known = true;
   for (const SliderDefinition& definition : kSliderDefinitions) {
     loaded.positions[static_cast<size_t>(definition.slider)] = settings.Position(definition.slider);
   }

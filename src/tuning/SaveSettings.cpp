@@ -8,6 +8,7 @@
 #include "tuning/Attitudes.h"
 #include "tuning/FactorText.h"
 #include "tuning/GameFiles.h"
+#include "tuning/GameOriginals.h"
 #include "tuning/SavingTexts.h"
 #include "tuning/TuningPasses.h"
 
@@ -19,67 +20,62 @@ namespace {
 constexpr int32_t kCopIntermediateDifference = 7;
 constexpr int32_t kCopBeginnerDifference = 17;
 
-// How a stored text is read as a number; nothing when it is none.
+// The forms of the stored numbers.
 enum class StoredForm { Integer, HelicopterSpeed, PaddedFactor, Factor };
 
-std::optional<int32_t> StoredNumber(StoredForm form, const std::string& text) {
+template <typename Read>
+std::optional<int64_t> Converted(Read read) {
   try {
-    switch (form) {
-      case StoredForm::Integer:
-        return TryParseProfileInteger(text);
-      case StoredForm::HelicopterSpeed:
-        return ParseHelicopterSpeedText(text);
-      case StoredForm::PaddedFactor:
-        return ParseFactorText(text, true);
-      case StoredForm::Factor:
-        return ParseFactorText(text, false);
-    }
+    return read();
   } catch (const ConversionError&) {
+    return std::nullopt;
   }
-  return std::nullopt;
 }
 
-// Decides, key by key, whether saving writes or leaves the game's text: a key is left
-// when the player changed none of its settings and its stored text does not stand
-// for what would be written. A missing key is written.
+// Whether a stored text already stands for value: the game reads it as that number, and
+// so does the window on its next start, so that it shows what the player set.
+bool StandsFor(StoredForm form, const std::string& text, int32_t value) {
+  switch (form) {
+    case StoredForm::Integer:
+      return WindowsProfileInteger(text) == value && TryParseProfileInteger(text) == value;
+    case StoredForm::HelicopterSpeed:
+      return Converted([&] { return ParseHelicopterSpeedText(text); }) == value;
+    case StoredForm::PaddedFactor:
+    case StoredForm::Factor:
+      return FactorTextMeaning(text) == value &&
+             Converted([&] { return ParseFactorText(text, form == StoredForm::PaddedFactor); }) ==
+                 value;
+  }
+  return false;
+}
+
+// Decides, key by key, whether saving writes or leaves the game's text. A missing key is
+// written. A present one is written only when the player set one of its settings and its
+// text does not already stand for the value.
 class KeyWriter {
  public:
-  KeyWriter(ProfileFile& file, const Settings& settings, const LoadedSettings& loaded)
-      : file_(file), settings_(settings), loaded_(loaded) {}
+  KeyWriter(ProfileFile& file, const PlayerChoices& choices) : file_(file), choices_(choices) {}
 
-  bool Changed(std::initializer_list<Slider> inputs) const {
-    if (!loaded_.known) return true;
-    for (Slider slider : inputs) {
-      if (settings_.Position(slider) != loaded_.Position(slider)) return true;
-    }
-    return false;
-  }
-  bool Changed(AttitudeList list) const {
-    return !loaded_.known || settings_.Text(list) != loaded_.Text(list);
-  }
+  bool Chosen(std::initializer_list<Slider> inputs) const { return choices_.AnySet(inputs); }
+  bool Chosen(AttitudeList list) const { return choices_.IsSet(list); }
 
   void WriteText(std::string_view section, std::string_view key, const std::string& text,
-                 bool changed) {
-    if (!changed) {
-      const std::optional<std::string> stored = file_.Find(section, key);
-      if (stored && *stored != text) return;
-    }
+                 bool chosen) {
+    const std::optional<std::string> stored = file_.Find(section, key);
+    if (stored && (!chosen || *stored == text)) return;
     file_.WriteString(section, key, text);
   }
 
   void WriteNumber(std::string_view section, std::string_view key, StoredForm form, int32_t value,
-                   const std::string& text, bool changed) {
-    if (!changed) {
-      const std::optional<std::string> stored = file_.Find(section, key);
-      if (stored && StoredNumber(form, *stored) != value) return;
-    }
+                   const std::string& text, bool chosen) {
+    const std::optional<std::string> stored = file_.Find(section, key);
+    if (stored && (!chosen || StandsFor(form, *stored, value))) return;
     file_.WriteString(section, key, text);
   }
 
  private:
   ProfileFile& file_;
-  const Settings& settings_;
-  const LoadedSettings& loaded_;
+  const PlayerChoices& choices_;
 };
 
 template <size_t N>
@@ -90,35 +86,42 @@ void SaveAttitude(KeyWriter& writer, UserNotices& notices, const Settings& setti
     notices.ShowMessage(refusal, kSavingErrorCaption);
     return;
   }
-  const bool changed = writer.Changed(list);
-  for (int entity : entities) writer.WriteText(EntitySection(entity), kAttitudeKey, text, changed);
+  const bool chosen = writer.Chosen(list);
+  for (int entity : entities) writer.WriteText(EntitySection(entity), kAttitudeKey, text, chosen);
 }
 
-void SaveAiRacers(const Settings& settings, UserNotices& notices, const LoadedSettings& loaded) {
+// Before the first of the game's files is replaced, both are kept as they are.
+void Replace(ProfileFile& file) {
+  file.UpdateFile([] { KeepGameOriginals(); });
+}
+
+void SaveAiRacers(const Settings& settings, UserNotices& notices, const PlayerChoices& choices) {
   ProfileFile file{std::string(kAiRacersPath)};
-  KeyWriter writer(file, settings, loaded);
+  file.RemoveSaveLeftovers();
+  KeyWriter writer(file, choices);
   SaveAttitude(writer, notices, settings, AttitudeList::Racer, kRacerIds, kOpponentsNotChanged);
   SaveAttitude(writer, notices, settings, AttitudeList::Traffic, kTrafficIds, kTrafficNotChanged);
   SaveAttitude(writer, notices, settings, AttitudeList::Perp, kPerpIds, kOpponentsNotChanged);
 
   const int32_t traffic = settings.Position(Slider::Traffic);
   writer.WriteNumber(EntitySection(kTrafficIds.front()), kSpeedKey, StoredForm::Integer, traffic,
-                     std::to_string(traffic), writer.Changed({Slider::Traffic}));
+                     std::to_string(traffic), writer.Chosen({Slider::Traffic}));
   const int32_t heli = settings.Position(Slider::Heli);
   writer.WriteNumber(EntitySection(kHelicopterId), kMaxSpeedKey, StoredForm::HelicopterSpeed, heli,
-                     FormatHelicopterSpeed(heli), writer.Changed({Slider::Heli}));
-  file.UpdateFile();
+                     FormatHelicopterSpeed(heli), writer.Chosen({Slider::Heli}));
+  Replace(file);
 }
 
-void SaveRacetune(const Settings& settings, const LoadedSettings& loaded) {
+void SaveRacetune(const Settings& settings, const PlayerChoices& choices) {
   ProfileFile file{std::string(kRacetunePath)};
-  KeyWriter writer(file, settings, loaded);
+  file.RemoveSaveLeftovers();
+  KeyWriter writer(file, choices);
   auto writeAll = [&](std::string_view key, Slider slider) {
     const int32_t value = settings.Position(slider);
     const std::string text = FormatHundredths(value);
-    const bool changed = writer.Changed({slider});
+    const bool chosen = writer.Chosen({slider});
     for (std::string_view section : kDifficultySections) {
-      writer.WriteNumber(section, key, StoredForm::PaddedFactor, value, text, changed);
+      writer.WriteNumber(section, key, StoredForm::PaddedFactor, value, text, chosen);
     }
   };
   writeAll(kSpreadAheadKey, Slider::SpreadFactor);
@@ -132,7 +135,7 @@ void SaveRacetune(const Settings& settings, const LoadedSettings& loaded) {
   auto writeSpeedFactor = [&](std::string_view section, int32_t hundredths,
                               std::initializer_list<Slider> inputs) {
     writer.WriteNumber(section, kOverallSpeedFactorKey, StoredForm::Factor, hundredths,
-                       FormatHundredths(hundredths), writer.Changed(inputs));
+                       FormatHundredths(hundredths), writer.Chosen(inputs));
   };
   writeSpeedFactor("Advanced", racer, {Slider::Racer});
   writeSpeedFactor("Intermediate", racer - settings.Position(Slider::DiffIntermediate),
@@ -142,14 +145,14 @@ void SaveRacetune(const Settings& settings, const LoadedSettings& loaded) {
   writeSpeedFactor("Advanced_CopMode", cop, {Slider::Cop});
   writeSpeedFactor("Intermediate_CopMode", cop - kCopIntermediateDifference, {Slider::Cop});
   writeSpeedFactor("Beginner_CopMode", cop - kCopBeginnerDifference, {Slider::Cop});
-  file.UpdateFile();
+  Replace(file);
 }
 
 }  // namespace
 
-void SaveSettings(const Settings& settings, UserNotices& notices, const LoadedSettings& loaded) {
-  SaveAiRacers(settings, notices, loaded);
-  SaveRacetune(settings, loaded);
+void SaveSettings(const Settings& settings, UserNotices& notices, const PlayerChoices& choices) {
+  SaveAiRacers(settings, notices, choices);
+  SaveRacetune(settings, choices);
 }
 
 }  // namespace rivalkit

@@ -4,19 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "tuning/PlayerChoices.h"
 #include "tuning/Settings.h"
 #include "tuning/UserNotices.h"
 
 namespace rivalkit {
 
-// Every setting as loading left it, for saving. A key whose settings the player has
-// not changed since keeps the game's text, byte for byte, unless that text stands for
-// the value saving would write: a value that did not convert, converted to something
-// else, was clamped, or was never shown (another entity of a group, a key written from
-// another key's value) is the game's, not the window's. A default-constructed value
-// knows of no loading, and saving then writes every key.
+// Every setting as loading left it: the values the window opened with.
 struct LoadedSettings {
-  bool known = false;
   std::array<int32_t, kSliderDefinitions.size()> positions{};
   std::array<std::string, kAttitudeListDefinitions.size()> texts;
 
@@ -29,17 +24,20 @@ struct LoadedSettings {
 // Missing files, sections and keys give the built-in defaults. A value that does not
 // convert is shown through notices.ShowError and leaves only its own setting at its
 // initial value; the remaining values are still read. The result records the settings
-// as loaded, for SaveSettings.
+// as loaded.
 LoadedSettings LoadSettings(Settings& settings, UserNotices& notices);
 
 // Writes the settings back into both files: each valid attitude into every entity
 // of its group (an invalid one is left out and named in a message box), the traffic
 // and helicopter speeds, and the racetune factors into all six difficulty sections.
-// A key whose stored text does not stand for the value it would get is left as it
-// stands while none of its settings differs from loaded (see LoadedSettings).
-// Throws ProfileWriteError when a file cannot be written; the writes after it, the
-// second file included, do not happen.
+// Only what the player chose is written: a key present in the file keeps its text,
+// byte for byte, when the player set none of its settings, or when the text already
+// stands for the value (as the game reads it). A missing key is written. A file none
+// of whose bytes change is not replaced. Before the first file is replaced, the game's
+// own files are kept (KeepGameOriginals). Throws ProfileWriteError when a file or the
+// kept copy cannot be written; the writes after it, the second file included, do not
+// happen.
 void SaveSettings(const Settings& settings, UserNotices& notices,
-                  const LoadedSettings& loaded = {});
+                  const PlayerChoices& choices = PlayerChoices::All());
 
 }  // namespace rivalkit

@@ -16,6 +16,8 @@ CompletingComboBox::CompletingComboBox(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   setMaxVisibleItems(8);
   setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QComboBox::activated, this, &CompletingComboBox::changedByUser);
+  connect(lineEdit(), &QLineEdit::textEdited, this, &CompletingComboBox::changedByUser);
 }
 
 void CompletingComboBox::SetListText(const QString& text) {
@@ -54,6 +56,7 @@ bool CompletingComboBox::Complete(const QString& typed) {
   edit->setText(FromCp1252(completion->edit.text));
   edit->setSelection(static_cast<int>(completion->edit.selectionStart),
                      static_cast<int>(completion->edit.selectionLength));
+  emit changedByUser();
   return true;
 }
 

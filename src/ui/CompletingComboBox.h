@@ -6,7 +6,8 @@ namespace rivalkit::ui {
 
 // An editable list that completes each typed character from its items by the window's
 // completion rule; a character that completes nothing goes into the edit field as
-// usual. Qt's own completer is off.
+// usual. Qt's own completer is off. changedByUser() fires for every text the user
+// types and every item the user picks, also the one shown; never for SetListText.
 class CompletingComboBox : public QComboBox {
   Q_OBJECT
 
@@ -15,6 +16,9 @@ class CompletingComboBox : public QComboBox {
 
   // The text without touching the items: the matching item becomes current, if any.
   void SetListText(const QString& text);
+
+ signals:
+  void changedByUser();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

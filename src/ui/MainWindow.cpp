@@ -271,6 +271,10 @@ void MainWindow::Wire(const ControlDefinition& row) {
       connect(Get<TrackBar>(id), &TrackBar::changed, this,
               [this, id] { behaviour_.SliderChange(id); });
       break;
+    case ControlKind::List:
+      connect(Get<CompletingComboBox>(id), &CompletingComboBox::changedByUser, this,
+              [this, id] { behaviour_.ListChange(id); });
+      break;
     default:
       break;
   }

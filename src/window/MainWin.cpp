@@ -6,6 +6,8 @@
 #include "platform/GamePath.h"
 #include "platform/ProfileFile.h"
 #include "tuning/GameFiles.h"
+#include "tuning/GameOriginals.h"
+#include "tuning/StandardValues.h"
 #include "tuning/TuningPasses.h"
 #include "window/ErrorBoxText.h"
 
@@ -30,6 +32,11 @@ void TfrmMain::FormCreate() {
     desktop_.RequestQuit();
   }
   // Also after a failed check: a missing file reads as defaults.
+  Load();
+}
+
+void TfrmMain::Load() {
+  choices_ = PlayerChoices::None();
   try {
     loaded_ = LoadSettings(*this, *this);
   } catch (const std::exception& error) {
@@ -51,7 +58,7 @@ void TfrmMain::FormActivate() {
 bool TfrmMain::FormClose() {
   WriteRefusal refusal = WriteRefusal::Unknown;
   try {
-    SaveSettings(*this, *this, loaded_);
+    SaveSettings(*this, *this, choices_);
     return true;
   } catch (const ProfileWriteError& error) {
     ShowError(error.what());
@@ -66,7 +73,73 @@ bool TfrmMain::FormClose() {
 }
 
 void TfrmMain::SliderChange(Control slider) {
+  if (const std::optional<Slider> setting = DefinitionOf(slider).slider) choices_.Set(*setting);
   RebuildCaptions(DefinitionOf(slider).group);
+}
+
+void TfrmMain::ListChange(Control list) {
+  if (const std::optional<AttitudeList> setting = DefinitionOf(list).list) choices_.Set(*setting);
+}
+
+// ---------------------------------------------------------------------------------
+// Going back
+
+std::vector<TfrmMain::MenuEntry> TfrmMain::ContextMenu() const {
+  std::vector<MenuEntry> entries;
+  for (GoingBack command : kGoingBackCommands) {
+    const bool enabled = command != GoingBack::GameOriginals || GameOriginalsKept();
+    entries.push_back({command, std::string(GoingBackText(command, language_)), enabled});
+  }
+  return entries;
+}
+
+void TfrmMain::ContextMenuChoice(GoingBack command) {
+  switch (command) {
+    case GoingBack::ValuesAtOpening:
+      SetValuesAtOpening();
+      break;
+    case GoingBack::StandardValues:
+      SetStandardValues();
+      break;
+    case GoingBack::GameOriginals:
+      RestoreGameFiles();
+      break;
+  }
+}
+
+void TfrmMain::SetValuesAtOpening() {
+  // As if the window had just opened: closing then writes what a plain open and close does.
+  for (const SliderDefinition& slider : kSliderDefinitions) {
+    SetPosition(slider.slider, loaded_.Position(slider.slider));
+  }
+  for (const AttitudeListDefinition& list : kAttitudeListDefinitions) {
+    SetText(list.list, loaded_.Text(list.list));
+  }
+  choices_ = PlayerChoices::None();
+}
+
+void TfrmMain::SetStandardValues() {
+  // As if the player had set each control.
+  for (const StandardPosition& standard : kStandardPositions) {
+    SetPosition(standard.slider, standard.position);
+    choices_.Set(standard.slider);
+  }
+  for (const StandardText& standard : kStandardTexts) {
+    SetText(standard.list, standard.text);
+    choices_.Set(standard.list);
+  }
+}
+
+void TfrmMain::RestoreGameFiles() {
+  if (!GameOriginalsKept()) return;
+  if (!desktop_.AskYesNo(RestoreQuestion(language_), RestoreCaption(language_))) return;
+  try {
+    RestoreGameOriginals();
+  } catch (const std::exception& error) {
+    ShowError(error.what());
+    return;
+  }
+  Load();
 }
 
 void TfrmMain::Click(Control control) {
@@ -113,7 +186,8 @@ void TfrmMain::SetPosition(Slider slider, int32_t position) {
   const int32_t clamped = ClampToRange(slider, position);
   if (clamped == view_.SliderPosition(control)) return;
   view_.SetSliderPosition(control, clamped);
-  SliderChange(control);
+  // The program's own assignment: the captions follow, but the player set nothing.
+  RebuildCaptions(DefinitionOf(control).group);
 }
 
 std::string TfrmMain::Text(AttitudeList list) const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tuning/Settings.h"
 #include "tuning/TuningPasses.h"
@@ -11,6 +12,7 @@
 #include "window/CloseWithoutSaving.h"
 #include "window/Controls.h"
 #include "window/Desktop.h"
+#include "window/GoingBack.h"
 #include "window/WindowTexts.h"
 #include "window/WindowView.h"
 
@@ -42,11 +44,23 @@ class TfrmMain : public Settings, private UserNotices {
   bool FormClose();
   // A slider's change: each move by the user, also one that keeps the position.
   void SliderChange(Control slider);
+  // A list's text typed or an item picked by the user, also the one it showed.
+  void ListChange(Control list);
   // A click on a control, and the mouse entering and leaving it: each runs what the
   // control's row says, if anything.
   void Click(Control control);
   void MouseEnter(Control control);
   void MouseLeave(Control control);
+
+  // The context menu: its commands in order, each with its text in the window's
+  // language and whether it can be chosen now; and a command chosen.
+  struct MenuEntry {
+    GoingBack command;
+    std::string text;
+    bool enabled;
+  };
+  std::vector<MenuEntry> ContextMenu() const;
+  void ContextMenuChoice(GoingBack command);
 
   void trbTrafficChange();
   void trbRacerChange();
@@ -78,14 +92,19 @@ class TfrmMain : public Settings, private UserNotices {
   // Sets a caption; a label's caption is also the name of the control it names.
   void SetCaption(Control control, std::string_view text);
   void NameControls();
+  void Load();
+  void SetValuesAtOpening();
+  void SetStandardValues();
+  void RestoreGameFiles();
 
   WindowView& view_;
   Desktop& desktop_;
   std::filesystem::path installedLanguageFile_;
   bool activated_ = false;
   WindowLanguage language_ = WindowLanguage::German;
-  // What loading left: the values that did not convert stay in the files until changed.
+  // The values the window opened with, and what the player has set since.
   LoadedSettings loaded_;
+  PlayerChoices choices_ = PlayerChoices::None();
   std::array<std::string, 10> captionPrefixes_;
   std::array<std::string, kLanguageTextCount> languageStrings_;
 };

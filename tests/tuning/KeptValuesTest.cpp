@@ -1,7 +1,8 @@
-// Opening and closing the window changes no value the game had. A stored text that
-// does not stand for what the window would write (it did not convert, converted to
-// something else, was clamped, or belongs to a key the window writes from another
-// key's value) stays byte for byte until the player changes one of its settings.
+// Opening and closing the window changes no byte of the game's files: a key whose
+// settings the player never set keeps its text, whatever the window made of it (it did
+// not convert, converted to something else, was clamped, or belongs to a key the window
+// writes from another key's value). Once the player sets a setting, in any way, every
+// key computed from it is written, unless its text already means the value.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,8 +45,8 @@ struct StoredKey {
   std::string path, section, key, text;
 };
 
-// What a save of the fixture writes when every value converted and nothing changed.
-std::vector<StoredKey> NormalSave() {
+// The fixture's keys as stored: what stays when the player sets nothing.
+std::vector<StoredKey> AsStored() {
   std::vector<StoredKey> keys = {
       {std::string(kAiRacersPath), "entity13", "speed", "35"},
       {std::string(kAiRacersPath), "entity35", "maxspeed", "230.0f"},
@@ -55,11 +56,11 @@ std::vector<StoredKey> NormalSave() {
       {std::string(kRacetunePath), "Advanced_CopMode", "Racer.OverallSpeedFactor", "0.93"},
       {std::string(kRacetunePath), "Intermediate_CopMode", "Racer.OverallSpeedFactor", "0.86"},
       {std::string(kRacetunePath), "Beginner_CopMode", "Racer.OverallSpeedFactor", "0.76"}};
-  const std::pair<std::string_view, const char*> shared[] = {{kSpreadAheadKey, "0.60"},
-                                                             {kSpreadBehindKey, "0.60"},
-                                                             {kCloseLapFactorKey, "0.30"},
-                                                             {kClassFactorKey, "0.10"},
-                                                             {kSkillSpeedRangeKey, "0.20"}};
+  const std::pair<std::string_view, const char*> shared[] = {{kSpreadAheadKey, "0.6"},
+                                                             {kSpreadBehindKey, "0.6"},
+                                                             {kCloseLapFactorKey, "0.3"},
+                                                             {kClassFactorKey, "0.1"},
+                                                             {kSkillSpeedRangeKey, "0.2"}};
   for (std::string_view section : kDifficultySections) {
     for (const auto& [key, text] : shared) {
       keys.push_back({std::string(kRacetunePath), std::string(section), std::string(key), text});
@@ -72,9 +73,9 @@ struct KeptCase {
   const char* name;
   std::vector<StoredKey> stored;                  // written into the fixture before loading
   std::vector<std::string> shown;                 // the error boxes of loading
-  std::vector<std::pair<Slider, int32_t>> moves;  // the player's changes, in order
-  std::vector<StoredKey> differences;  // from NormalSave() after saving; section "*": all six
-  bool passLoaded = true;              // false: SaveSettings without what loading found
+  std::vector<std::pair<Slider, int32_t>> moves;  // the player's moves, in order
+  std::vector<StoredKey> differences;  // from AsStored() after saving; section "*": all six
+  bool inWindow = true;                // false: SaveSettings without a window, as designed
 };
 
 void PrintTo(const KeptCase& c, std::ostream* os) {
@@ -83,7 +84,7 @@ void PrintTo(const KeptCase& c, std::ostream* os) {
 
 class KeptValuesTest : public ::testing::TestWithParam<KeptCase> {};
 
-TEST_P(KeptValuesTest, StayInTheFileUntilTheirSettingsChange) {
+TEST_P(KeptValuesTest, StayInTheFileUntilThePlayerSetsThem) {
   const KeptCase& c = GetParam();
   GameFolder folder(kAiRacers, Racetune());
   for (const StoredKey& stored : c.stored) {
@@ -96,17 +97,17 @@ TEST_P(KeptValuesTest, StayInTheFileUntilTheirSettingsChange) {
     settings.SetText(list.list, "neutral");
   }
   RecordingNotices notices;
-  const LoadedSettings loaded = LoadSettings(settings, notices);
+  LoadSettings(settings, notices);
   EXPECT_EQ(notices.shown, c.shown);
-  for (const auto& [slider, position] : c.moves) settings.SetPosition(slider, position);
-
-  if (c.passLoaded) {
-    SaveSettings(settings, notices, loaded);
-  } else {
-    SaveSettings(settings, notices);
+  PlayerChoices choices = c.inWindow ? PlayerChoices::None() : PlayerChoices::All();
+  for (const auto& [slider, position] : c.moves) {
+    settings.SetPosition(slider, position);
+    choices.Set(slider);
   }
 
-  std::vector<StoredKey> expected = NormalSave();
+  SaveSettings(settings, notices, choices);
+
+  std::vector<StoredKey> expected = AsStored();
   for (const StoredKey& difference : c.differences) {
     for (StoredKey& key : expected) {
       if (key.key == difference.key &&
@@ -139,17 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"error: '' is not a valid integer value"},
                  {{Slider::Heli, 180}},
                  {{kAiRacersFile, "entity35", "maxspeed", "180.0f"}}},
-        KeptCase{"MaxSpeedMovedAndBackStays",
+        KeptCase{"MaxSpeedMovedAndBackIsWritten",
                  {{kAiRacersFile, "entity35", "maxspeed", "230"}},
                  {"error: '' is not a valid integer value"},
                  {{Slider::Heli, 180}, {Slider::Heli, 50}},
-                 {{kAiRacersFile, "entity35", "maxspeed", "230"}}},
+                 {{kAiRacersFile, "entity35", "maxspeed", "50.0f"}}},
         KeptCase{"BadBeginnerCloseLapFactorStaysInAllSix",
                  {{kRacetuneFile, "Beginner", "Racer.Glue.close_lap_factor", "0,3"}},
                  {"error: '0,30' is not a valid integer value"},
                  {},
-                 {{kRacetuneFile, "*", "Racer.Glue.close_lap_factor", "0.3"},
-                  {kRacetuneFile, "Beginner", "Racer.Glue.close_lap_factor", "0,3"}}},
+                 {{kRacetuneFile, "Beginner", "Racer.Glue.close_lap_factor", "0,3"}}},
         KeptCase{"BadCloseLapFactorMovedIsWrittenToAllSix",
                  {{kRacetuneFile, "Beginner", "Racer.Glue.close_lap_factor", "0,3"}},
                  {"error: '0,30' is not a valid integer value"},
@@ -159,9 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kRacetuneFile, "Beginner", "Racer.Glue.spread_ahead", "abc"}},
                  {"error: 'abc0' is not a valid integer value"},
                  {},
-                 {{kRacetuneFile, "*", "Racer.Glue.spread_ahead", "0.6"},
-                  {kRacetuneFile, "Beginner", "Racer.Glue.spread_ahead", "abc"},
-                  {kRacetuneFile, "*", "Racer.Glue.spread_behind", "0.6"}}},
+                 {{kRacetuneFile, "Beginner", "Racer.Glue.spread_ahead", "abc"}}},
         KeptCase{"BadAdvancedFactorKeepsTheLevelsComputedFromIt",
                  {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.97 ; normal"}},
                  {"error: '097 ; normal' is not a valid integer value"},
@@ -215,11 +213,39 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {},
                  {{kAiRacersFile, "entity13", "speed", "300"}}},
-        KeptCase{"TrafficSpeedInHexIsTheSameValueInDecimal",
+        KeptCase{"TrafficSpeedInHexStays",
                  {{kAiRacersFile, "entity13", "speed", "0x20"}},
                  {},
                  {},
-                 {{kAiRacersFile, "entity13", "speed", "32"}}},
+                 {{kAiRacersFile, "entity13", "speed", "0x20"}}},
+        KeptCase{"TrafficMovedAndBackOverACommentIsWritten",
+                 {{kAiRacersFile, "entity13", "speed", "80 ; km/h"}},
+                 {},
+                 {{Slider::Traffic, 11}, {Slider::Traffic, 10}},
+                 {{kAiRacersFile, "entity13", "speed", "10"}}},
+        // The game reads 80 there, but the window would not: the next start must show 80.
+        KeptCase{"TrafficSetToWhatOnlyTheGameReadsIsWrittenPlainly",
+                 {{kAiRacersFile, "entity13", "speed", "80 ; km/h"}},
+                 {},
+                 {{Slider::Traffic, 80}},
+                 {{kAiRacersFile, "entity13", "speed", "80"}}},
+        KeptCase{"ClassFactorWithoutLeadingZeroStays",
+                 {{kRacetuneFile, "Beginner", "Racer.ClassFactor", ".5"}},
+                 {},
+                 {},
+                 {{kRacetuneFile, "Beginner", "Racer.ClassFactor", ".5"}}},
+        KeptCase{"SkillMovedAndBackKeepsTextsThatMeanTheValue",
+                 {},
+                 {},
+                 {{Slider::SkillDiff, 15}, {Slider::SkillDiff, 20}},
+                 {}},
+        KeptCase{"RacerMovedAndBackOverOneDecimalIsWritten",
+                 {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.9"}},
+                 {},
+                 {{Slider::Racer, 71}, {Slider::Racer, 70}},
+                 {{kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.70"},
+                  {kRacetuneFile, "Intermediate", "Racer.OverallSpeedFactor", "0.70"},
+                  {kRacetuneFile, "Beginner", "Racer.OverallSpeedFactor", "0.70"}}},
         KeptCase{"MaxSpeedWithoutTheFStays",
                  {{kAiRacersFile, "entity35", "maxspeed", "230.0"}},
                  {},
@@ -256,9 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kRacetuneFile, "Beginner", "Racer.Glue.spread_ahead", "1.0"}},
                  {},
                  {},
-                 {{kRacetuneFile, "*", "Racer.Glue.spread_ahead", "0.6"},
-                  {kRacetuneFile, "Beginner", "Racer.Glue.spread_ahead", "1.00"},
-                  {kRacetuneFile, "*", "Racer.Glue.spread_behind", "0.6"}}},
+                 {{kRacetuneFile, "Beginner", "Racer.Glue.spread_ahead", "1.0"}}},
         KeptCase{"SpreadBehindThatDiffersFromSpreadAheadStays",
                  {{kRacetuneFile, "Intermediate", "Racer.Glue.spread_behind", "0.4"}},
                  {},
@@ -270,6 +294,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Slider::SpreadFactor, 45}},
                  {{kRacetuneFile, "*", "Racer.Glue.spread_ahead", "0.45"},
                   {kRacetuneFile, "*", "Racer.Glue.spread_behind", "0.45"}}},
+        KeptCase{"SpreadMovedAndBackWritesTheSpreadBehindThatDiffers",
+                 {{kRacetuneFile, "Intermediate", "Racer.Glue.spread_behind", "0.4"}},
+                 {},
+                 {{Slider::SpreadFactor, 61}, {Slider::SpreadFactor, 60}},
+                 {{kRacetuneFile, "Intermediate", "Racer.Glue.spread_behind", "0.60"}}},
         KeptCase{"BadCopFactorMovedWritesTheThreeCopLevels",
                  {{kRacetuneFile, "Advanced_CopMode", "Racer.OverallSpeedFactor", "-"}},
                  {"error: '-' is not a valid integer value"},
@@ -277,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kRacetuneFile, "Advanced_CopMode", "Racer.OverallSpeedFactor", "1.00"},
                   {kRacetuneFile, "Intermediate_CopMode", "Racer.OverallSpeedFactor", "0.93"},
                   {kRacetuneFile, "Beginner_CopMode", "Racer.OverallSpeedFactor", "0.83"}}},
-        KeptCase{"WithoutWhatLoadingFoundEverythingIsWritten",
+        KeptCase{"WithoutAWindowEverythingIsWritten",
                  {{kAiRacersFile, "entity35", "maxspeed", "230"},
                   {kRacetuneFile, "Advanced", "Racer.OverallSpeedFactor", "0.97 ; normal"}},
                  {"error: '' is not a valid integer value",
@@ -298,9 +327,9 @@ TEST(KeptValuesTest, LeavesTheKeyLineByteForByte) {
                     "[Intermediate]\r\nRacer.OverallSpeedFactor=0.90\r\n");
   SettingsModel settings;
   RecordingNotices notices;
-  const LoadedSettings loaded = LoadSettings(settings, notices);
+  LoadSettings(settings, notices);
 
-  SaveSettings(settings, notices, loaded);
+  SaveSettings(settings, notices, PlayerChoices::None());
 
   const std::string racetune = folder.Racetune();
   EXPECT_NE(racetune.find("[Advanced]\r\nRacer.OverallSpeedFactor = 0.97 ; normal\r\n"
@@ -314,7 +343,7 @@ TEST(KeptValuesTest, LeavesTheKeyLineByteForByte) {
 }
 
 // The list shows the first entity of a group; the others may hold other attitudes, which
-// stay until the player picks one for the whole group.
+// stay until the player picks one for the whole group, also the word the list showed.
 TEST(KeptValuesTest, AttitudesOfAGroupStayUntilTheListChanges) {
   struct Case {
     const char* name;
@@ -326,6 +355,7 @@ TEST(KeptValuesTest, AttitudesOfAGroupStayUntilTheListChanges) {
   const Case cases[] = {
       {"Unchanged", nullptr, "angry", "timid", "aggressive"},
       {"RacersChosen", "neutral", "neutral", "neutral", "aggressive"},
+      {"ShownWordPickedAgain", "timid", "timid", "timid", "aggressive"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -336,11 +366,15 @@ TEST(KeptValuesTest, AttitudesOfAGroupStayUntilTheListChanges) {
         "");
     SettingsModel settings;
     RecordingNotices notices;
-    const LoadedSettings loaded = LoadSettings(settings, notices);
+    LoadSettings(settings, notices);
     ASSERT_EQ(settings.Text(AttitudeList::Racer), "timid");
-    if (c.racerChoice) settings.SetText(AttitudeList::Racer, c.racerChoice);
+    PlayerChoices choices = PlayerChoices::None();
+    if (c.racerChoice) {
+      settings.SetText(AttitudeList::Racer, c.racerChoice);
+      choices.Set(AttitudeList::Racer);
+    }
 
-    SaveSettings(settings, notices, loaded);
+    SaveSettings(settings, notices, choices);
 
     ProfileFile file{kAiRacersFile};
     EXPECT_EQ(file.ReadString("entity3", "attitude", "<none>"), c.entity3);

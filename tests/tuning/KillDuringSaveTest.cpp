@@ -1,6 +1,7 @@
 // Kills a process in the middle of saving, hundreds of times at random moments: each
 // game file must then hold exactly the bytes of one whole save, and the next save must
-// leave nothing of the killed one behind.
+// leave nothing of the killed one behind. Every other kill hits the first save, which
+// also keeps the game's files: a kept copy is then whole or not there.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "platform/ReplaceFile.h"
@@ -131,30 +133,45 @@ TEST(KillDuringSaveTest, EveryFileIsOneWholeSaveAndNoLeftoverOutlivesTheNextSave
   std::uniform_int_distribution<int> delay(0, kLatestKillMicroseconds);
   SaveLoops loops;
   int leftovers = 0;
+  const fs::path kept = "AI/Before Rivalkit";
+  auto whole = [&](const fs::path& file, const std::string& first, const std::string& second) {
+    const std::string bytes = ReadBytes(file);
+    return bytes == first || bytes == second;
+  };
   for (int kill = 0; kill < kKills; ++kill) {
+    // The killed loop's first save then makes the kept copy anew.
+    if (kill % 2 == 0) fs::remove_all(kept);
     const std::optional<pid_t> loop = loops.Start();
     ASSERT_TRUE(loop) << "no save loop started";
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
     ASSERT_EQ(::kill(*loop, SIGKILL), 0);
     const std::optional<int> status = loops.Ended();
-    ASSERT_TRUE(status) << "the save loop was not reaped";
+    ASSERT_TRUE(status) << "no save loop was reaped";
     ASSERT_TRUE(WIFSIGNALED(*status)) << "the save loop ended by itself, status " << *status;
 
-    const std::string aiRacers = ReadBytes(testing::kAiRacersFile);
-    const std::string racetune = ReadBytes(testing::kRacetuneFile);
-    ASSERT_TRUE(aiRacers == firstAiRacers || aiRacers == secondAiRacers)
+    ASSERT_TRUE(whole(testing::kAiRacersFile, firstAiRacers, secondAiRacers))
         << "AIRacers.ini torn by kill " << kill;
-    ASSERT_TRUE(racetune == firstRacetune || racetune == secondRacetune)
+    ASSERT_TRUE(whole(testing::kRacetuneFile, firstRacetune, secondRacetune))
         << "racetune.ini torn by kill " << kill;
+    for (const auto& [name, first, second] :
+         {std::tuple{"AIRacers.ini", firstAiRacers, secondAiRacers},
+          std::tuple{"racetune.ini", firstRacetune, secondRacetune}}) {
+      if (fs::exists(kept / name)) {
+        ASSERT_TRUE(whole(kept / name, first, second)) << name << " kept torn by kill " << kill;
+      }
+    }
     if (Entries("AI") != gameFiles) ++leftovers;
     // The clean-up takes a file for abandoned only after a few minutes; let them pass.
-    for (const auto& entry : fs::directory_iterator("AI")) {
+    for (const auto& entry : fs::recursive_directory_iterator("AI")) {
       fs::last_write_time(
           entry.path(), fs::file_time_type::clock::now() - kLeftoverAge - std::chrono::seconds(1));
     }
 
-    Save(false);
+    // A save that changes the files, so that a copy the kill cut short is made.
+    Save(ReadBytes(testing::kAiRacersFile) == firstAiRacers);
     ASSERT_EQ(Entries("AI"), gameFiles) << "a leftover outlived the save after kill " << kill;
+    ASSERT_EQ(Entries(kept), (std::vector<std::string>{"AIRacers.ini", "racetune.ini"}))
+        << "the kept copy after kill " << kill;
   }
   RecordProperty("KillsThatLeftAFile", leftovers);
 }

@@ -9,8 +9,8 @@
 #include "platform/ProfileFile.h"
 #include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
-#include "tuning/GameFiles.h"
 #include "support/SettingsModel.h"
+#include "tuning/GameFiles.h"
 #include "tuning/TuningPasses.h"
 
 namespace rivalkit {
@@ -50,32 +50,44 @@ TEST(SaveSettingsTest, RewritesOnlyTheManagedKeysOfTheDemoFolder) {
   SettingsModel settings;
   RecordingNotices notices;
   LoadSettings(settings, notices);
-  settings.SetPosition(Slider::Racer, 105);
+  // What the player sets in the window; Rivalkit.exe's test sets the same.
+  PlayerChoices choices = PlayerChoices::None();
+  for (const auto& [slider, position] :
+       {std::pair{Slider::Racer, 105}, {Slider::Heli, 180}, {Slider::SpreadFactor, 85}}) {
+    settings.SetPosition(slider, position);
+    choices.Set(slider);
+  }
   settings.SetText(AttitudeList::Traffic, "timid");
-  settings.SetPosition(Slider::Heli, 180);
-  settings.SetPosition(Slider::SpreadFactor, 85);
+  choices.Set(AttitudeList::Traffic);
 
-  SaveSettings(settings, notices);
+  SaveSettings(settings, notices, choices);
 
   EXPECT_TRUE(notices.shown.empty());
   ExpectGolden(ReadBytes(testing::kAiRacersFile), "demo/AIRacers.ini");
   ExpectGolden(ReadBytes(testing::kRacetuneFile), "demo/racetune.ini");
 }
 
-// Opening and closing the window on the demo folder: the values stay, written in the
-// design's form. The release check compares Rivalkit.exe from the zip with these files.
+// Opening and closing the window on the demo folder changes no byte and replaces no
+// file: the same files, with their times, and no kept copy. The release check compares
+// Rivalkit.exe from the zip with these files.
 TEST(SaveSettingsTest, OpeningAndClosingTheDemoFolder) {
   testing::ScratchFolder folder;
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(testing::kAiRacersFile, old);
+  std::filesystem::last_write_time(testing::kRacetuneFile, old);
   SettingsModel settings;
   RecordingNotices notices;
-  const LoadedSettings loaded = LoadSettings(settings, notices);
+  LoadSettings(settings, notices);
 
-  SaveSettings(settings, notices, loaded);
+  SaveSettings(settings, notices, PlayerChoices::None());
 
   EXPECT_TRUE(notices.shown.empty());
   ExpectGolden(ReadBytes(testing::kAiRacersFile), "demo-unchanged/AIRacers.ini");
   ExpectGolden(ReadBytes(testing::kRacetuneFile), "demo-unchanged/racetune.ini");
+  EXPECT_EQ(std::filesystem::last_write_time(testing::kAiRacersFile), old);
+  EXPECT_EQ(std::filesystem::last_write_time(testing::kRacetuneFile), old);
+  EXPECT_FALSE(std::filesystem::exists("AI/Before Rivalkit"));
 }
 
 TEST(SaveSettingsTest, FillsEmptyFiles) {
@@ -338,8 +350,9 @@ TEST(SaveSettingsTest, ABadValueDoesNotCostTheOtherValues) {
   for (const auto& [section, factor] : kept) {
     EXPECT_EQ(racetune.ReadString(section, kOverallSpeedFactorKey, "?"), factor) << section;
   }
-  EXPECT_EQ(racetune.ReadString("Advanced", kSkillSpeedRangeKey, "?"), "0.10");
-  EXPECT_EQ(racetune.ReadString("Advanced", kSpreadAheadKey, "?"), "1.00");
+  // Texts that already mean their values stay as the game wrote them.
+  EXPECT_EQ(racetune.ReadString("Advanced", kSkillSpeedRangeKey, "?"), "0.1");
+  EXPECT_EQ(racetune.ReadString("Advanced", kSpreadAheadKey, "?"), "1.0");
 }
 
 TEST(SaveSettingsTest, SavingTwiceGivesTheSameFiles) {

@@ -22,6 +22,6 @@ wait "$first" || status=1
 wait "$second" || status=1
 [ "$status" = 0 ] || { echo "a saver failed"; exit 1; }
 
-left="$(ls -A "$folder/AI" | grep -v -x -e AIRacers.ini -e racetune.ini || true)"
+left="$(ls -A "$folder/AI" | grep -v -x -e AIRacers.ini -e racetune.ini -e 'Before Rivalkit' || true)"
 [ -z "$left" ] || { echo "left behind: $left"; exit 1; }
 echo "two savers in two PID namespaces: $rounds saves each, none failed"

@@ -86,7 +86,7 @@ class WindowEventsTest : public QObject {
     MainWindow window(desktop);
     window.Create();
     window.show();
-    window.Behaviour().SetPosition(Slider::Racer, 101);
+    UserSets(window, Slider::Racer, 101);
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
     QCOMPARE(Calls(desktop).size(), 2);
@@ -103,7 +103,7 @@ class WindowEventsTest : public QObject {
     MainWindow again(desktop);
     again.Create();
     again.show();
-    again.Behaviour().SetPosition(Slider::Racer, 101);
+    UserSets(again, Slider::Racer, 101);
     QVERIFY(again.close());
     QVERIFY(!again.isVisible());
     QCOMPARE(ReadKey(".\\AI\\racetune.ini", "Advanced", "Racer.OverallSpeedFactor"),

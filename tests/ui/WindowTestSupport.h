@@ -15,6 +15,7 @@
 #include "support/ScratchFolder.h"
 #include "ui/Cp1252.h"
 #include "ui/MainWindow.h"
+#include "ui/TrackBar.h"
 
 namespace rivalkit::testing {
 
@@ -34,6 +35,11 @@ inline QString FocusName(const ui::MainWindow& window) {
   auto* pages = window.Get<QTabWidget>(Control::tabSpeedDiff);
   if (focus == pages->tabBar()) return pages->objectName();
   return focus->objectName();
+}
+
+// A position the player gives a slider: the toolkit passes it on as a move.
+inline void UserSets(ui::MainWindow& window, Slider slider, int position) {
+  window.Get<ui::TrackBar>(window::SliderControl(slider))->setSliderPosition(position);
 }
 
 }  // namespace rivalkit::testing

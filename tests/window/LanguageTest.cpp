@@ -136,8 +136,8 @@ class MissingLanguageFile : public WindowTest, public ::testing::WithParamInterf
 TEST_P(MissingLanguageFile, OneBoxAndTheSettingsStay) {
   OpenWindow window;
   window.Show();
-  window.behaviour.SetPosition(Slider::Racer, 105);
-  window.view.lists.at(Control::cbxPerp) = "timid";
+  window.view.UserSets(window.behaviour, Slider::Racer, 105);
+  window.view.UserSets(window.behaviour, AttitudeList::Perp, "timid");
   const auto before = WindowTexts(window.view);
   window.behaviour.SpeedButton1Click(GetParam());
   EXPECT_EQ(window.view.calls, std::vector<std::string>{kFileNotFound});

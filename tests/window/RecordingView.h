@@ -60,6 +60,15 @@ class RecordingView : public window::WindowView, public RecordingDesktop {
     behaviour.SliderChange(slider);
   }
 
+  // A setting the player gives a slider or a list, as the toolkit passes it on.
+  void UserSets(window::TfrmMain& behaviour, Slider slider, int32_t position) {
+    UserMoves(behaviour, window::SliderControl(slider), position);
+  }
+  void UserSets(window::TfrmMain& behaviour, AttitudeList list, std::string_view text) {
+    lists.at(window::ListControl(list)) = std::string(text);
+    behaviour.ListChange(window::ListControl(list));
+  }
+
   std::map<window::Control, std::string> texts;
   std::map<window::Control, std::string> tabs;
   std::map<window::Control, int32_t> positions;

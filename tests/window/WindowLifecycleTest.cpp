@@ -107,8 +107,8 @@ TEST_P(CloseWrites, SavesTheControls) {
   const CloseCase& close = GetParam();
   OpenWindow window;
   window.Show();
-  window.behaviour.SetPosition(close.slider, close.position);
-  window.view.lists.at(Control::cbxTraffic) = "timid";
+  window.view.UserSets(window.behaviour, close.slider, close.position);
+  window.view.UserSets(window.behaviour, AttitudeList::Traffic, "timid");
   EXPECT_TRUE(window.behaviour.FormClose());
   EXPECT_TRUE(window.view.calls.empty());
   EXPECT_EQ(ReadKey(close.path, close.section, close.key), close.written);
@@ -164,8 +164,8 @@ TEST_P(WriteError, ErrorBoxThenTheChoiceToCloseWithoutSaving) {
   OpenWindow window;
   window.Show();
   if (row.english) window.behaviour.SpeedButton1Click(Control::SpeedButton2);
-  window.behaviour.SetPosition(Slider::Heli, 111);
-  window.behaviour.SetPosition(Slider::Racer, 101);
+  window.view.UserSets(window.behaviour, Slider::Heli, 111);
+  window.view.UserSets(window.behaviour, Slider::Racer, 101);
   window.view.answerYes = row.closeWithoutSaving;
 
   EXPECT_EQ(window.behaviour.FormClose(), row.closeWithoutSaving);

@@ -1,0 +1,90 @@
+#include "tuning/GameOriginals.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/GamePath.h"
+#include "platform/ProfileFile.h"
+#include "platform/ReplaceFile.h"
+#include "platform/VirtualStore.h"
+#include "tuning/GameFiles.h"
+
+namespace rivalkit {
+
+namespace {
+
+struct KeptFile {
+  std::string_view game;
+  std::string_view copy;
+};
+
+constexpr KeptFile kKeptFiles[] = {{kAiRacersPath, kOriginalAiRacersPath},
+                                   {kRacetunePath, kOriginalRacetunePath}};
+
+[[noreturn]] void Refuse(std::string_view path, WriteRefusal refusal) {
+  throw ProfileWriteError("Unable to write to " + std::string(path), refusal);
+}
+
+// Writes bytes as the file at windowsPath, whole or not at all, where the game sees it.
+void WriteWhole(std::string_view windowsPath, const std::string& bytes) {
+  const WritePlace place = PlaceToWriteOf(GamePlacesOf(windowsPath));
+  if (place.refusal) Refuse(windowsPath, *place.refusal);
+  RemoveSaveLeftovers(place.path);
+  WriteRefusal refusal = WriteRefusal::Unknown;
+  if (!ReplaceFileContents(place.path, bytes, {}, &refusal)) Refuse(windowsPath, refusal);
+}
+
+// The folder of a copy, made in the game's AI folder, or where Windows would put it for
+// the game when it denies that. Why it cannot be made, when it cannot.
+std::optional<WriteRefusal> MakeOriginalsFolder(std::string_view copy) {
+  const GamePlaces places = GamePlacesOf(copy);
+  const std::filesystem::path folder = places.gameFolder.parent_path();
+  std::error_code error;
+  if (std::filesystem::create_directory(folder, error) || std::filesystem::is_directory(folder)) {
+    return std::nullopt;
+  }
+  const std::optional<WriteRefusal> refusal = ReplaceRefusal(folder);
+  if (PlaceToWrite({places.store.has_value(), false, refusal}) == FilePlace::Store) {
+    std::filesystem::create_directories(places.store->parent_path(), error);
+    if (std::filesystem::is_directory(places.store->parent_path())) return std::nullopt;
+  }
+  return refusal.value_or(WriteRefusal::Unknown);
+}
+
+}  // namespace
+
+void KeepGameOriginals() {
+  for (const KeptFile& file : kKeptFiles) {
+    if (GameFileExists(file.copy)) continue;
+    std::string bytes;
+    const ReadOutcome read = ReadFileBytes(ResolveGamePath(file.game), bytes);
+    if (read == ReadOutcome::Missing || read == ReadOutcome::NotAFile) continue;
+    if (read != ReadOutcome::Read) Refuse(file.copy, WriteRefusal::Unknown);
+    if (const std::optional<WriteRefusal> refusal = MakeOriginalsFolder(file.copy)) {
+      Refuse(file.copy, *refusal);
+    }
+    WriteWhole(file.copy, bytes);
+  }
+}
+
+bool GameOriginalsKept() {
+  for (const KeptFile& file : kKeptFiles) {
+    if (GameFileExists(file.copy)) return true;
+  }
+  return false;
+}
+
+void RestoreGameOriginals() {
+  for (const KeptFile& file : kKeptFiles) {
+    std::string kept;
+    if (ReadFileBytes(ResolveGamePath(file.copy), kept) != ReadOutcome::Read) continue;
+    std::string now;
+    if (ReadFileBytes(ResolveGamePath(file.game), now) == ReadOutcome::Read && now == kept) {
+      continue;
+    }
+    WriteWhole(file.game, kept);
+  }
+}
+
+}  // namespace rivalkit
