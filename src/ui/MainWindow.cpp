@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -20,6 +22,7 @@
 #include "ui/Cp1252.h"
 #include "ui/CreditsMemo.h"
 #include "ui/FlagPictures.h"
+#include "ui/GoingBackMenu.h"
 #include "ui/TrackBar.h"
 #include "ui/WindowFontFace.h"
 #include "window/ControlLooks.h"
@@ -98,6 +101,15 @@ MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
   SetTabOrder();
   // Ctrl+Tab reaches the page control from the control holding the focus.
   pages->installEventFilter(this);
+  // The menu key and Shift+F10 open the context menu at the control holding the focus.
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] {
+      QWidget* focus = QApplication::focusWidget();
+      QWidget* at = focus && isAncestorOf(focus) ? focus : this;
+      ShowGoingBackMenu(behaviour_, this, at->mapToGlobal(at->rect().center()));
+    });
+  }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -347,6 +359,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) behaviour_.FormActivate();
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  ShowGoingBackMenu(behaviour_, this, event->globalPos());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

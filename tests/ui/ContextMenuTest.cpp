@@ -1,0 +1,159 @@
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "WindowTestSupport.h"
+#include "support/GameFolder.h"
+#include "ui/CompletingComboBox.h"
+#include "ui/TrackBar.h"
+
+using namespace rivalkit;
+using namespace rivalkit::testing;
+using rivalkit::ui::MainWindow;
+
+namespace {
+
+// What the next menu showed; it is then closed by triggering the entry at index, or
+// without a choice when index is negative.
+struct SeenMenu {
+  QStringList texts;
+  QList<bool> enabled;
+};
+
+void ChooseInNextMenu(SeenMenu& seen, int index) {
+  QTimer::singleShot(0, [&seen, index] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* action : menu->actions()) {
+      seen.texts << action->text();
+      seen.enabled << action->isEnabled();
+    }
+    if (index < 0) {
+      menu->close();
+    } else {
+      menu->actions().at(index)->trigger();
+      menu->close();
+    }
+  });
+}
+
+const QStringList kGermanEntries = {
+    QStringLiteral("Werte beim Öffnen des Fensters"), QStringLiteral("Standardwerte des Spiels"),
+    QStringLiteral("Spieldateien vor der ersten Änderung durch Rivalkit...")};
+
+}  // namespace
+
+class ContextMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The menu comes with a right click on the window or a label, the menu key and
+  // Shift+F10, in the window's language.
+  void opens_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("right click on a label") << 0;
+    QTest::newRow("right click on the page") << 1;
+    QTest::newRow("menu key") << 2;
+    QTest::newRow("shift F10") << 3;
+  }
+  void opens() {
+    QFETCH(int, way);
+    ScratchFolder folder;
+    GameFolder::CopyExample(RIVALKIT_SOURCE_DIR "/examples/demo-game");
+    RecordingDesktop desktop;
+    MainWindow window(desktop);
+    window.Create();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SeenMenu seen;
+    ChooseInNextMenu(seen, -1);
+    QWidget* focus = window.Widget(Control::trbTraffic);
+    focus->setFocus();
+    if (way < 2) {
+      QWidget* target = window.Widget(way == 0 ? Control::lblTraffic : Control::tabAttitude);
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                              target->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(target, &event);
+    } else if (way == 2) {
+      QTest::keyClick(focus, Qt::Key_Menu);
+    } else {
+      QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    QCOMPARE(seen.texts, kGermanEntries);
+    QCOMPARE(seen.enabled, (QList<bool>{true, true, false}));
+  }
+
+  // Each command from the menu: back to the values at opening, the standard values, and
+  // after a save, the game's files as before Rivalkit.
+  void commands() {
+    ScratchFolder folder;
+    GameFolder::CopyExample(RIVALKIT_SOURCE_DIR "/examples/demo-game");
+    const std::string aiRacers = ReadBytes(kAiRacersFile);
+    const std::string racetune = ReadBytes(kRacetuneFile);
+    RecordingDesktop desktop;
+    desktop.answerYes = true;
+    auto menuOn = [](MainWindow& window, int index) {
+      SeenMenu seen;
+      ChooseInNextMenu(seen, index);
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                              window.mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(&window, &event);
+    };
+    {
+      MainWindow window(desktop);
+      window.Create();
+      window.show();
+      const int heli = window.Behaviour().Position(Slider::Heli);
+      UserSets(window, Slider::Heli, heli - 10);
+      menuOn(window, 0);
+      QCOMPARE(window.Get<ui::TrackBar>(Control::trbHeli)->value(), heli);
+      menuOn(window, 1);
+      QCOMPARE(window.Get<ui::TrackBar>(Control::trbHeli)->value(), 230);
+      QCOMPARE(window.Get<ui::CompletingComboBox>(Control::cbxPerp)->currentText(),
+               QStringLiteral("neutral"));
+      QVERIFY(window.close());
+    }
+    QCOMPARE(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), std::string("230.0f"));
+    QVERIFY(ReadBytes(kAiRacersFile) != aiRacers);
+
+    MainWindow window(desktop);
+    window.Create();
+    window.show();
+    menuOn(window, 2);
+    QCOMPARE(ReadBytes(kAiRacersFile), aiRacers);
+    QCOMPARE(ReadBytes(kRacetuneFile), racetune);
+    QCOMPARE(Calls(desktop).size(), 1);
+    QVERIFY(Calls(desktop)[0].startsWith(QStringLiteral("ask Zurück zu den Spieldateien: ")));
+    QVERIFY(window.close());
+    QCOMPARE(ReadBytes(kAiRacersFile), aiRacers);
+  }
+
+  // A list's text picked or typed by the player counts, also the word it showed.
+  void listChoiceCounts() {
+    ScratchFolder folder;
+    GameFolder::CopyExample(RIVALKIT_SOURCE_DIR "/examples/demo-game");
+    {
+      ProfileFile file{".\\AI\\AIRacers.ini"};
+      file.WriteString("entity17", "attitude", "aggressive");
+      file.UpdateFile();
+    }
+    RecordingDesktop desktop;
+    MainWindow window(desktop);
+    window.Create();
+    window.show();
+    auto* list = window.Get<ui::CompletingComboBox>(Control::cbxRacer);
+    const QString shown = list->currentText();
+    QVERIFY(shown != QStringLiteral("aggressive"));
+    emit list->activated(list->currentIndex());
+    QVERIFY(window.close());
+    QCOMPARE(ReadKey(".\\AI\\AIRacers.ini", "entity17", "attitude"), ui::ToCp1252(shown));
+  }
+};
+
+QTEST_MAIN(ContextMenuTest)
+#include "ContextMenuTest.moc"

@@ -1,0 +1,163 @@
+// Every choice the player makes takes effect, nothing else changes, and the context menu
+// leads back: to the values the window opened with, to the game's standard values, and
+// to the game's files as they were before Rivalkit first changed them.
+#include <filesystem>
+
+#include "WindowFixture.h"
+#include "support/GameFolder.h"
+#include "tuning/FactorText.h"
+#include "tuning/GameFiles.h"
+
+using namespace rivalkit;
+using namespace rivalkit::testing;
+using rivalkit::window::Control;
+using rivalkit::window::GoingBack;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The demo folder, where every key the window manages is present.
+class DemoWindowTest : public ::testing::Test {
+ protected:
+  DemoWindowTest() {
+    GameFolder::CopyExample(RIVALKIT_SOURCE_DIR "/examples/demo-game");
+    aiRacers_ = ReadBytes(kAiRacersFile);
+    racetune_ = ReadBytes(kRacetuneFile);
+  }
+  bool GameFilesAsBefore() const {
+    return ReadBytes(kAiRacersFile) == aiRacers_ && ReadBytes(kRacetuneFile) == racetune_;
+  }
+
+  ScratchFolder folder_;
+  std::string aiRacers_;
+  std::string racetune_;
+};
+
+TEST_F(DemoWindowTest, OpeningAndClosingChangesNothing) {
+  OpenWindow window;
+  window.Show();
+  EXPECT_TRUE(window.behaviour.FormClose());
+  EXPECT_TRUE(GameFilesAsBefore());
+  EXPECT_FALSE(fs::exists("AI/Before Rivalkit"));
+}
+
+// The list shows the first opponent's attitude; picking that word again sets every
+// opponent's, and a slider moved back to where it was is written where the file differs.
+TEST_F(DemoWindowTest, ASettingTouchedIsWrittenEvenWhenItShowsTheSame) {
+  {
+    ProfileFile file{std::string(kAiRacersPath)};
+    file.WriteString("entity17", "attitude", "aggressive");
+    file.WriteString("entity13", "speed", "80 ; km/h");
+    file.UpdateFile();
+  }
+  OpenWindow window;
+  window.Show();
+  const std::string shown = window.view.lists.at(Control::cbxRacer);
+  ASSERT_NE(shown, "aggressive");
+  const int32_t traffic = window.behaviour.Position(Slider::Traffic);
+  window.view.UserSets(window.behaviour, AttitudeList::Racer, shown);
+  window.view.UserSets(window.behaviour, Slider::Traffic, traffic + 1);
+  window.view.UserSets(window.behaviour, Slider::Traffic, traffic);
+  EXPECT_TRUE(window.behaviour.FormClose());
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity17", "attitude"), shown);
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "speed"), std::to_string(traffic));
+}
+
+TEST_F(DemoWindowTest, ValuesAtOpeningUndoEveryChoice) {
+  OpenWindow window;
+  window.Show();
+  const int32_t racer = window.behaviour.Position(Slider::Racer);
+  window.view.UserSets(window.behaviour, Slider::Racer, racer + 5);
+  window.view.UserSets(window.behaviour, AttitudeList::Traffic, "timid");
+  window.behaviour.ContextMenuChoice(GoingBack::ValuesAtOpening);
+  EXPECT_EQ(window.behaviour.Position(Slider::Racer), racer);
+  EXPECT_NE(window.view.lists.at(Control::cbxTraffic), "timid");
+  EXPECT_TRUE(window.behaviour.FormClose());
+  EXPECT_TRUE(GameFilesAsBefore());
+}
+
+TEST_F(DemoWindowTest, StandardValuesAreSetAsThePlayerWould) {
+  OpenWindow window;
+  window.Show();
+  window.behaviour.ContextMenuChoice(GoingBack::StandardValues);
+  EXPECT_EQ(window.Caption(Slider::Racer), "Geschwindigkeitsfaktor f\xFCr normale Rennen :  97");
+  EXPECT_EQ(window.view.lists.at(Control::cbxPerp), "neutral");
+  EXPECT_TRUE(window.behaviour.FormClose());
+  const std::pair<const char*, const char*> racetune[] = {
+      {"Advanced", "Racer.OverallSpeedFactor"},
+      {"Beginner", "Racer.OverallSpeedFactor"},
+      {"Intermediate", "Racer.OverallSpeedFactor"},
+      {"Advanced_CopMode", "Racer.OverallSpeedFactor"},
+      {"Beginner_CopMode", "Racer.SkillSpeedRange"},
+      {"Advanced", "Racer.ClassFactor"},
+      {"Intermediate", "Racer.Glue.spread_behind"},
+      {"Beginner", "Racer.Glue.close_lap_factor"}};
+  const char* expected[] = {"0.97", "0.80", "0.90", "0.93", "0.10", "0.05", "1.00", "0.00"};
+  for (size_t i = 0; i < std::size(racetune); ++i) {
+    const std::string stored =
+        ReadKey(".\\AI\\racetune.ini", racetune[i].first, racetune[i].second);
+    // A text that already means the value stays as the game wrote it.
+    EXPECT_EQ(FactorTextMeaning(stored), FactorTextMeaning(expected[i]))
+        << racetune[i].first << " " << racetune[i].second << ": " << stored;
+  }
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "230.0f");
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "speed"), "35");
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity33", "attitude"), "neutral");
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity40", "attitude"), "neutral");
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "attitude"), "neutralneutral");
+}
+
+TEST_F(DemoWindowTest, GameFilesAsBeforeRivalkitAfterAConfirmation) {
+  {
+    OpenWindow window;
+    window.Show();
+    const auto entries = window.behaviour.ContextMenu();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].text,
+              "Werte beim \xD6"
+              "ffnen des Fensters");
+    EXPECT_TRUE(entries[0].enabled);
+    EXPECT_TRUE(entries[1].enabled);
+    // Nothing kept yet: nothing to go back to.
+    EXPECT_FALSE(entries[2].enabled);
+    window.view.UserSets(window.behaviour, Slider::Heli, 111);
+    EXPECT_TRUE(window.behaviour.FormClose());
+  }
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "111.0f");
+  const std::string changed = ReadBytes(kAiRacersFile);
+
+  OpenWindow window;
+  window.Show();
+  ASSERT_TRUE(window.behaviour.ContextMenu()[2].enabled);
+  window.view.answerYes = false;
+  window.behaviour.ContextMenuChoice(GoingBack::GameOriginals);
+  EXPECT_EQ(ReadBytes(kAiRacersFile), changed);
+  EXPECT_EQ(window.behaviour.Position(Slider::Heli), 111);
+
+  window.view.answerYes = true;
+  window.behaviour.ContextMenuChoice(GoingBack::GameOriginals);
+  EXPECT_TRUE(GameFilesAsBefore());
+  EXPECT_NE(window.behaviour.Position(Slider::Heli), 111);
+  const std::string question =
+      "ask Zur\xFC"
+      "ck zu den Spieldateien: AIRacers.ini und racetune.ini werden auf den Stand "
+      "vor der ersten \xC4nderung durch Rivalkit zur\xFC"
+      "ckgesetzt. Fortfahren?";
+  EXPECT_EQ(window.view.calls, (std::vector<std::string>{question, question}));
+  EXPECT_TRUE(window.behaviour.FormClose());
+  EXPECT_TRUE(GameFilesAsBefore());
+}
+
+TEST_F(DemoWindowTest, TheMenuSpeaksTheWindowsLanguage) {
+  WriteBytes("rivalkit.ini", ReadBytes(fs::path(RIVALKIT_SOURCE_DIR) / "resources/rivalkit.ini"));
+  OpenWindow window;
+  window.Show();
+  window.behaviour.SpeedButton1Click(Control::SpeedButton2);
+  const auto entries = window.behaviour.ContextMenu();
+  EXPECT_EQ(entries[0].text, "Values as when the window opened");
+  EXPECT_EQ(entries[1].text, "The game's standard values");
+  EXPECT_EQ(entries[2].text, "Game files as before Rivalkit's first change...");
+}
+
+}  // namespace
