@@ -18,6 +18,13 @@ WritePlace PlaceToWriteOf(const GamePlaces& places) {
   const bool copyInStore = places.store && read == *places.store;
   WritePlace place{FollowLinks(read), std::nullopt};
   place.refusal = ReplaceRefusal(place.path);
+  // A file in a folder yet to be made: denied when the folder would be.
+  std::error_code ec;
+  const std::filesystem::path folder = place.path.parent_path();
+  if (place.refusal && !folder.empty() && !std::filesystem::exists(folder, ec) &&
+      ReplaceRefusal(folder) == WriteRefusal::NoRight) {
+    place.refusal = WriteRefusal::NoRight;
+  }
   if (!copyInStore &&
       PlaceToWrite({places.store.has_value(), false, place.refusal}) == FilePlace::Store) {
     // Denied in the game folder: a new copy in the store, which the game reads from then on.

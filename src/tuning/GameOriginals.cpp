@@ -41,15 +41,18 @@ std::optional<WriteRefusal> MakeOriginalsFolder(std::string_view copy) {
   const GamePlaces places = GamePlacesOf(copy);
   const std::filesystem::path folder = places.gameFolder.parent_path();
   std::error_code error;
-  if (std::filesystem::create_directory(folder, error) || std::filesystem::is_directory(folder)) {
-    return std::nullopt;
-  }
+  if (std::filesystem::is_directory(folder)) return std::nullopt;
+  // Asked first, as for a file: Windows may deny a new entry where the file system
+  // itself would take one.
   const std::optional<WriteRefusal> refusal = ReplaceRefusal(folder);
   if (PlaceToWrite({places.store.has_value(), false, refusal}) == FilePlace::Store) {
     std::filesystem::create_directories(places.store->parent_path(), error);
     if (std::filesystem::is_directory(places.store->parent_path())) return std::nullopt;
+    return WriteRefusal::Unknown;
   }
-  return refusal.value_or(WriteRefusal::Unknown);
+  if (refusal) return refusal;
+  if (std::filesystem::create_directory(folder, error)) return std::nullopt;
+  return ReplaceRefusal(folder).value_or(WriteRefusal::Unknown);
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ bool CompleteTyped(HWND edit, wchar_t typed) {
   SetWindowTextW(edit, Wide(completion->edit.text).c_str());
   SendMessageW(edit, EM_SETSEL, completion->edit.selectionStart,
                completion->edit.selectionStart + completion->edit.selectionLength);
+  // The player typed: the list tells its parent as for any typed change, which a text
+  // set by the program does not always do.
+  HWND list = GetParent(edit);
+  SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_EDITCHANGE),
+               reinterpret_cast<LPARAM>(list));
   return true;
 }
 

@@ -20,6 +20,11 @@ struct ComReleaser {
 template <class Interface>
 using ComPointer = std::unique_ptr<Interface, ComReleaser>;
 
+struct MenuDestroyer {
+  void operator()(HMENU menu) const { DestroyMenu(menu); }
+};
+using MenuHandle = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDestroyer>;
+
 // COM on this thread, for as long as the owner lives.
 class ComApartment {
  public:

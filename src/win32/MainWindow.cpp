@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "win32/GoingBackMenu.h"
 #include "window/ControlLooks.h"
 #include "window/Focus.h"
 
@@ -74,6 +75,9 @@ LRESULT MainWindow::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       }
       return 0;
     }
+    case WM_CONTEXTMENU:
+      OnContextMenu(lParam);
+      return 0;
     case WM_CTLCOLORSTATIC:
       return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_SETCURSOR:
@@ -121,6 +125,19 @@ void MainWindow::OnCommand(HWND control, UINT code) {
     const Control list = ControlOf(control);
     if (window::DefinitionOf(list).kind == ControlKind::List) behaviour_.ListChange(list);
   }
+}
+
+void MainWindow::OnContextMenu(LPARAM where) {
+  // A right click says where; the menu key and Shift+F10 say -1: then at the control
+  // holding the focus.
+  POINT at{static_cast<short>(LOWORD(where)), static_cast<short>(HIWORD(where))};
+  if (where == static_cast<LPARAM>(-1) || (at.x == -1 && at.y == -1)) {
+    HWND focus = GetFocus();
+    RECT box;
+    GetWindowRect(focus && IsChild(Handle(), focus) ? focus : Handle(), &box);
+    at = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+  }
+  ShowGoingBackMenu(behaviour_, Handle(), at);
 }
 
 LRESULT MainWindow::OnControlColour(HDC dc, HWND control) {

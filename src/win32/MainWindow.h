@@ -68,6 +68,7 @@ class MainWindow : public window::WindowView {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(HWND control, UINT code);
+  void OnContextMenu(LPARAM where);
   LRESULT OnControlColour(HDC dc, HWND control);
   void OnActivate(bool active);
   void PaintPanel(HWND panel);

@@ -282,7 +282,9 @@ TEST_P(WindowsVirtualStoreTest, ReadsAndWritesWhereTheGameDoes) {
   const fs::path stored = game.InStore("AI/AIRacers.ini");
   const std::string inStore = "[entity2]\r\nattitude=angry\r\n";
   if (c.copyInStore) WriteBytes(stored, inStore);
-  if (c.denied) ASSERT_TRUE(game.DenyAiFolder());
+  if (c.denied) {
+    ASSERT_TRUE(game.DenyAiFolder());
+  }
   const std::vector<std::wstring> entries = FolderEntries("AI");
 
   {

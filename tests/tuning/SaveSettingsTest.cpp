@@ -73,8 +73,11 @@ TEST(SaveSettingsTest, RewritesOnlyTheManagedKeysOfTheDemoFolder) {
 TEST(SaveSettingsTest, OpeningAndClosingTheDemoFolder) {
   testing::ScratchFolder folder;
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
-  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-  std::filesystem::last_write_time(testing::kAiRacersFile, old);
+  // An hour ago, as the file system keeps it.
+  std::filesystem::last_write_time(
+      testing::kAiRacersFile,
+      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  const auto old = std::filesystem::last_write_time(testing::kAiRacersFile);
   std::filesystem::last_write_time(testing::kRacetuneFile, old);
   SettingsModel settings;
   RecordingNotices notices;

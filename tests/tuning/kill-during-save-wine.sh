@@ -2,7 +2,9 @@
 # Kills Rivalkit.exe's save path under Wine in the middle of saving, a few hundred times
 # at random moments, as a crash or a killed task would. After each kill both game files
 # must be there and hold exactly the bytes of one whole save; the next save must leave
-# nothing else in the AI folder, neither a file of ours nor one of Windows' "*.tmp".
+# nothing else in the AI folder, neither a file of ours nor one of Windows' "*.tmp", but
+# the kept copy of the game's files. Every other kill hits the first save, which makes
+# that copy: each kept file is then whole or not there.
 # Arguments: the save-rounds helper (.exe), the demo game folder, the number of kills,
 # and "store" for a game below a protected folder whose AI folder takes no new file:
 # there the saves go to the user's VirtualStore, and the game folder must never change.
@@ -40,10 +42,17 @@ cmp -s "$folder.first-AIRacers" "$folder.second-AIRacers" && { echo "the two sav
 one_whole_save() {
   cmp -s "$ai/$1" "$folder.first-$2" || cmp -s "$ai/$1" "$folder.second-$2"
 }
+kept_whole() {
+  [ ! -e "$ai/Before Rivalkit/$1" ] || cmp -s "$ai/Before Rivalkit/$1" "$demo/AI/$1" ||
+    cmp -s "$ai/Before Rivalkit/$1" "$folder.first-$2" ||
+    cmp -s "$ai/Before Rivalkit/$1" "$folder.second-$2"
+}
 game_folder_unchanged() {
   [ "$mode" != store ] || diff -r "$demo/AI" "$game/AI" >/dev/null
 }
 game_folder_unchanged || { echo "the saves changed the game folder"; exit 1; }
+[ -f "$ai/Before Rivalkit/AIRacers.ini" ] && [ -f "$ai/Before Rivalkit/racetune.ini" ] ||
+  { echo "the first save kept no copy of the game's files"; exit 1; }
 
 left=0
 for ((kill = 1; kill <= kills; kill++)); do
@@ -53,9 +62,11 @@ for ((kill = 1; kill <= kills; kill++)); do
   read -r ready <&"${LOOP[0]}" || { echo "kill $kill: the save loop did not start"; exit 1; }
   ready="${ready%$'\r'}"
   [ "$ready" = saved ] || { echo "kill $kill: the save loop said '$ready'"; exit 1; }
-  entries="$(ls -A "$ai" | tr '\n' ' ')"
+  entries="$(ls -A "$ai" | grep -v -x 'Before Rivalkit' | tr '\n' ' ')"
   [ "$entries" = "AIRacers.ini racetune.ini " ] ||
     { echo "kill $kill: after a save the AI folder holds: $entries"; exit 1; }
+  # The loop's next save, which changes the files, then makes the kept copy anew.
+  ((kill % 2)) || rm -rf "$ai/Before Rivalkit"
   echo go >&"${LOOP[1]}"
   # One save of both files takes a few milliseconds under Wine.
   sleep "0.0$((RANDOM % 10))$((RANDOM % 10))"
@@ -63,7 +74,9 @@ for ((kill = 1; kill <= kills; kill++)); do
   wait "$LOOP_PID" 2>/dev/null || true
   one_whole_save AIRacers.ini AIRacers || { echo "kill $kill: AIRacers.ini torn or missing"; exit 1; }
   one_whole_save racetune.ini racetune || { echo "kill $kill: racetune.ini torn or missing"; exit 1; }
+  kept_whole AIRacers.ini AIRacers || { echo "kill $kill: the kept AIRacers.ini is torn"; exit 1; }
+  kept_whole racetune.ini racetune || { echo "kill $kill: the kept racetune.ini is torn"; exit 1; }
   game_folder_unchanged || { echo "kill $kill: the game folder changed"; exit 1; }
-  [ "$(ls -A "$ai" | wc -l)" = 2 ] || left=$((left + 1))
+  [ "$(ls -A "$ai" | grep -v -x 'Before Rivalkit' | wc -l)" = 2 ] || left=$((left + 1))
 done
 echo "$kills kills under Wine${mode:+ ($mode)}: no file torn or missing, $left left a file for the next save"

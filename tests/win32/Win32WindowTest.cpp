@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ProfileFile.h"
 #include "support/GameFolder.h"
 #include "support/GameFolders.h"
 #include "support/RecordingDesktop.h"
@@ -201,6 +202,112 @@ TEST_F(Win32WindowTest, SaveDeniedInTheGameFolderGoesToTheStore) {
   ASSERT_TRUE(again.Create(GetModuleHandleW(nullptr)));
   EXPECT_EQ(SendMessageW(again.Hwnd(Control::trbHeli), TBM_GETPOS, 0, 0), 180);
   EXPECT_EQ(SendMessageW(again.Hwnd(Control::trbRacer), TBM_GETPOS, 0, 0), 105);
+  DestroyWindow(again.Handle());
+}
+
+// Opening and closing changes no byte: loading's own list texts are no player's choice.
+TEST_F(Win32WindowTest, OpeningAndClosingChangesNothing) {
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  const auto before = FolderSnapshot();
+  Open();
+  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(window_.Handle()));
+  EXPECT_EQ(FolderSnapshot(), before);
+}
+
+// The word a list shows, picked again from its drop-down, is the player's choice for
+// the whole group.
+TEST_F(Win32WindowTest, TheShownWordPickedAgainCounts) {
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  {
+    ProfileFile file{".\\AI\\AIRacers.ini"};
+    file.WriteString("entity17", "attitude", "aggressive");
+    file.UpdateFile();
+  }
+  Open();
+  const std::string shown = TextOf(Hwnd(Control::cbxRacer));
+  ASSERT_NE(shown, "aggressive");
+  SetFocus(Hwnd(Control::cbxRacer));
+  SendMessageW(Hwnd(Control::cbxRacer), CB_SHOWDROPDOWN, TRUE, 0);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  GetComboBoxInfo(Hwnd(Control::cbxRacer), &info);
+  const auto shownItem = SendMessageW(Hwnd(Control::cbxRacer), CB_GETCURSEL, 0, 0);
+  RECT item{};
+  SendMessageW(info.hwndList, LB_GETITEMRECT, shownItem, reinterpret_cast<LPARAM>(&item));
+  const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+  SendMessageW(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(info.hwndList, WM_LBUTTONUP, 0, at);
+  Pump();
+  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity17", "attitude"), shown);
+}
+
+// The context menu at the focus (the menu key, Shift+F10): the entries as the window
+// gives them, and the one chosen with the keys carried out.
+struct SeenMenu {
+  std::vector<std::string> texts;
+  std::vector<bool> enabled;
+};
+
+void ChooseInMenu(SeenMenu& seen, int index) {
+  for (int tries = 0; tries < 500; ++tries) {
+    HWND popup = FindWindowW(L"#32768", nullptr);
+    if (popup && IsWindowVisible(popup)) {
+      auto* menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+      for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[256] = {};
+        GetMenuStringW(menu, i, text, 256, MF_BYPOSITION);
+        seen.texts.push_back(Narrow(text));
+        seen.enabled.push_back(!(GetMenuState(menu, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)));
+      }
+      for (int i = 0; i <= index; ++i) PostMessageW(popup, WM_KEYDOWN, VK_DOWN, 0);
+      PostMessageW(popup, WM_KEYDOWN, index < 0 ? VK_ESCAPE : VK_RETURN, 0);
+      return;
+    }
+    Sleep(10);
+  }
+}
+
+TEST_F(Win32WindowTest, ContextMenuLeadsBack) {
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  const std::string aiRacers = ReadBytes("AI/AIRacers.ini");
+  Open();
+  SetFocus(Hwnd(Control::trbHeli));
+  SeenMenu seen;
+  std::thread player([&] { ChooseInMenu(seen, 1); });
+  SendMessageW(Hwnd(Control::trbHeli), WM_CONTEXTMENU,
+               reinterpret_cast<WPARAM>(Hwnd(Control::trbHeli)), -1);
+  player.join();
+  EXPECT_EQ(seen.texts, (std::vector<std::string>{"Werte beim \xD6"
+                                                  "ffnen des Fensters",
+                                                  "Standardwerte des Spiels",
+                                                  "Spieldateien vor der ersten \xC4nderung durch "
+                                                  "Rivalkit..."}));
+  EXPECT_EQ(seen.enabled, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(SendMessageW(Hwnd(Control::trbHeli), TBM_GETPOS, 0, 0), 230);
+  EXPECT_EQ(TextOf(Hwnd(Control::cbxPerp)), "neutral");
+  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(window_.Handle()));
+  EXPECT_NE(ReadBytes("AI/AIRacers.ini"), aiRacers);
+
+  // Back to the game's files, after the question.
+  win32::MainWindow again{desktop_};
+  ASSERT_TRUE(again.Create(GetModuleHandleW(nullptr)));
+  ShowWindow(again.Handle(), SW_SHOWNORMAL);
+  Pump();
+  desktop_.answerYes = true;
+  SeenMenu second;
+  std::thread chooser([&] { ChooseInMenu(second, 2); });
+  SendMessageW(again.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(again.Handle()), -1);
+  chooser.join();
+  EXPECT_EQ(second.enabled, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), aiRacers);
+  ASSERT_EQ(desktop_.calls.size(), 1u);
+  EXPECT_EQ(desktop_.calls[0].rfind("ask Zur\xFC"
+                                    "ck zu den Spieldateien: ",
+                                    0),
+            0u);
   DestroyWindow(again.Handle());
 }
 

@@ -1,0 +1,25 @@
+#include "win32/GoingBackMenu.h"
+
+#include <vector>
+
+#include "win32/Handles.h"
+#include "win32/WideText.h"
+
+namespace rivalkit::win32 {
+
+void ShowGoingBackMenu(window::TfrmMain& behaviour, HWND owner, POINT at) {
+  const std::vector<window::TfrmMain::MenuEntry> entries = behaviour.ContextMenu();
+  MenuHandle menu(CreatePopupMenu());
+  if (!menu) return;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const UINT flags = MF_STRING | (entries[i].enabled ? MF_ENABLED : MF_GRAYED);
+    AppendMenuW(menu.get(), flags, i + 1, Wide(entries[i].text).c_str());
+  }
+  const auto chosen = static_cast<size_t>(TrackPopupMenu(
+      menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, owner, nullptr));
+  if (chosen >= 1 && chosen <= entries.size()) {
+    behaviour.ContextMenuChoice(entries[chosen - 1].command);
+  }
+}
+
+}  // namespace rivalkit::win32
