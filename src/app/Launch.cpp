@@ -4,6 +4,7 @@
 
 #include "platform/GamePath.h"
 #include "tuning/GameFiles.h"
+#include "tuning/GameOriginals.h"
 #include "window/Version.h"
 
 namespace rivalkit::app {
@@ -23,6 +24,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
         version = true;
       } else if (argument == kFromDesktopOption) {
         result.fromDesktop = true;
+      } else if (argument == kRestoreOption) {
+        result.action = CommandLine::Action::Restore;
       } else if (result.error.empty()) {
         result.error = "unknown option '" + std::string(argument) + "'";
       }
@@ -43,6 +46,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
 
 std::string HelpText() {
   return "Usage: rivalkit [GAME_FOLDER]\n"
+         "       rivalkit --restore [GAME_FOLDER]\n"
          "Changes how the computer-driven cars of Need for Speed: Hot Pursuit 2 behave.\n"
          "Reads AI/AIRacers.ini and AI/racetune.ini in GAME_FOLDER (default: the current\n"
          "folder) and writes them back when the window is closed.\n"
@@ -50,7 +54,9 @@ std::string HelpText() {
          "  -h, --help        show this help and exit\n"
          "  --version         show the version and exit\n"
          "  --from-desktop    ask for the game folder when the current folder is none\n"
-         "                    (the desktop entry starts Rivalkit this way)\n";
+         "                    (the desktop entry starts Rivalkit this way)\n"
+         "  --restore         put the game's AI files back as they were before Rivalkit\n"
+         "                    first changed them (kept in AI/Before Rivalkit), and exit\n";
 }
 
 std::string VersionText() {
@@ -58,6 +64,25 @@ std::string VersionText() {
          "\n"
          "file version " RIVALKIT_FILE_VERSION ", product version " RIVALKIT_PRODUCT_VERSION_TEXT
          "\n";
+}
+
+RestoreReport RestoreFromTerminal(const std::string& gameFolder) {
+  const std::string folder = gameFolder.empty() ? std::string("the current folder")
+                                                : "'" + gameFolder + "'";
+  const RestoreResult result = RestoreGameFiles();
+  switch (result.outcome) {
+    case RestoreOutcome::Restored:
+      return {0, "The game files in " + folder +
+                     " are back as they were before Rivalkit first changed them."};
+    case RestoreOutcome::NotAGameFolder:
+      return {2, folder + " is no game folder: it lacks AI/AIRacers.ini or AI/racetune.ini."};
+    case RestoreOutcome::NothingKept:
+      return {2, "No copy of the game files is kept in " + folder +
+                     " (AI/Before Rivalkit): Rivalkit has changed nothing there yet."};
+    case RestoreOutcome::Failed:
+      break;
+  }
+  return {1, result.error};
 }
 
 bool AsksForGameFolder(const CommandLine& commandLine) {

@@ -13,7 +13,7 @@ namespace rivalkit::app {
 // How the program was asked to start, from its command line (the program's name left
 // out). The texts a front-end prints are plain ASCII, for any terminal.
 struct CommandLine {
-  enum class Action { Run, Help, Version, Error };
+  enum class Action { Run, Help, Version, Restore, Error };
   Action action = Action::Run;
   // The game folder to work on; empty for the working folder.
   std::string gameFolder;
@@ -24,11 +24,20 @@ struct CommandLine {
 };
 
 inline constexpr std::string_view kFromDesktopOption = "--from-desktop";
+inline constexpr std::string_view kRestoreOption = "--restore";
 
 // "--help" and "--version" win over everything else, so they work whatever else is given.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
 std::string HelpText();
+
+// "--restore" in the working folder, the game folder: what to print, and the exit
+// status (0 restored, 2 no game folder or nothing kept, 1 a file that cannot be written).
+struct RestoreReport {
+  int status;
+  std::string text;  // one line; on standard error unless the status is 0
+};
+RestoreReport RestoreFromTerminal(const std::string& gameFolder);
 std::string VersionText();
 
 // Whether the front-end asks for the game folder before the window is made: only for a

@@ -94,6 +94,16 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "rivalkit: %s\n", error.c_str());
     return 2;
   }
+  if (commandLine.action == CommandLine::Action::Restore) {
+    const rivalkit::app::RestoreReport report =
+        rivalkit::app::RestoreFromTerminal(commandLine.gameFolder);
+    if (report.status == 0) {
+      std::printf("%s\n", report.text.c_str());
+    } else {
+      std::fprintf(stderr, "rivalkit: %s\n", report.text.c_str());
+    }
+    return report.status;
+  }
 
   // The window scales itself to the font's density as the classic one does; Qt scales
   // only by whole factors on top of that, so 120 and 144 dpi keep their own layouts.

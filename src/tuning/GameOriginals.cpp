@@ -1,5 +1,6 @@
 #include "tuning/GameOriginals.h"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -76,6 +77,17 @@ bool GameOriginalsKept() {
     if (GameFileExists(file.copy)) return true;
   }
   return false;
+}
+
+RestoreResult RestoreGameFiles() {
+  if (!InGameFolder()) return {RestoreOutcome::NotAGameFolder, {}};
+  if (!GameOriginalsKept()) return {RestoreOutcome::NothingKept, {}};
+  try {
+    RestoreGameOriginals();
+  } catch (const std::exception& error) {
+    return {RestoreOutcome::Failed, error.what()};
+  }
+  return {RestoreOutcome::Restored, {}};
 }
 
 void RestoreGameOriginals() {

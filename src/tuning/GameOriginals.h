@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace rivalkit {
@@ -24,5 +25,13 @@ bool GameOriginalsKept();
 // file that already holds those bytes is left alone. Throws ProfileWriteError naming the
 // game file that cannot be written; the files before it are put back.
 void RestoreGameOriginals();
+
+// Going back without the window ("--restore"), in the working folder.
+enum class RestoreOutcome { Restored, NotAGameFolder, NothingKept, Failed };
+struct RestoreResult {
+  RestoreOutcome outcome;
+  std::string error;  // for Failed: the error's text
+};
+RestoreResult RestoreGameFiles();
 
 }  // namespace rivalkit

@@ -1,10 +1,38 @@
 #include <windows.h>
+//
+#include <shellapi.h>
 
+#include <string_view>
+
+#include "tuning/GameOriginals.h"
 #include "win32/MainWindow.h"
 #include "win32/Win32Desktop.h"
+#include "window/GoingBack.h"
+
+namespace {
+
+// "Rivalkit.exe --restore", started in the game folder.
+bool AskedToRestore() {
+  int count = 0;
+  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  bool restore = false;
+  for (int i = 1; arguments && i < count; ++i) {
+    if (std::wstring_view(arguments[i]) == L"--restore") restore = true;
+  }
+  LocalFree(arguments);
+  return restore;
+}
+
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   rivalkit::win32::Win32Desktop desktop;
+  if (AskedToRestore()) {
+    const rivalkit::RestoreResult result = rivalkit::RestoreGameFiles();
+    const rivalkit::window::RestoreBox box = rivalkit::window::RestoreResultBox(result);
+    desktop.ShowMessage(box.text, box.caption);
+    return result.outcome == rivalkit::RestoreOutcome::Restored ? 0 : 2;
+  }
   rivalkit::win32::MainWindow frmMain(desktop);
   if (!frmMain.Create(instance)) return 1;
   desktop.SetOwner(frmMain.Handle());

@@ -1,5 +1,8 @@
 #include "window/GoingBack.h"
 
+#include "window/ErrorBoxText.h"
+#include "window/WindowTexts.h"
+
 namespace rivalkit::window {
 
 std::string_view GoingBackText(GoingBack command, WindowLanguage language) {
@@ -31,6 +34,27 @@ std::string_view RestoreCaption(WindowLanguage language) {
   return language == WindowLanguage::German ? "Zur\xFC"
                                               "ck zu den Spieldateien"
                                             : "Back to the game files";
+}
+
+RestoreBox RestoreResultBox(const RestoreResult& result) {
+  switch (result.outcome) {
+    case RestoreOutcome::Restored:
+      return {
+          "Die Spieldateien sind wieder wie vor der ersten \xC4nderung durch Rivalkit. / "
+          "The game files are back as they were before Rivalkit first changed them.",
+          "Rivalkit"};
+    case RestoreOutcome::NotAGameFolder:
+      return {std::string(kNotInGameFolder), kStartErrorCaption};
+    case RestoreOutcome::NothingKept:
+      return {
+          "Es gibt keine Kopie der Spieldateien (AI\\Before Rivalkit): Rivalkit hat hier "
+          "noch nichts ge\xE4ndert. / No copy of the game files is kept (AI\\Before "
+          "Rivalkit): Rivalkit has changed nothing here yet.",
+          kStartErrorCaption};
+    case RestoreOutcome::Failed:
+      break;
+  }
+  return {ErrorBoxText(result.error), kStartErrorCaption};
 }
 
 }  // namespace rivalkit::window

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "tuning/GameOriginals.h"
 #include "window/CloseWithoutSaving.h"
 
 namespace rivalkit::window {
@@ -21,5 +23,12 @@ inline constexpr GoingBack kGoingBackCommands[] = {
 std::string_view GoingBackText(GoingBack command, WindowLanguage language);
 std::string_view RestoreQuestion(WindowLanguage language);
 std::string_view RestoreCaption(WindowLanguage language);
+
+// The box that tells the result of "Rivalkit.exe --restore", German and English.
+struct RestoreBox {
+  std::string text;
+  std::string_view caption;
+};
+RestoreBox RestoreResultBox(const RestoreResult& result);
 
 }  // namespace rivalkit::window

@@ -56,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"UnknownOption", {"--bogus"}, Action::Error, "", false},
         ParseCase{"TwoFolders", {"a", "b"}, Action::Error, "a", false},
         ParseCase{"DashIsAFolder", {"-"}, Action::Run, "-", false},
-        ParseCase{"FolderAfterDoubleDash", {"--", "--help"}, Action::Run, "--help", false}),
+        ParseCase{"FolderAfterDoubleDash", {"--", "--help"}, Action::Run, "--help", false},
+        ParseCase{"Restore", {"--restore"}, Action::Restore, "", false},
+        ParseCase{"RestoreAFolder", {"--restore", "hp2"}, Action::Restore, "hp2", false},
+        ParseCase{"HelpWinsOverRestore", {"--restore", "--help"}, Action::Help, "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LaunchTexts, VersionNamesTheVersions) {
@@ -102,6 +105,33 @@ INSTANTIATE_TEST_SUITE_P(
                       AskCase{"TerminalOutsideAGameFolder", {}, false, false},
                       AskCase{"DesktopAskingForHelp", {"--from-desktop", "--help"}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --restore: the game files back from the kept copy; without a copy or outside a game
+// folder it says so, with status 2, and changes nothing.
+TEST(RestoreFromTerminal, PutsBackWhatIsKept) {
+  ScratchFolder folder;
+  const app::RestoreReport outside = app::RestoreFromTerminal("elsewhere");
+  EXPECT_EQ(outside.status, 2);
+  EXPECT_EQ(outside.text,
+            "'elsewhere' is no game folder: it lacks AI/AIRacers.ini or AI/racetune.ini.");
+
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  const app::RestoreReport nothing = app::RestoreFromTerminal("");
+  EXPECT_EQ(nothing.status, 2);
+  EXPECT_NE(nothing.text.find("No copy of the game files is kept in the current folder"),
+            std::string::npos)
+      << nothing.text;
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
+
+  WriteBytes("AI/Before Rivalkit/AIRacers.ini", "[entity2]\r\nattitude=timid\r\n");
+  const app::RestoreReport restored = app::RestoreFromTerminal("hp2");
+  EXPECT_EQ(restored.status, 0);
+  EXPECT_EQ(restored.text,
+            "The game files in 'hp2' are back as they were before Rivalkit first changed them.");
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), "[entity2]\r\nattitude=timid\r\n");
+  EXPECT_EQ(ReadBytes("AI/racetune.ini"), kGoodRacetune);
+}
 
 // The folder becomes the working folder, so the game files are found as if the program
 // had been started there; a folder that is not there leaves the working folder as it was.

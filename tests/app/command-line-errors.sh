@@ -20,6 +20,8 @@ check "unknown option '--bogus'" --bogus
 check "unknown option '-x'" -x /tmp
 check "cannot open the game folder '/nonexistent'" /nonexistent
 check "only one game folder, please: 'b' is a second" a b
+check "cannot open the game folder '/nonexistent'" --restore /nonexistent
+check "'/' is no game folder" --restore /
 # Qt's own options are passed over, not taken for the program's.
 check "unknown option '--bogus'" -style Windows --bogus
 check "unknown option '--bogus'" -platform=offscreen --bogus

@@ -161,3 +161,25 @@ TEST_F(DemoWindowTest, TheMenuSpeaksTheWindowsLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Rivalkit.exe --restore" tells its result in a box, German and English.
+TEST(RestoreResultBox, TellsEachOutcome) {
+  using rivalkit::window::RestoreResultBox;
+  const auto restored = RestoreResultBox({RestoreOutcome::Restored, {}});
+  EXPECT_EQ(restored.caption, "Rivalkit");
+  EXPECT_NE(restored.text.find("The game files are back as they were before Rivalkit first"),
+            std::string::npos);
+  const auto nothing = RestoreResultBox({RestoreOutcome::NothingKept, {}});
+  EXPECT_EQ(nothing.caption, "Fehler / Error");
+  EXPECT_NE(nothing.text.find("No copy of the game files is kept (AI\\Before Rivalkit)"),
+            std::string::npos);
+  EXPECT_EQ(RestoreResultBox({RestoreOutcome::NotAGameFolder, {}}).text,
+            std::string(rivalkit::window::kNotInGameFolder));
+  EXPECT_EQ(
+      RestoreResultBox({RestoreOutcome::Failed, "Unable to write to .\\AI\\AIRacers.ini"}).text,
+      "Unable to write to .\\AI\\AIRacers.ini.");
+}
+
+}  // namespace
