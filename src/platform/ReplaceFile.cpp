@@ -42,11 +42,15 @@ ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes) {
   return ReadOutcome::Read;
 }
 
-bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const ReplaceProbe& probe,
-                         WriteRefusal* refusal) {
+namespace {
+
+enum class Placing { Replace, CreateOnly };
+
+CreateOutcome WriteWhole(const fs::path& path, std::string_view bytes, const ReplaceProbe& probe,
+                         WriteRefusal* refusal, Placing placing) {
   const fs::path folder = FolderOf(path);
   std::error_code ec;
-  const bool replacesAFile = fs::is_regular_file(path, ec);
+  const bool replacesAFile = placing == Placing::Replace && fs::is_regular_file(path, ec);
 
   system::SaveFile file;
   fs::path temp;
@@ -58,18 +62,18 @@ bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const Rep
   }
   if (created != system::SaveFile::Created::Yes) {
     if (refusal) *refusal = system::LastWriteRefusal();
-    return false;
+    return CreateOutcome::Failed;
   }
 
   // Until the rename, the old file is untouched and the new one is only ours to drop.
   // The system's reason is taken before the clean-up can change it.
-  auto fail = [&](bool systemFailed) {
+  auto fail = [&](bool systemFailed, CreateOutcome outcome = CreateOutcome::Failed) {
     const WriteRefusal why = systemFailed ? system::LastWriteRefusal() : WriteRefusal::Unknown;
     file.Close();
     std::error_code ignored;
     fs::remove(temp, ignored);
     if (refusal) *refusal = why;
-    return false;
+    return outcome;
   };
   if (!Passes(probe, ReplaceStep::TempCreated)) return fail(false);
   if (!file.Write(bytes)) return fail(true);
@@ -78,11 +82,29 @@ bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const Rep
   if (!file.Flush()) return fail(true);
   if (!Passes(probe, ReplaceStep::Flushed)) return fail(false);
   if (!Passes(probe, ReplaceStep::BeforeRename)) return fail(false);
-  if (!file.RenameOver(path)) return fail(true);
+  if (placing == Placing::Replace) {
+    if (!file.RenameOver(path)) return fail(true);
+  } else if (!file.RenameToNew(path)) {
+    return fail(true, system::LastErrorWasExists() ? CreateOutcome::Exists : CreateOutcome::Failed);
+  }
   // The new file is in place; closing it only gives up the lock.
   file.Close();
   system::FlushFolder(folder);
-  return true;
+  return CreateOutcome::Created;
+}
+
+}  // namespace
+
+bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const ReplaceProbe& probe,
+                         WriteRefusal* refusal) {
+  return WriteWhole(path, bytes, probe, refusal, Placing::Replace) == CreateOutcome::Created;
+}
+
+CreateOutcome CreateFileContents(const fs::path& path, std::string_view bytes,
+                                 WriteRefusal* refusal) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(path, ec))) return CreateOutcome::Exists;
+  return WriteWhole(path, bytes, {}, refusal, Placing::CreateOnly);
 }
 
 size_t RemoveSaveLeftovers(const fs::path& path, std::chrono::seconds minAge) {

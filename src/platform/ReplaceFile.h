@@ -45,6 +45,14 @@ using ReplaceProbe = std::function<bool(ReplaceStep)>;
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes,
                          const ReplaceProbe& probe = {}, WriteRefusal* refusal = nullptr);
 
+// Makes path, which must not exist yet, with bytes as a whole, as safely as
+// ReplaceFileContents: a crash leaves no file or the whole file. Never replaces a file:
+// when path exists already (also when another program made it meanwhile) nothing is
+// written and the result is Exists.
+enum class CreateOutcome { Created, Exists, Failed };
+CreateOutcome CreateFileContents(const std::filesystem::path& path, std::string_view bytes,
+                                 WriteRefusal* refusal = nullptr);
+
 // How long a save file must have been left alone before the clean-up takes it for the
 // remains of a killed save. Its lock already tells a live saver's file apart; the age
 // covers the moment between creating the file and locking it.

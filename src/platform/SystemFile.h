@@ -65,6 +65,9 @@ class SaveFile {
   bool Flush();
   // Renames the file over target in one step, still holding the lock.
   bool RenameOver(const std::filesystem::path& target);
+  // Renames the file to target in one step unless target exists; then fails with the
+  // system's "exists" error (see LastErrorWasExists).
+  bool RenameToNew(const std::filesystem::path& target);
   bool Close();
 
  private:
@@ -79,6 +82,8 @@ bool RemoveAbandonedSaveFile(const std::filesystem::path& leftover, std::chrono:
 
 // What the system's last failed call says about why a file could not be written.
 WriteRefusal LastWriteRefusal();
+// Whether the system's last failed call failed because the name was taken.
+bool LastErrorWasExists();
 
 // Makes a rename in folder durable, where the system asks for that.
 void FlushFolder(const std::filesystem::path& folder);

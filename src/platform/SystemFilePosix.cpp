@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,10 @@ std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
 }
 
 namespace system {
+
+bool LastErrorWasExists() {
+  return errno == EEXIST;
+}
 
 WriteRefusal LastWriteRefusal() {
   switch (errno) {
@@ -161,6 +166,17 @@ bool SaveFile::Flush() {
 
 bool SaveFile::RenameOver(const fs::path& target) {
   return ::rename(path_.c_str(), target.c_str()) == 0;
+}
+
+bool SaveFile::RenameToNew(const fs::path& target) {
+  if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without that kind of rename: a second name, then the first one gone.
+  if (::link(path_.c_str(), target.c_str()) != 0) return false;
+  ::unlink(path_.c_str());
+  return true;
 }
 
 bool SaveFile::Close() {

@@ -147,6 +147,11 @@ std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
 
 namespace system {
 
+bool LastErrorWasExists() {
+  const DWORD error = ::GetLastError();
+  return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+}
+
 WriteRefusal LastWriteRefusal() {
   switch (::GetLastError()) {
     case ERROR_ACCESS_DENIED:
@@ -264,6 +269,11 @@ std::wstring StoredName(const fs::path& path) {
 bool SaveFile::RenameOver(const fs::path& target) {
   return ::MoveFileExW(LongPath(path_).c_str(), StoredName(target).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool SaveFile::RenameToNew(const fs::path& target) {
+  return ::MoveFileExW(LongPath(path_).c_str(), LongPath(target).c_str(), MOVEFILE_WRITE_THROUGH) !=
+         0;
 }
 
 bool SaveFile::Close() {

@@ -27,13 +27,19 @@ constexpr KeptFile kKeptFiles[] = {{kAiRacersPath, kOriginalAiRacersPath},
   throw ProfileWriteError("Unable to write to " + std::string(path), refusal);
 }
 
-// Writes bytes as the file at windowsPath, whole or not at all, where the game sees it.
-void WriteWhole(std::string_view windowsPath, const std::string& bytes) {
+// Writes bytes as the file at windowsPath, whole or not at all, where the game sees it;
+// a copy is only ever made anew, so that one another saver made first stays.
+enum class Writing { Replace, Create };
+void WriteWhole(std::string_view windowsPath, const std::string& bytes, Writing writing) {
   const WritePlace place = PlaceToWriteOf(GamePlacesOf(windowsPath));
   if (place.refusal) Refuse(windowsPath, *place.refusal);
   RemoveSaveLeftovers(place.path);
   WriteRefusal refusal = WriteRefusal::Unknown;
-  if (!ReplaceFileContents(place.path, bytes, {}, &refusal)) Refuse(windowsPath, refusal);
+  const bool written =
+      writing == Writing::Replace
+          ? ReplaceFileContents(place.path, bytes, {}, &refusal)
+          : CreateFileContents(place.path, bytes, &refusal) != CreateOutcome::Failed;
+  if (!written) Refuse(windowsPath, refusal);
 }
 
 // The folder of a copy, made in the game's AI folder, or where Windows would put it for
@@ -52,7 +58,10 @@ std::optional<WriteRefusal> MakeOriginalsFolder(std::string_view copy) {
     return WriteRefusal::Unknown;
   }
   if (refusal) return refusal;
-  if (std::filesystem::create_directory(folder, error)) return std::nullopt;
+  // Made meanwhile by another saver counts as made.
+  if (std::filesystem::create_directory(folder, error) || std::filesystem::is_directory(folder)) {
+    return std::nullopt;
+  }
   return ReplaceRefusal(folder).value_or(WriteRefusal::Unknown);
 }
 
@@ -68,7 +77,7 @@ void KeepGameOriginals() {
     if (const std::optional<WriteRefusal> refusal = MakeOriginalsFolder(file.copy)) {
       Refuse(file.copy, *refusal);
     }
-    WriteWhole(file.copy, bytes);
+    WriteWhole(file.copy, bytes, Writing::Create);
   }
 }
 
@@ -98,7 +107,7 @@ void RestoreGameOriginals() {
     if (ReadFileBytes(ResolveGamePath(file.game), now) == ReadOutcome::Read && now == kept) {
       continue;
     }
-    WriteWhole(file.game, kept);
+    WriteWhole(file.game, kept, Writing::Replace);
   }
 }
 

@@ -357,6 +357,17 @@ TEST(ReplaceFileTest, ReplacesWholeAfterEveryStep) {
 
 // The new bytes go to a hidden file of the same folder whose name no other writer
 // picks: ".<name>.rivalkit-<16 hexadecimal digits>".
+// A file made only when its name is free: what another program made first stays, and a
+// name taken leaves no temporary file behind.
+TEST(ReplaceFileTest, CreatesOnlyANewFile) {
+  ScratchFolder scratch;
+  fs::create_directory("AI");
+  EXPECT_EQ(CreateFileContents("AI/kept.ini", "first"), CreateOutcome::Created);
+  EXPECT_EQ(CreateFileContents("AI/kept.ini", "second"), CreateOutcome::Exists);
+  EXPECT_EQ(ReadBytes("AI/kept.ini"), "first");
+  EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"kept.ini"});
+}
+
 TEST(ReplaceFileTest, WritesATempFileBesideTheTarget) {
   ScratchFolder folder;
   WriteBytes("AI/f.ini", kOriginal);
