@@ -1,6 +1,7 @@
 #include "app/GameFinder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -88,14 +89,14 @@ class Search {
     if (!prefixes_.insert(root).second) return;  // reached by another name
     std::vector<FoundGame> games;
     std::set<fs::path> visited;
-    Walk(driveC, root, kDepthBelowDriveC, visited, games, where);
+    Walk(driveC, root, kDepthBelowDriveC, visited, games, where, true);
     std::sort(games.begin(), games.end(),
               [](const FoundGame& a, const FoundGame& b) { return a.folder < b.folder; });
     for (FoundGame& game : games) found_.push_back(std::move(game));
   }
 
   void Walk(const fs::path& folder, const fs::path& root, int depth, std::set<fs::path>& visited,
-            std::vector<FoundGame>& games, const std::string& where) {
+            std::vector<FoundGame>& games, const std::string& where, bool isDriveC = false) {
     if (TimeUp() || !visited.insert(Canonical(folder)).second) return;
     if (IsGameFolder(folder)) games.push_back({folder, where});
     if (depth == 0) return;
@@ -103,6 +104,8 @@ class Search {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
       std::error_code status;
       if (!it->is_directory(status)) continue;
+      // Windows' own folder, the bulk of a prefix, holds no game.
+      if (isDriveC && SameIgnoringCase(it->path().filename().string(), "windows")) continue;
       // A link is followed only while it stays inside its prefix.
       if (it->is_symlink(status) && !IsInside(Canonical(it->path()), root)) continue;
       Walk(it->path(), root, depth - 1, visited, games, where);

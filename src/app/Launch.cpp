@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/GameFinder.h"
 #include "platform/GamePath.h"
 #include "tuning/GameFiles.h"
 #include "tuning/GameOriginals.h"
@@ -26,6 +27,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
         result.fromDesktop = true;
       } else if (argument == kRestoreOption) {
         result.action = CommandLine::Action::Restore;
+      } else if (argument == kListGamesOption) {
+        result.action = CommandLine::Action::ListGames;
       } else if (result.error.empty()) {
         result.error = "unknown option '" + std::string(argument) + "'";
       }
@@ -47,14 +50,20 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
 std::string HelpText() {
   return "Usage: rivalkit [GAME_FOLDER]\n"
          "       rivalkit --restore [GAME_FOLDER]\n"
+         "       rivalkit --list-games\n"
          "Changes how the computer-driven cars of Need for Speed: Hot Pursuit 2 behave.\n"
          "Reads AI/AIRacers.ini and AI/racetune.ini in GAME_FOLDER (default: the current\n"
          "folder) and writes them back when the window is closed.\n"
          "\n"
          "  -h, --help        show this help and exit\n"
          "  --version         show the version and exit\n"
-         "  --from-desktop    ask for the game folder when the current folder is none\n"
-         "                    (the desktop entry starts Rivalkit this way)\n"
+         "Without GAME_FOLDER outside a game folder, it opens the last game folder used,\n"
+         "or looks for the game in the usual Wine, Proton, Lutris, Heroic and Bottles\n"
+         "prefixes.\n"
+         "\n"
+         "  --list-games      print the game folders found, one a line, and exit\n"
+         "  --from-desktop    start as from the menu (the desktop entry starts Rivalkit\n"
+         "                    this way)\n"
          "  --restore         put the game's AI files back as they were before Rivalkit\n"
          "                    first changed them (kept in AI/Before Rivalkit), and exit\n";
 }
@@ -67,8 +76,8 @@ std::string VersionText() {
 }
 
 RestoreReport RestoreFromTerminal(const std::string& gameFolder) {
-  const std::string folder = gameFolder.empty() ? std::string("the current folder")
-                                                : "'" + gameFolder + "'";
+  const std::string folder =
+      gameFolder.empty() ? std::string("the current folder") : "'" + gameFolder + "'";
   const RestoreResult result = RestoreGameFiles();
   switch (result.outcome) {
     case RestoreOutcome::Restored:
@@ -86,8 +95,37 @@ RestoreReport RestoreFromTerminal(const std::string& gameFolder) {
 }
 
 bool AsksForGameFolder(const CommandLine& commandLine) {
-  return commandLine.action == CommandLine::Action::Run && commandLine.fromDesktop &&
-         commandLine.gameFolder.empty() && !InGameFolder();
+  return commandLine.action == CommandLine::Action::Run && commandLine.gameFolder.empty() &&
+         !InGameFolder();
+}
+
+bool StartInAGameFolder(const std::optional<std::filesystem::path>& lastFolder,
+                        const std::function<std::vector<FoundGame>()>& findGames,
+                        const StartDialogs& dialogs) {
+  std::string error;
+  if (lastFolder && IsGameFolder(*lastFolder) && EnterGameFolder(*lastFolder, error)) return true;
+  const std::vector<FoundGame> found = findGames();
+  if (found.size() == 1 && EnterGameFolder(found.front().folder, error) && InGameFolder()) {
+    return true;
+  }
+  if (found.size() > 1) {
+    const GameChoice choice = dialogs.chooseFound(found);
+    if (choice.kind == GameChoice::Kind::Cancel) return false;
+    if (choice.kind == GameChoice::Kind::Game && EnterGameFolder(choice.folder, error) &&
+        InGameFolder()) {
+      return true;
+    }
+  }
+  ChooseGameFolder(dialogs.chooseFolder, dialogs.chooseAgain);
+  return InGameFolder();
+}
+
+bool ChooseInsteadOf(const std::string& folder, const StartDialogs& dialogs) {
+  if (!dialogs.chooseAgain(folder + "\n\n" + NotAGameFolderText(MissingGameFiles()))) {
+    return false;
+  }
+  ChooseGameFolder(dialogs.chooseFolder, dialogs.chooseAgain);
+  return InGameFolder();
 }
 
 std::vector<std::string> MissingGameFiles() {

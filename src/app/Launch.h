@@ -10,10 +10,12 @@
 
 namespace rivalkit::app {
 
+struct FoundGame;
+
 // How the program was asked to start, from its command line (the program's name left
 // out). The texts a front-end prints are plain ASCII, for any terminal.
 struct CommandLine {
-  enum class Action { Run, Help, Version, Restore, Error };
+  enum class Action { Run, Help, Version, Restore, ListGames, Error };
   Action action = Action::Run;
   // The game folder to work on; empty for the working folder.
   std::string gameFolder;
@@ -25,6 +27,7 @@ struct CommandLine {
 
 inline constexpr std::string_view kFromDesktopOption = "--from-desktop";
 inline constexpr std::string_view kRestoreOption = "--restore";
+inline constexpr std::string_view kListGamesOption = "--list-games";
 
 // "--help" and "--version" win over everything else, so they work whatever else is given.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
@@ -40,10 +43,39 @@ struct RestoreReport {
 RestoreReport RestoreFromTerminal(const std::string& gameFolder);
 std::string VersionText();
 
-// Whether the front-end asks for the game folder before the window is made: only for a
-// start from the desktop entry, without a folder, outside a game folder. A start from a
-// terminal goes on as it is, and the window's own check tells what is wrong.
+// Whether the front-end looks for the game folder before the window is made: for a start
+// without a folder outside a game folder, from the menu or a terminal.
 bool AsksForGameFolder(const CommandLine& commandLine);
+
+// The player's answer in the list of games found.
+struct GameChoice {
+  enum class Kind { Game, AnotherFolder, Cancel };
+  Kind kind = Kind::Cancel;
+  std::filesystem::path folder;  // for Game
+};
+
+// What the front-end shows while the game folder is looked for.
+struct StartDialogs {
+  // Several games found: one to choose, another folder, or nothing.
+  std::function<GameChoice(const std::vector<FoundGame>&)> chooseFound;
+  // The folder dialog; nothing when cancelled.
+  std::function<std::optional<std::filesystem::path>()> chooseFolder;
+  // A folder without the game named to the player: whether to choose again.
+  std::function<bool(const std::string& text)> chooseAgain;
+};
+
+// Started without a game folder: the last folder used when it still holds the game,
+// else the one game found, else the player's choice among those found or in the folder
+// dialog. True when the working folder is then a game folder; false when the player
+// gave up.
+bool StartInAGameFolder(const std::optional<std::filesystem::path>& lastFolder,
+                        const std::function<std::vector<FoundGame>()>& findGames,
+                        const StartDialogs& dialogs);
+
+// A folder given on the command line that holds no game: named to the player, who may
+// choose another in the folder dialog. True when the working folder is then a game
+// folder.
+bool ChooseInsteadOf(const std::string& folder, const StartDialogs& dialogs);
 
 // The game files missing from the working folder, spelled as a player looks for them
 // ("AI/AIRacers.ini", "AI/racetune.ini").

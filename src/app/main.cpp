@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -14,7 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/GameChooser.h"
+#include "app/GameFinder.h"
+#include "app/LastGameFolder.h"
 #include "app/Launch.h"
+#include "tuning/GameFiles.h"
 #include "ui/Cp1252.h"
 #include "ui/MainWindow.h"
 #include "ui/QtDesktop.h"
@@ -39,6 +43,35 @@ constexpr std::string_view kQtOptionsWithValue[] = {"platform",      "platformpl
                                                     "stylesheet"};
 constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb",
                                          "dograb",  "sync",        "cmap"};
+
+// Where the player's prefixes are looked for.
+rivalkit::app::SearchRoots SearchRoots() {
+  const char* home = std::getenv("HOME");
+  const char* prefix = std::getenv("WINEPREFIX");
+  rivalkit::app::SearchRoots roots{home && *home ? home : ".", std::nullopt};
+  if (prefix && *prefix) roots.winePrefix = std::filesystem::path(prefix);
+  return roots;
+}
+
+std::filesystem::path SettingsFile() {
+  const char* home = std::getenv("HOME");
+  return rivalkit::app::SettingsFile(std::getenv("XDG_CONFIG_HOME"), home && *home ? home : ".");
+}
+
+// Whether Qt will find somewhere to show the window: a platform chosen by name that
+// needs no server (offscreen, vnc, ...), or an X or Wayland display.
+bool HasDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const std::string_view chosen = platform ? platform : "";
+  if (!chosen.empty() && !chosen.starts_with("xcb") && !chosen.starts_with("wayland")) {
+    return true;
+  }
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
 
 CommandLine ParseWithoutQtOptions(int argc, char* argv[]) {
   std::vector<std::string_view> arguments;
@@ -94,6 +127,18 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "rivalkit: %s\n", error.c_str());
     return 2;
   }
+  if (commandLine.action == CommandLine::Action::ListGames) {
+    const std::vector<rivalkit::app::FoundGame> found = rivalkit::app::FindGames(SearchRoots());
+    for (const rivalkit::app::FoundGame& game : found) {
+      std::printf("%s\n", std::filesystem::absolute(game.folder).string().c_str());
+    }
+    if (found.empty()) {
+      std::fprintf(stderr, "rivalkit: no game folder found; looked in %s\n",
+                   rivalkit::app::SearchedPlaces().c_str());
+      return 2;
+    }
+    return 0;
+  }
   if (commandLine.action == CommandLine::Action::Restore) {
     const rivalkit::app::RestoreReport report =
         rivalkit::app::RestoreFromTerminal(commandLine.gameFolder);
@@ -103,6 +148,20 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "rivalkit: %s\n", report.text.c_str());
     }
     return report.status;
+  }
+
+  if (!HasDisplay()) {
+    if (!commandLine.gameFolder.empty() && !rivalkit::InGameFolder()) {
+      std::fprintf(stderr,
+                   "rivalkit: '%s' is no game folder: it lacks AI/AIRacers.ini or "
+                   "AI/racetune.ini\n",
+                   commandLine.gameFolder.c_str());
+    } else {
+      std::fprintf(stderr,
+                   "rivalkit: the window needs a display, and none is set (DISPLAY, "
+                   "WAYLAND_DISPLAY)\n");
+    }
+    return 2;
   }
 
   // The window scales itself to the font's density as the classic one does; Qt scales
@@ -116,24 +175,31 @@ int main(int argc, char* argv[]) {
   // Links the window to its menu entry in docks and task bars (Wayland's app id).
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Rivalkit"));
 
-  if (rivalkit::app::AsksForGameFolder(commandLine)) {
-    rivalkit::app::ChooseGameFolder(
-        []() -> std::optional<std::filesystem::path> {
-          const QString folder = QFileDialog::getExistingDirectory(
-              nullptr,
-              rivalkit::ui::FromCp1252(
-                  "Spielordner von NfS HP2 w\xE4hlen / Choose the NfS HP2 game folder"),
-              QDir::homePath());
-          if (folder.isEmpty()) return std::nullopt;
-          return std::filesystem::path(QFile::encodeName(folder).toStdString());
-        },
-        [](const std::string& text) {
-          return QMessageBox::question(
-                     nullptr, rivalkit::ui::FromCp1252(rivalkit::window::kStartErrorCaption),
-                     rivalkit::ui::FromCp1252(text), QMessageBox::Retry | QMessageBox::Cancel,
-                     QMessageBox::Retry) == QMessageBox::Retry;
-        });
+  // Outside a game folder: the last one used, the one found, or the player's choice.
+  // Giving up ends the program quietly.
+  const std::filesystem::path settings = SettingsFile();
+  const std::optional<std::filesystem::path> lastFolder = rivalkit::app::LastGameFolder(settings);
+  const rivalkit::app::StartDialogs dialogs{
+      rivalkit::app::ChooseFoundGame,
+      [&lastFolder] {
+        return rivalkit::app::ChooseGameFolderDialog(
+            lastFolder.value_or(std::filesystem::path(QDir::homePath().toStdString())));
+      },
+      [](const std::string& text) {
+        return QMessageBox::question(
+                   nullptr, rivalkit::ui::FromCp1252(rivalkit::window::kStartErrorCaption),
+                   rivalkit::ui::FromCp1252(text), QMessageBox::Retry | QMessageBox::Cancel,
+                   QMessageBox::Retry) == QMessageBox::Retry;
+      }};
+  if (!commandLine.gameFolder.empty() && !rivalkit::InGameFolder()) {
+    if (!rivalkit::app::ChooseInsteadOf(commandLine.gameFolder, dialogs)) return 0;
+  } else if (rivalkit::app::AsksForGameFolder(commandLine)) {
+    if (!rivalkit::app::StartInAGameFolder(
+            lastFolder, [] { return rivalkit::app::FindGames(SearchRoots()); }, dialogs)) {
+      return 0;
+    }
   }
+  rivalkit::app::RememberGameFolder(settings, std::filesystem::current_path());
 
   rivalkit::ui::QtDesktop desktop;
   rivalkit::ui::MainWindow frmMain(desktop);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/GameFinder.h"
+#include "app/LastGameFolder.h"
 #include "app/Launch.h"
 #include "support/GameFolders.h"
 #include "support/ScratchFolder.h"
@@ -86,7 +89,7 @@ void PrintTo(const AskCase& row, std::ostream* out) {
 
 class AsksForGameFolder : public ::testing::TestWithParam<AskCase> {};
 
-// Only a start from the desktop entry, without a folder and outside a game folder, asks.
+// A start without a folder outside a game folder looks for one, from the menu or not.
 TEST_P(AsksForGameFolder, Decides) {
   const AskCase& row = GetParam();
   ScratchFolder folder;
@@ -102,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AskCase{"DesktopOutsideAGameFolder", {"--from-desktop"}, false, true},
                       AskCase{"DesktopInsideAGameFolder", {"--from-desktop"}, true, false},
                       AskCase{"DesktopWithAFolder", {"--from-desktop", "x"}, false, false},
-                      AskCase{"TerminalOutsideAGameFolder", {}, false, false},
+                      AskCase{"TerminalOutsideAGameFolder", {}, false, true},
+                      AskCase{"TerminalInsideAGameFolder", {}, true, false},
                       AskCase{"DesktopAskingForHelp", {"--from-desktop", "--help"}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -195,6 +199,134 @@ TEST(ChooseGameFolder, AsksAgainUntilAGameFolderOrTheEnd) {
     }
     EXPECT_EQ(InGameFolder(), c.inGameFolder);
   }
+}
+
+// The start from the menu: the folder remembered while it holds the game, else the one
+// found, else the player's choice among several or in the folder dialog.
+struct StartCase {
+  const char* name;
+  const char* remembered;            // nullptr: none
+  std::vector<const char*> found;    // the games found
+  app::GameChoice::Kind choice;      // in the list of several
+  const char* chosen;                // in the list, or in the folder dialog; nullptr: cancelled
+  std::vector<std::string> dialogs;  // what was shown, in order
+  const char* openedIn;              // nullptr: gave up
+};
+
+void PrintTo(const StartCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class StartInAGameFolder : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartInAGameFolder, Decides) {
+  const StartCase& row = GetParam();
+  ScratchFolder folder;
+  for (const char* game : {"wine", "steam", "bottles"}) {
+    WriteBytes(folder.Path() / game / "AI/AIRacers.ini", kGoodAiRacers);
+    WriteBytes(folder.Path() / game / "AI/racetune.ini", kGoodRacetune);
+  }
+  std::filesystem::create_directory("nothing");
+  std::vector<std::string> dialogs;
+  std::vector<app::FoundGame> found;
+  for (const char* game : row.found) found.push_back({folder.Path() / game, game});
+  auto at = [&](const char* name) {
+    return name ? std::optional(folder.Path() / name) : std::nullopt;
+  };
+  const app::StartDialogs ask{
+      [&](const std::vector<app::FoundGame>& games) {
+        dialogs.push_back("list of " + std::to_string(games.size()));
+        return app::GameChoice{row.choice, row.chosen ? folder.Path() / row.chosen : ""};
+      },
+      [&]() -> std::optional<std::filesystem::path> {
+        dialogs.push_back("folder dialog");
+        // The second time the player gives up.
+        if (std::count(dialogs.begin(), dialogs.end(), "folder dialog") > 1) return std::nullopt;
+        return at(row.chosen);
+      },
+      [&](const std::string&) {
+        dialogs.push_back("choose again");
+        return true;
+      }};
+  const bool opened = app::StartInAGameFolder(
+      at(row.remembered),
+      [&] {
+        dialogs.push_back("search");
+        return found;
+      },
+      ask);
+  EXPECT_EQ(dialogs, row.dialogs);
+  EXPECT_EQ(opened, row.openedIn != nullptr);
+  if (row.openedIn) {
+    EXPECT_EQ(std::filesystem::current_path(), folder.Path() / row.openedIn);
+  }
+}
+
+using Kind = app::GameChoice::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StartInAGameFolder,
+    ::testing::Values(
+        StartCase{"Remembered", "steam", {"wine"}, Kind::Cancel, nullptr, {}, "steam"},
+        StartCase{"RememberedGoneOneFound",
+                  "nothing",
+                  {"wine"},
+                  Kind::Cancel,
+                  nullptr,
+                  {"search"},
+                  "wine"},
+        StartCase{"SeveralOneChosen",
+                  nullptr,
+                  {"wine", "steam", "bottles"},
+                  Kind::Game,
+                  "bottles",
+                  {"search", "list of 3"},
+                  "bottles"},
+        StartCase{"SeveralThenAnotherFolder",
+                  nullptr,
+                  {"wine", "steam"},
+                  Kind::AnotherFolder,
+                  "steam",
+                  {"search", "list of 2", "folder dialog"},
+                  "steam"},
+        StartCase{"SeveralCancelled",
+                  nullptr,
+                  {"wine", "steam"},
+                  Kind::Cancel,
+                  nullptr,
+                  {"search", "list of 2"},
+                  nullptr},
+        StartCase{"NoneFoundTheDialog",
+                  nullptr,
+                  {},
+                  Kind::Cancel,
+                  "wine",
+                  {"search", "folder dialog"},
+                  "wine"},
+        StartCase{"NoneFoundAWrongFolderThenGiveUp",
+                  nullptr,
+                  {},
+                  Kind::Cancel,
+                  "nothing",
+                  {"search", "folder dialog", "choose again", "folder dialog"},
+                  nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The last game folder is remembered in a plain settings file; a missing or damaged one
+// is none.
+TEST(LastGameFolder, RememberedInThePlayersSettings) {
+  ScratchFolder folder;
+  EXPECT_EQ(app::SettingsFile("/xdg", "/home/jo"), "/xdg/rivalkit/rivalkit.conf");
+  EXPECT_EQ(app::SettingsFile(nullptr, "/home/jo"), "/home/jo/.config/rivalkit/rivalkit.conf");
+  EXPECT_EQ(app::SettingsFile("relative", "/home/jo"), "/home/jo/.config/rivalkit/rivalkit.conf");
+  const std::filesystem::path settings = folder.Path() / "config/rivalkit/rivalkit.conf";
+  EXPECT_EQ(app::LastGameFolder(settings), std::nullopt);
+  WriteBytes(settings, "\x00\xFF garbage [Start\nLastGameFolder=relative/path\n");
+  EXPECT_EQ(app::LastGameFolder(settings), std::nullopt);
+  WriteBytes(settings, "# mine\n[Other]\nkey=1\n");
+  ASSERT_TRUE(app::RememberGameFolder(settings, "games/NFS HP2/"));
+  EXPECT_EQ(app::LastGameFolder(settings), (folder.Path() / "games/NFS HP2/").lexically_normal());
+  EXPECT_NE(ReadBytes(settings).find("# mine\n[Other]\nkey=1\n"), std::string::npos);
 }
 
 struct InstalledCase {

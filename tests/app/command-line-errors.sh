@@ -22,6 +22,10 @@ check "cannot open the game folder '/nonexistent'" /nonexistent
 check "only one game folder, please: 'b' is a second" a b
 check "cannot open the game folder '/nonexistent'" --restore /nonexistent
 check "'/' is no game folder" --restore /
+# The window needs a display: a game folder given without one is named, and a start
+# that needs the window says so instead of the toolkit's abort.
+check "'/' is no game folder: it lacks AI/AIRacers.ini or AI/racetune.ini" /
+check "the window needs a display" --from-desktop
 # Qt's own options are passed over, not taken for the program's.
 check "unknown option '--bogus'" -style Windows --bogus
 check "unknown option '--bogus'" -platform=offscreen --bogus

@@ -1,0 +1,90 @@
+#include "app/GameChooser.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/Cp1252.h"
+
+using rivalkit::ui::FromCp1252;
+
+namespace rivalkit::app {
+
+namespace {
+
+QString FromPath(const std::filesystem::path& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+}  // namespace
+
+GameChoice ChooseFoundGame(const std::vector<FoundGame>& found) {
+  QDialog dialog;
+  dialog.setWindowTitle(FromCp1252("Spielordner w\xE4hlen / Choose the game folder"));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* label =
+      new QLabel(FromCp1252("Need for Speed: Hot Pursuit 2 ist mehrmals installiert. / The game is "
+                            "installed more than once."),
+                 &dialog);
+  label->setWordWrap(true);
+  layout->addWidget(label);
+  auto* list = new QListWidget(&dialog);
+  list->setAccessibleName(label->text());
+  for (const FoundGame& game : found) {
+    auto* item = new QListWidgetItem(QString::fromStdString(game.where) + QStringLiteral("\n    ") +
+                                     FromPath(game.folder));
+    item->setToolTip(FromPath(game.folder));
+    list->addItem(item);
+  }
+  list->setCurrentRow(0);
+  list->setMinimumWidth(list->sizeHintForColumn(0) + 40);
+  layout->addWidget(list);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* open = buttons->addButton(FromCp1252("\xD6"
+                                                    "ffnen / Open"),
+                                         QDialogButtonBox::AcceptRole);
+  QPushButton* another =
+      buttons->addButton(QStringLiteral("Another folder\u2026"), QDialogButtonBox::ActionRole);
+  buttons->addButton(QDialogButtonBox::Cancel);
+  layout->addWidget(buttons);
+  open->setDefault(true);
+  GameChoice choice;
+  QObject::connect(open, &QPushButton::clicked, &dialog, [&] {
+    choice = {GameChoice::Kind::Game, found.at(static_cast<size_t>(list->currentRow())).folder};
+    dialog.accept();
+  });
+  QObject::connect(list, &QListWidget::itemActivated, open, &QPushButton::click);
+  QObject::connect(another, &QPushButton::clicked, &dialog, [&] {
+    choice = {GameChoice::Kind::AnotherFolder, {}};
+    dialog.accept();
+  });
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  dialog.exec();
+  return choice;
+}
+
+std::optional<std::filesystem::path> ChooseGameFolderDialog(const std::filesystem::path& startAt) {
+  std::error_code ec;
+  std::filesystem::path start = startAt;
+  while (!start.empty() && !std::filesystem::is_directory(start, ec) &&
+         start != start.parent_path()) {
+    start = start.parent_path();
+  }
+  QFileDialog dialog(
+      nullptr, FromCp1252("Spielordner von NfS HP2 w\xE4hlen / Choose the NfS HP2 game folder"),
+      start.empty() ? QDir::homePath() : FromPath(start));
+  dialog.setFileMode(QFileDialog::Directory);
+  // Qt's own dialog: the desktop's may hide the prefixes' hidden folders.
+  dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  dialog.setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::Drives);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
+}
+
+}  // namespace rivalkit::app

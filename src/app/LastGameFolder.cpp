@@ -1,0 +1,49 @@
+#include "app/LastGameFolder.h"
+
+#include <string_view>
+#include <system_error>
+
+#include "platform/ProfileDocument.h"
+#include "platform/ReplaceFile.h"
+
+namespace rivalkit::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kSection = "Start";
+constexpr std::string_view kKey = "LastGameFolder";
+
+}  // namespace
+
+fs::path SettingsFile(const char* xdgConfigHome, const fs::path& home) {
+  // The base directory specification: a relative value is to be ignored.
+  const fs::path base = xdgConfigHome && fs::path(xdgConfigHome).is_absolute()
+                            ? fs::path(xdgConfigHome)
+                            : home / ".config";
+  return base / "rivalkit" / "rivalkit.conf";
+}
+
+std::optional<fs::path> LastGameFolder(const fs::path& settingsFile) {
+  std::string bytes;
+  if (ReadFileBytes(settingsFile, bytes) != ReadOutcome::Read) return std::nullopt;
+  const std::optional<std::string> folder = ProfileDocument(std::move(bytes)).Find(kSection, kKey);
+  if (!folder || folder->empty() || !fs::path(*folder).is_absolute()) return std::nullopt;
+  return fs::path(*folder);
+}
+
+bool RememberGameFolder(const fs::path& settingsFile, const fs::path& folder) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(folder, ec).lexically_normal();
+  if (ec) return false;
+  std::string bytes;
+  if (ReadFileBytes(settingsFile, bytes) == ReadOutcome::Failed) return false;
+  ProfileDocument document(std::move(bytes));
+  if (document.Find(kSection, kKey) == absolute.string()) return true;
+  if (!document.Write(kSection, kKey, absolute.string())) return false;
+  fs::create_directories(settingsFile.parent_path(), ec);
+  return ReplaceFileContents(settingsFile, document.Bytes());
+}
+
+}  // namespace rivalkit::app
