@@ -7,3 +7,4 @@ scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cmake --preset bench
 cmake --build --preset bench
 build/bench/bench/rivalkit_bench "$@"
+build/bench/bench/rivalkit_finder_bench

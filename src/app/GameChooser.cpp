@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/Cp1252.h"
 
@@ -43,7 +46,11 @@ GameChoice ChooseFoundGame(const std::vector<FoundGame>& found) {
     list->addItem(item);
   }
   list->setCurrentRow(0);
-  list->setMinimumWidth(list->sizeHintForColumn(0) + 40);
+  // Wide enough for the paths, but never wider than most of the screen: a long one then
+  // scrolls, and shows whole in its tip.
+  const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+  list->setMinimumWidth(std::min(list->sizeHintForColumn(0) + 40, screenWidth * 3 / 4));
+  list->setTextElideMode(Qt::ElideMiddle);
   layout->addWidget(list);
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* open = buttons->addButton(FromCp1252("\xD6"
