@@ -33,9 +33,12 @@ std::filesystem::path PlaceToReadOf(const GamePlaces& places);
 // Where a write goes (links followed), or why it cannot be made: the store's copy when
 // there is one; else the game folder, unless Windows denies the right to write there and
 // the store may take a new copy, whose folders are then made.
+// A file in a folder that takes no new file, where the file itself may be written, is
+// written there in place.
 struct WritePlace {
   std::filesystem::path path;
   std::optional<WriteRefusal> refusal;
+  bool inPlace = false;
 };
 WritePlace PlaceToWriteOf(const GamePlaces& places);
 

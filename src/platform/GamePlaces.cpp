@@ -25,6 +25,10 @@ WritePlace PlaceToWriteOf(const GamePlaces& places) {
       ReplaceRefusal(folder) == WriteRefusal::NoRight) {
     place.refusal = WriteRefusal::NoRight;
   }
+  if (place.refusal == WriteRefusal::NoRight && MayWriteInPlace(place.path)) {
+    place.refusal.reset();
+    place.inPlace = true;
+  }
   if (!copyInStore &&
       PlaceToWrite({places.store.has_value(), false, place.refusal}) == FilePlace::Store) {
     // Denied in the game folder: a new copy in the store, which the game reads from then on.

@@ -34,6 +34,7 @@ void ProfileFile::EnsureWritable() {
   const WritePlace place = PlaceToWriteOf(places_);
   if (place.refusal) throw WriteError(*place.refusal);
   target_ = place.path;
+  inPlace_ = place.inPlace;
   writableChecked_ = true;
 }
 
@@ -74,7 +75,9 @@ void ProfileFile::UpdateFile(const std::function<void()>& beforeReplacing) {
   // First, so that the space a killed save held is free for this one.
   rivalkit::RemoveSaveLeftovers(target_);
   WriteRefusal refusal = WriteRefusal::Unknown;
-  if (!ReplaceFileContents(target_, document_->Bytes(), {}, &refusal)) throw WriteError(refusal);
+  const bool written = inPlace_ ? OverwriteFileContents(target_, document_->Bytes(), &refusal)
+                                : ReplaceFileContents(target_, document_->Bytes(), {}, &refusal);
+  if (!written) throw WriteError(refusal);
   dirty_ = false;
 }
 

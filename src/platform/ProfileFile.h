@@ -95,6 +95,7 @@ class ProfileFile {
   std::filesystem::path resolved_;  // the path on this system that is read
   GamePlaces places_;
   std::filesystem::path target_;  // where writes go: the end of a chain of links
+  bool inPlace_ = false;          // written over, since its folder takes no new file
   std::unique_ptr<ProfileDocument> document_;
   bool loaded_ = false;
   bool loadFailed_ = false;  // the file is there but could not be read

@@ -107,6 +107,12 @@ CreateOutcome CreateFileContents(const fs::path& path, std::string_view bytes,
   return WriteWhole(path, bytes, {}, refusal, Placing::CreateOnly);
 }
 
+bool OverwriteFileContents(const fs::path& path, std::string_view bytes, WriteRefusal* refusal) {
+  if (system::OverwriteInPlace(path, bytes)) return true;
+  if (refusal) *refusal = system::LastWriteRefusal();
+  return false;
+}
+
 size_t RemoveSaveLeftovers(const fs::path& path, std::chrono::seconds minAge) {
   size_t removed = 0;
   std::error_code ec;

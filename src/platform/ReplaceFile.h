@@ -32,6 +32,18 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path);
 // read-only attribute and the access lists of the file and its folder.
 std::optional<WriteRefusal> ReplaceRefusal(const std::filesystem::path& path);
 
+// Whether path is a regular file this user may write in place: its folder may refuse
+// new files (then no replacement can be made there), the file itself takes writes.
+bool MayWriteInPlace(const std::filesystem::path& path);
+
+// Writes bytes over the file at path in place, for a folder that takes no new file: the
+// whole text written from the start and flushed, then the file cut to its length and
+// flushed again, so that it is never shorter than the new text. Less safe than a
+// replacement: a crash on the way may leave the new text's start before the old text's
+// end. False when it fails, and why in refusal when given.
+bool OverwriteFileContents(const std::filesystem::path& path, std::string_view bytes,
+                           WriteRefusal* refusal = nullptr);
+
 // The steps of a replacement, for tests that make one fail on the way.
 enum class ReplaceStep { TempCreated, DataWritten, Flushed, BeforeRename };
 using ReplaceProbe = std::function<bool(ReplaceStep)>;

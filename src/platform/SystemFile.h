@@ -76,6 +76,10 @@ class SaveFile {
   bool open_ = false;
 };
 
+// Writes bytes over the existing file at path from its start, flushes, cuts it to the
+// length of bytes and flushes again.
+bool OverwriteInPlace(const std::filesystem::path& path, std::string_view bytes);
+
 // Removes leftover, a save file of an earlier save, when no saver holds its lock and it
 // was last written at least minAge ago. Leaves everything else; true when removed.
 bool RemoveAbandonedSaveFile(const std::filesystem::path& leftover, std::chrono::seconds minAge);

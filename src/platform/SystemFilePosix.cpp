@@ -64,7 +64,35 @@ std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
   return std::nullopt;
 }
 
+bool MayWriteInPlace(const fs::path& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  return ::access(path.c_str(), W_OK) == 0;
+}
+
 namespace system {
+
+bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
+  const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (file < 0) return false;
+  bool done = true;
+  for (std::string_view rest = bytes; done && !rest.empty();) {
+    const ssize_t wrote = ::write(file, rest.data(), rest.size());
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      done = false;
+    } else {
+      rest.remove_prefix(static_cast<size_t>(wrote));
+    }
+  }
+  done = done && ::fsync(file) == 0 && ::ftruncate(file, static_cast<off_t>(bytes.size())) == 0 &&
+         ::fsync(file) == 0;
+  const int error = errno;
+  ::close(file);
+  errno = error;
+  return done;
+}
 
 bool LastErrorWasExists() {
   return errno == EEXIST;

@@ -45,6 +45,9 @@ class Handle {
   HANDLE handle_;
 };
 
+// How long a save waits for a file another program holds open, in all.
+constexpr DWORD kHeldFileWaitMilliseconds = 2500;
+
 // The byte a saver locks, far beyond any data: Windows' locks keep readers off the
 // bytes they cover.
 constexpr ULONGLONG kLockOffset = ULONGLONG{1} << 40;
@@ -145,7 +148,31 @@ std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
   return std::nullopt;
 }
 
+bool MayWriteInPlace(const fs::path& path) {
+  const std::wstring file = LongPath(path);
+  const DWORD attributes = ::GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES ||
+      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
+    return false;
+  }
+  return MayAccess(file, FILE_WRITE_DATA);
+}
+
 namespace system {
+
+bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
+  Handle file(::CreateFileW(LongPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) return false;
+  for (std::string_view rest = bytes; !rest.empty();) {
+    const DWORD size = static_cast<DWORD>(std::min(rest.size(), size_t{1} << 30));
+    DWORD wrote = 0;
+    if (!::WriteFile(file.get(), rest.data(), size, &wrote, nullptr) || wrote == 0) return false;
+    rest.remove_prefix(wrote);
+  }
+  return ::FlushFileBuffers(file.get()) && ::SetEndOfFile(file.get()) &&
+         ::FlushFileBuffers(file.get());
+}
 
 bool LastErrorWasExists() {
   const DWORD error = ::GetLastError();
@@ -205,9 +232,12 @@ SaveFile::~SaveFile() {
 }
 
 SaveFile::Created SaveFile::Create(const fs::path& path, bool) {
-  // Shared only for the rename, which opens the file again to move it.
-  file_ = ::CreateFileW(LongPath(path).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr,
-                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // Shared for the rename, which opens the file again to move it, and for readers: once
+  // renamed it is the game's file, which the game and others may read while the saver
+  // still holds it. The lock, not the sharing, keeps the clean-up away.
+  file_ = ::CreateFileW(LongPath(path).c_str(), GENERIC_WRITE | DELETE,
+                        FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file_ == INVALID_HANDLE_VALUE) {
     const DWORD error = ::GetLastError();
     return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? Created::NameTaken
@@ -265,10 +295,27 @@ std::wstring StoredName(const fs::path& path) {
 }
 
 // One rename that replaces the target: unlike ReplaceFile, no step of it leaves the old
-// file under another name only.
+// file under another name only. Scanners, indexers and the game itself open files for a
+// moment all the time, and a file held open refuses the rename: it is tried again with
+// growing pauses for a few seconds before the save gives up.
 bool SaveFile::RenameOver(const fs::path& target) {
-  return ::MoveFileExW(LongPath(path_).c_str(), StoredName(target).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  const std::wstring from = LongPath(path_);
+  const std::wstring to = StoredName(target);
+  DWORD pause = 10;
+  for (DWORD waited = 0;; waited += pause, pause = std::min<DWORD>(pause * 2, 250)) {
+    if (::MoveFileExW(from.c_str(), to.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return true;
+    }
+    const DWORD error = ::GetLastError();
+    const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+                      error == ERROR_LOCK_VIOLATION;
+    if (!held || waited >= kHeldFileWaitMilliseconds) {
+      ::SetLastError(error);
+      return false;
+    }
+    ::Sleep(pause);
+  }
 }
 
 bool SaveFile::RenameToNew(const fs::path& target) {
@@ -286,8 +333,7 @@ bool RemoveAbandonedSaveFile(const fs::path& leftover, std::chrono::seconds minA
   const std::wstring name = LongPath(leftover);
   bool remove = false;
   {
-    // A live saver shares its file for nothing but the rename, so this open already
-    // fails for it within one Wine prefix or on Windows; the lock tells the rest.
+    // A live saver holds its lock on the file; that tells it apart.
     Handle file(::CreateFileW(name.c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));

@@ -35,10 +35,14 @@ void WriteWhole(std::string_view windowsPath, const std::string& bytes, Writing 
   if (place.refusal) Refuse(windowsPath, *place.refusal);
   RemoveSaveLeftovers(place.path);
   WriteRefusal refusal = WriteRefusal::Unknown;
-  const bool written =
-      writing == Writing::Replace
-          ? ReplaceFileContents(place.path, bytes, {}, &refusal)
-          : CreateFileContents(place.path, bytes, &refusal) != CreateOutcome::Failed;
+  bool written = false;
+  if (writing == Writing::Create) {
+    written = CreateFileContents(place.path, bytes, &refusal) != CreateOutcome::Failed;
+  } else if (place.inPlace) {
+    written = OverwriteFileContents(place.path, bytes, &refusal);
+  } else {
+    written = ReplaceFileContents(place.path, bytes, {}, &refusal);
+  }
   if (!written) Refuse(windowsPath, refusal);
 }
 

@@ -368,6 +368,23 @@ TEST(ReplaceFileTest, CreatesOnlyANewFile) {
   EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"kept.ini"});
 }
 
+// Written in place: the same file, with the new text whether it is longer or shorter.
+TEST(ReplaceFileTest, OverwritesInPlace) {
+  ScratchFolder scratch;
+  WriteBytes("f.ini", "[s]\r\nk=old value\r\n");
+  struct ::stat before {};
+  ASSERT_EQ(::stat("f.ini", &before), 0);
+  for (const char* text : {"[s]\r\nk=a much longer new value\r\n", "[s]\r\n"}) {
+    ASSERT_TRUE(OverwriteFileContents("f.ini", text));
+    EXPECT_EQ(ReadBytes("f.ini"), text);
+  }
+  struct ::stat after {};
+  ASSERT_EQ(::stat("f.ini", &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_FALSE(OverwriteFileContents("missing.ini", "x"));
+  EXPECT_FALSE(fs::exists("missing.ini"));
+}
+
 TEST(ReplaceFileTest, WritesATempFileBesideTheTarget) {
   ScratchFolder folder;
   WriteBytes("AI/f.ini", kOriginal);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/GamePath.h"
@@ -131,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExistsCase{"HiddenFolder", true, FILE_ATTRIBUTE_HIDDEN, kGamePath}),
     [](const ::testing::TestParamInfo<ExistsCase>& info) { return std::string(info.param.name); });
 
-// A file Windows marks read-only, or a folder that takes no new files, is refused at
-// the first write with the path as passed, and nothing on disk changes.
+// A file Windows marks read-only is refused at the first write with the path as passed,
+// and nothing on disk changes.
 struct RefusedCase {
   const char* name;
   DWORD fileAttributes;
@@ -178,8 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{
                           "ReadOnlyHiddenSystem",
                           FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM,
-                          nullptr},
-                      RefusedCase{"FolderTakesNoFiles", FILE_ATTRIBUTE_ARCHIVE, kReadOnlyFolder}),
+                          nullptr}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // The replacement keeps the attributes of the file it replaces.
@@ -331,6 +331,67 @@ TEST(WindowsVirtualStoreTest, ReadOnlyFileStaysRefused) {
   }
   EXPECT_FALSE(fs::exists(game.InStore("AI/AIRacers.ini")));
   SetAttributes("AI/AIRacers.ini", FILE_ATTRIBUTE_NORMAL);
+}
+
+// Another program holding the game file open for a moment (a scanner, the game itself)
+// delays the save instead of refusing it; one that keeps holding it is refused as before.
+TEST(WindowsFileTest, WaitsForAFileHeldOpenForAMoment) {
+  for (const int holdMilliseconds : {600, 4000}) {
+    SCOPED_TRACE(holdMilliseconds);
+    ScratchFolder scratch;
+    WriteBytes("AI/AIRacers.ini", kOriginal);
+    HANDLE reader = ::CreateFileW(L"AI\\AIRacers.ini", GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    std::thread letGo([reader, holdMilliseconds] {
+      ::Sleep(holdMilliseconds);
+      ::CloseHandle(reader);
+    });
+    bool refused = false;
+    try {
+      ProfileFile file(kGamePath);
+      file.WriteString("entity2", "attitude", "timid");
+      file.UpdateFile();
+    } catch (const ProfileWriteError& error) {
+      refused = true;
+      EXPECT_STREQ(error.what(), "Unable to write to .\\AI\\AIRacers.ini");
+    }
+    letGo.join();
+    const bool held = holdMilliseconds > 3000;
+    EXPECT_EQ(refused, held);
+    EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), held ? kOriginal : kChanged);
+    EXPECT_EQ(FolderEntries("AI"), std::vector<std::wstring>{L"AIRacers.ini"});
+  }
+}
+
+// A folder that takes no new file, with a file that may be written: the file is written
+// over in place, the same file, and nothing else appears in the folder.
+TEST(WindowsFileTest, AFolderThatTakesNoNewFileIsWrittenInPlace) {
+  ScratchFolder scratch;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  SetAccess("AI", kReadOnlyFolder);
+  if (HasFatalFailure()) return;
+  auto fileIndex = [] {
+    testing::WindowsHandle file(::CreateFileW(
+        L"AI\\AIRacers.ini", 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    ::GetFileInformationByHandle(file.get(), &info);
+    return (ULONGLONG{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  };
+  const ULONGLONG before = fileIndex();
+  for (const char* attitude : {"timid", "neutralneutral", "angry"}) {
+    ProfileFile file(kGamePath);
+    file.WriteString("entity2", "attitude", attitude);
+    file.UpdateFile();
+    ProfileFile again(kGamePath);
+    EXPECT_EQ(again.ReadString("entity2", "attitude", ""), attitude);
+  }
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"),
+            "[entity2]\r\nattitude=angry\r\n\r\n[entity13]\r\nspeed=35\r\n");
+  EXPECT_EQ(fileIndex(), before);
+  EXPECT_EQ(FolderEntries("AI"), std::vector<std::wstring>{L"AIRacers.ini"});
+  SetAccess("AI", kOpenFolder);
 }
 
 }  // namespace

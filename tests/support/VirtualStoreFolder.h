@@ -14,6 +14,21 @@
 
 namespace rivalkit::testing {
 
+// A handle closed when it goes.
+class WindowsHandle {
+ public:
+  explicit WindowsHandle(HANDLE handle) : handle_(handle) {}
+  ~WindowsHandle() {
+    if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
+  }
+  WindowsHandle(const WindowsHandle&) = delete;
+  WindowsHandle& operator=(const WindowsHandle&) = delete;
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
 // Gives a file or folder the access list of a security descriptor string; false when
 // the system refused it.
 inline bool SetAccess(const std::filesystem::path& path, const wchar_t* descriptor) {
@@ -31,6 +46,29 @@ inline bool SetAccess(const std::filesystem::path& path, const wchar_t* descript
 inline constexpr const wchar_t* kReadOnlyFolder = L"D:P(A;OICI;GRGX;;;WD)";
 inline constexpr const wchar_t* kOpenFolder = L"D:P(A;OICI;GA;;;WD)";
 
+// As Windows' access lists below Program Files are for a user: the folder and the files
+// in it may be read, not written, and the folder takes no new file. False when the system
+// refused an access list.
+inline bool DenyWriting(const std::filesystem::path& folder) {
+  bool set = SetAccess(folder, kReadOnlyFolder);
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (it->is_regular_file()) set = SetAccess(it->path(), L"D:P(A;;GRGX;;;WD)") && set;
+  }
+  return set;
+}
+
+// Gives writing back to a folder and its files.
+inline void AllowWriting(const std::filesystem::path& folder) {
+  SetAccess(folder, kOpenFolder);
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (it->is_regular_file()) SetAccess(it->path(), L"D:P(A;;GA;;;WD)");
+  }
+}
+
 // A game installed below a protected folder, with Windows' file virtualization on for
 // this process as for the game under a limited token: the working folder is
 // <scratch>\Programs\Game, everything below <scratch>\Programs is protected and the
@@ -46,17 +84,15 @@ class VirtualStoreFolder : public ScratchFolder {
   }
   ~VirtualStoreFolder() {
     SetVirtualStoreRule({});
-    SetAccess(root_ / "Programs" / "Game" / "AI", kOpenFolder);
+    AllowWriting(root_ / "Programs" / "Game" / "AI");
   }
 
   // Where the store keeps a file of the game folder, e.g. "AI/AIRacers.ini".
   std::filesystem::path InStore(const std::filesystem::path& inGame) const {
     return root_ / "VirtualStore" / root_.relative_path() / "Programs" / "Game" / inGame;
   }
-  // Windows denies the user adding files to the game's AI folder, as under Program Files.
-  bool DenyAiFolder() const {
-    return SetAccess(root_ / "Programs" / "Game" / "AI", kReadOnlyFolder);
-  }
+  // Windows denies the user writing in the game's AI folder, as under Program Files.
+  bool DenyAiFolder() const { return DenyWriting(root_ / "Programs" / "Game" / "AI"); }
 
  private:
   std::filesystem::path root_;

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     rivalkit::SetVirtualStoreRule({true,
                                    {game.parent_path().wstring()},
                                    (game.parent_path().parent_path() / "VirtualStore").wstring()});
-    if (!rivalkit::testing::SetAccess(game / "AI", rivalkit::testing::kReadOnlyFolder)) {
+    if (!rivalkit::testing::DenyWriting(game / "AI")) {
       std::fprintf(stderr, "save rounds: the AI folder keeps its access list\n");
       return 2;
     }
