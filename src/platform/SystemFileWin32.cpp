@@ -25,6 +25,19 @@ std::wstring LongPath(const fs::path& path) {
   return L"\\\\?\\" + normal;
 }
 
+bool UnderWine() {
+  static const bool wine = [] {
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+  }();
+  return wine;
+}
+
+bool SameName(const std::wstring& a, const std::wstring& b) {
+  return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
 bool IsMissing(DWORD error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
@@ -107,9 +120,11 @@ constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN
 // system itself resolves it; a link to nothing is left as it is.
 fs::path FollowLinks(const fs::path& path) {
   const DWORD attributes = ::GetFileAttributesW(LongPath(path).c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-    return path;
-  }
+  if (attributes == INVALID_FILE_ATTRIBUTES) return path;
+  const bool reparsePoint = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  // Wine shows a Unix link as the entry it leads to, never as a reparse point: there the
+  // final path of the file tells whether the name was a link.
+  if (!reparsePoint && !UnderWine()) return path;
   Handle target(::CreateFileW(LongPath(path).c_str(), 0,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
@@ -122,6 +137,7 @@ fs::path FollowLinks(const fs::path& path) {
     if (length == 0) return path;
     if (length < name.size()) {
       name.resize(length);
+      if (!reparsePoint && SameName(name, LongPath(path))) return path;
       return fs::path(name);
     }
     name.resize(length);
