@@ -32,6 +32,11 @@ if [ "${RIVALKIT_SKIP_WINDOWS:-0}" != 1 ]; then
   windows="$(sed -n 's/^windows: \([0-9]*\) passed, 0 failed.*/\1/p' "$log")"
   [ -n "$windows" ] || { echo "the Windows tests reported no result" >&2; exit 1; }
   windows_skipped="$(sed -n 's/^windows: .*, \([0-9]*\) skipped$/\1/p' "$log")"
+  # Both builds' savers on one folder at once.
+  WINEPREFIX="$PWD/build/wine" tests/tuning/wine-beside-linux.sh \
+    build/werror/tests/tuning/rivalkit_save_rounds \
+    build/windows/tests/tuning/rivalkit_save_rounds.exe examples/demo-game
+  windows=$((windows + 1))
 else
   echo "windows: left out (RIVALKIT_SKIP_WINDOWS=1)"
 fi

@@ -69,7 +69,7 @@ bool Lock(HANDLE file, DWORD flags) {
   OVERLAPPED at{};
   at.Offset = static_cast<DWORD>(kLockOffset);
   at.OffsetHigh = static_cast<DWORD>(kLockOffset >> 32);
-  return ::LockFileEx(file, flags | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+  return ::LockFileEx(file, flags, 0, 1, 0, &at) != 0;
 }
 
 // Whether this process's user may open path for access, by the entry's own access
@@ -261,6 +261,8 @@ SaveFile::Created SaveFile::Create(const fs::path& path, bool) {
   }
   open_ = true;
   path_ = path;
+  // Waits: a clean-up, here or in a program on the Linux side, holds the lock of a file it
+  // looks at for an instant.
   if (!Lock(file_, LOCKFILE_EXCLUSIVE_LOCK)) {
     Close();
     ::DeleteFileW(LongPath(path).c_str());
@@ -356,7 +358,7 @@ bool RemoveAbandonedSaveFile(const fs::path& leftover, std::chrono::seconds minA
     BY_HANDLE_FILE_INFORMATION info;
     if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info) ||
         (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
-        !Lock(file.get(), 0)) {
+        !Lock(file.get(), LOCKFILE_FAIL_IMMEDIATELY)) {
       return false;
     }
     FILETIME now;

@@ -336,7 +336,7 @@ TEST(WindowsVirtualStoreTest, ReadOnlyFileStaysRefused) {
 // Another program holding the game file open for a moment (a scanner, the game itself)
 // delays the save instead of refusing it; one that keeps holding it is refused as before.
 TEST(WindowsFileTest, WaitsForAFileHeldOpenForAMoment) {
-  for (const int holdMilliseconds : {600, 4000}) {
+  for (const int holdMilliseconds : {2000, 4500}) {
     SCOPED_TRACE(holdMilliseconds);
     ScratchFolder scratch;
     WriteBytes("AI/AIRacers.ini", kOriginal);
