@@ -33,9 +33,18 @@ using testing::GameFolder;
 using testing::ReadBytes;
 using testing::RecordingNotices;
 
-constexpr int kKills = 300;
-// One save of both demo files takes about a millisecond; the kills spread over a few.
-constexpr int kLatestKillMicroseconds = 3000;
+// Where and what is saved, how often it is killed, and how late after a save starts.
+struct KillCase {
+  const char* name;
+  bool onDisk;        // the machine's disk, else in memory where there is such a folder
+  size_t extraBytes;  // sections the program does not manage, added to racetune.ini
+  int kills;
+  int latestKillMicroseconds;
+};
+
+void PrintTo(const KillCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 void Save(bool second) {
   SettingsModel settings;
@@ -53,10 +62,12 @@ std::vector<std::string> Entries(const fs::path& folder) {
   return names;
 }
 
-// A kill is no power cut: what the disk has flushed plays no part, so the folder goes
-// into memory where there is such a file system, and the many flushes cost nothing.
-fs::path FolderBase() {
+// A kill is no power cut: what the disk has flushed plays no part, so the folder mostly
+// goes into memory where there is such a file system, and the many flushes cost nothing;
+// one case saves a larger file on the disk, where a save takes its real time.
+fs::path FolderBase(bool onDisk) {
   std::error_code ec;
+  if (onDisk) return fs::temp_directory_path();
   if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
   return fs::temp_directory_path();
 }
@@ -114,9 +125,19 @@ class SaveLoops {
   std::FILE* answers_ = nullptr;
 };
 
-TEST(KillDuringSaveTest, EveryFileIsOneWholeSaveAndNoLeftoverOutlivesTheNextSave) {
-  testing::ScratchFolder folder(FolderBase());
+class KillDuringSaveTest : public ::testing::TestWithParam<KillCase> {};
+
+TEST_P(KillDuringSaveTest, EveryFileIsOneWholeSaveAndNoLeftoverOutlivesTheNextSave) {
+  const KillCase& row = GetParam();
+  testing::ScratchFolder folder(FolderBase(row.onDisk));
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  if (row.extraBytes > 0) {
+    std::string tracks = ReadBytes(testing::kRacetuneFile);
+    for (int track = 0; tracks.size() < row.extraBytes; ++track) {
+      tracks += "[Track" + std::to_string(track) + "]\r\nRacer.CatchUp.rate=0.25\r\n";
+    }
+    testing::WriteBytes(testing::kRacetuneFile, tracks);
+  }
   Save(true);
   const std::string secondAiRacers = ReadBytes(testing::kAiRacersFile);
   const std::string secondRacetune = ReadBytes(testing::kRacetuneFile);
@@ -130,7 +151,7 @@ TEST(KillDuringSaveTest, EveryFileIsOneWholeSaveAndNoLeftoverOutlivesTheNextSave
   const unsigned seed = std::random_device()();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delay(0, kLatestKillMicroseconds);
+  std::uniform_int_distribution<int> delay(0, row.latestKillMicroseconds);
   SaveLoops loops;
   int leftovers = 0;
   const fs::path kept = "AI/Before Rivalkit";
@@ -138,7 +159,7 @@ TEST(KillDuringSaveTest, EveryFileIsOneWholeSaveAndNoLeftoverOutlivesTheNextSave
     const std::string bytes = ReadBytes(file);
     return bytes == first || bytes == second;
   };
-  for (int kill = 0; kill < kKills; ++kill) {
+  for (int kill = 0; kill < row.kills; ++kill) {
     // The killed loop's first save then makes the kept copy anew.
     if (kill % 2 == 0) fs::remove_all(kept);
     const std::optional<pid_t> loop = loops.Start();
@@ -175,6 +196,14 @@ TEST(KillDuringSaveTest, EveryFileIsOneWholeSaveAndNoLeftoverOutlivesTheNextSave
   }
   RecordProperty("KillsThatLeftAFile", leftovers);
 }
+
+// One save of both demo files takes about a millisecond in memory; one of a 3 MB file on
+// the disk some tens of milliseconds. The kills spread over that.
+INSTANTIATE_TEST_SUITE_P(Folders, KillDuringSaveTest,
+                         ::testing::Values(KillCase{"DemoInMemory", false, 0, 300, 3000},
+                                           KillCase{"ThreeMegabytesOnDisk", true, 3'000'000, 40,
+                                                    60000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rivalkit
