@@ -273,6 +273,15 @@ TEST_F(Win32WindowTest, ContextMenuLeadsBack) {
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
   const std::string aiRacers = ReadBytes("AI/AIRacers.ini");
   Open();
+  // Back to the values the window opened with.
+  const LRESULT heliAtOpening = SendMessageW(Hwnd(Control::trbHeli), TBM_GETPOS, 0, 0);
+  Slide(Control::trbHeli, 120);
+  SeenMenu first;
+  std::thread undo([&] { ChooseInMenu(first, 0); });
+  SendMessageW(window_.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window_.Handle()), -1);
+  undo.join();
+  EXPECT_EQ(SendMessageW(Hwnd(Control::trbHeli), TBM_GETPOS, 0, 0), heliAtOpening);
+  // The game's standard values, from the menu key at the focused slider.
   SetFocus(Hwnd(Control::trbHeli));
   SeenMenu seen;
   std::thread player([&] { ChooseInMenu(seen, 1); });
