@@ -145,9 +145,25 @@ class ProfileText {
     return T(LineValue(line->content));
   }
 
+  // The key in a section only Wine reads (see Write), when its name is section.
+  std::optional<T> FindMarked(V section, V key) const {
+    if (!markedFirst_ || !SameName(NameOf(0), section)) return std::nullopt;
+    const std::optional<KeyLine> line = FindKey(0, key);
+    if (!line) return std::nullopt;
+    return T(LineValue(line->content));
+  }
+
   void Write(V section, V key, V value) {
     size_t index = FirstSection(section);
     if (index == kNone) index = AppendSection(section);
+    WriteIn(index, key, value);
+    // Windows' profile functions, and so the game under Windows, do not see a section
+    // whose header follows a UTF-8 mark on the first line; Wine's do, and find the key
+    // there first. The key goes where each of them looks.
+    if (markedFirst_ && SameName(NameOf(0), section)) WriteIn(0, key, value);
+  }
+
+  void WriteIn(size_t index, V key, V value) {
     const std::optional<KeyLine> line = FindKey(index, key);
     Edits& edits = edits_[index];
     if (!line) {
@@ -235,6 +251,19 @@ class ProfileText {
   // line, starts a section. Only where it starts and the hash of its name are kept.
   void IndexSections() {
     const V text(text_);
+    if constexpr (sizeof(Unit) == 1) {
+      // A header right after a UTF-8 mark: a section only Wine reads (see Write).
+      constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+      if (contentStart_ == 0 && text.substr(0, 3) == kUtf8Mark) {
+        size_t bracket = 3;
+        while (bracket < text.size() && IsBlank(text[bracket])) ++bracket;
+        if (bracket < text.size() && text[bracket] == Unit('[')) {
+          starts_.push_back(3);
+          hashes_.push_back(HeaderHash(text, bracket));
+          markedFirst_ = true;
+        }
+      }
+    }
     for (size_t bracket = FindUnit(text, Unit('['), contentStart_); bracket != V::npos;
          bracket = FindUnit(text, Unit('['), bracket + 1)) {
       size_t start = bracket;
@@ -288,7 +317,7 @@ class ProfileText {
   // few look-ups a pass makes even in a file of many sections.
   size_t FirstSection(V name) const {
     const uint32_t hash = NameHash(name);
-    for (size_t i = 0; i < hashes_.size(); ++i) {
+    for (size_t i = markedFirst_ ? 1 : 0; i < hashes_.size(); ++i) {
       if (hashes_[i] == hash && SameName(NameOf(i), name)) return i;
     }
     return kNone;
@@ -399,6 +428,8 @@ class ProfileText {
   std::vector<T> appended_;        // the headers of appended sections
   std::vector<uint32_t> hashes_;   // of every section's name
   std::map<size_t, Edits> edits_;  // by section
+  // Section 0 is one whose header follows a UTF-8 mark: written, never read.
+  bool markedFirst_ = false;
 };
 
 bool StartsWithUtf16Mark(std::string_view bytes) {
@@ -447,6 +478,11 @@ ProfileDocument::ProfileDocument(std::string bytes) {
 }
 
 ProfileDocument::~ProfileDocument() = default;
+
+bool ProfileDocument::HasOnlyForWine(std::string_view section, std::string_view key) const {
+  const auto* ansi = std::get_if<ProfileText<char>>(&engine_->text);
+  return ansi && ansi->FindMarked(StripSpaces(section), StripSpaces(key)).has_value();
+}
 
 std::optional<std::string> ProfileDocument::Find(std::string_view section,
                                                  std::string_view key) const {

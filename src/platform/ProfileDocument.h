@@ -26,6 +26,11 @@ class ProfileDocument {
   // removed, at most 2047 characters), or nothing when the section or key is missing.
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
 
+  // Whether key stands in a section that only Wine reads: one whose header follows a UTF-8
+  // mark on the first line, which Windows' functions pass over. A write of the key goes
+  // there too, so that the game reads it under Windows and under Wine alike.
+  bool HasOnlyForWine(std::string_view section, std::string_view key) const;
+
   // Find, or defaultText less its trailing spaces.
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view defaultText) const;

@@ -66,6 +66,9 @@ class ProfileFile {
   // the section or the key is missing.
   std::optional<std::string> Find(std::string_view section, std::string_view key);
 
+  // Whether key stands in a section only Wine reads (see ProfileDocument::HasOnlyForWine).
+  bool HasOnlyForWine(std::string_view section, std::string_view key);
+
   // Sets key in section to text, adding the key or the section when missing. Throws
   // ProfileWriteError when the file cannot be written (missing folder, read-only file,
   // a folder in its place), when a name or the text holds CR, LF or NUL, or when the

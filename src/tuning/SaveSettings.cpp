@@ -50,8 +50,9 @@ bool StandsFor(StoredForm form, const std::string& text, int32_t value) {
 }
 
 // Decides, key by key, whether saving writes or leaves the game's text. A missing key is
-// written. A present one is written only when the player set one of its settings and its
-// text does not already stand for the value.
+// written, unless the game under Wine has it where only Wine looks and the player set
+// nothing for it. A present one is written only when the player set one of its settings
+// and its text does not already stand for the value.
 class KeyWriter {
  public:
   KeyWriter(ProfileFile& file, const PlayerChoices& choices) : file_(file), choices_(choices) {}
@@ -63,6 +64,7 @@ class KeyWriter {
                  bool chosen) {
     const std::optional<std::string> stored = file_.Find(section, key);
     if (stored && (!chosen || *stored == text)) return;
+    if (!stored && !chosen && file_.HasOnlyForWine(section, key)) return;
     file_.WriteString(section, key, text);
   }
 
@@ -70,6 +72,7 @@ class KeyWriter {
                    const std::string& text, bool chosen) {
     const std::optional<std::string> stored = file_.Find(section, key);
     if (stored && (!chosen || StandsFor(form, *stored, value))) return;
+    if (!stored && !chosen && file_.HasOnlyForWine(section, key)) return;
     file_.WriteString(section, key, text);
   }
 

@@ -89,9 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "key-spacing-and-case", "quoted-values", "missing-final-break-existing-key",
                       "missing-final-break-new-key", "missing-final-break-new-section",
                       "header-only-at-end", "new-key-after-header", "new-sections", "empty-file",
-                      "missing-file", "utf8-mark", "utf16le", "utf16le-empty", "duplicate-section",
-                      "duplicate-key", "mixed-line-ends", "cr-only", "other-bytes-kept",
-                      "rewrite-same-key", "late-sections", "lone-cr-then-blank-line"),
+                      "missing-file", "utf8-mark", "utf8-mark-both-places", "utf16le",
+                      "utf16le-empty", "duplicate-section", "duplicate-key", "mixed-line-ends",
+                      "cr-only", "other-bytes-kept", "rewrite-same-key", "late-sections",
+                      "lone-cr-then-blank-line"),
     [](const ::testing::TestParamInfo<const char*>& info) {
       std::string name = info.param;
       for (char& c : name) {

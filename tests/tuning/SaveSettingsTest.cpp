@@ -379,3 +379,42 @@ TEST(SaveSettingsTest, SavingTwiceGivesTheSameFiles) {
 
 }  // namespace
 }  // namespace rivalkit
+
+namespace rivalkit {
+namespace {
+
+// A racetune.ini whose first header follows a UTF-8 mark: Windows' functions pass that
+// section over, Wine's read it first. A value the player sets reaches both; one the
+// player did not set is not written over what the game reads under Wine.
+TEST(SaveSettingsTest, ASectionOnlyWineReadsGetsThePlayersValueToo) {
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen);
+    GameFolder folder("", "\xEF\xBB\xBF[Beginner]\r\nRacer.ClassFactor=0.10\r\n");
+    SettingsModel settings;
+    RecordingNotices notices;
+    LoadSettings(settings, notices);
+    PlayerChoices choices = PlayerChoices::None();
+    if (chosen) {
+      settings.SetPosition(Slider::ClassFactor, 15);
+      choices.Set(Slider::ClassFactor);
+    }
+    SaveSettings(settings, notices, choices);
+    const std::string racetune = folder.Racetune();
+    EXPECT_EQ(racetune.rfind("\xEF\xBB\xBF[Beginner]\r\nRacer.ClassFactor=", 0), 0u) << racetune;
+    ProfileFile file{std::string(kRacetunePath)};
+    if (chosen) {
+      EXPECT_NE(racetune.find("\xEF\xBB\xBF[Beginner]\r\nRacer.ClassFactor=0.15\r\n"),
+                std::string::npos)
+          << racetune;
+      EXPECT_EQ(file.ReadString("Beginner", kClassFactorKey, "?"), "0.15");
+    } else {
+      EXPECT_NE(racetune.find("\xEF\xBB\xBF[Beginner]\r\nRacer.ClassFactor=0.10\r\n"),
+                std::string::npos)
+          << racetune;
+      EXPECT_EQ(file.ReadString("Beginner", kClassFactorKey, "?"), "?");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rivalkit
