@@ -210,6 +210,9 @@ int main(int argc, char* argv[]) {
   rivalkit::ui::QuitAfterFirstPaint quitAfterPaint;
   if (qEnvironmentVariableIsSet("RIVALKIT_QUIT_AFTER_PAINT"))
     frmMain.installEventFilter(&quitAfterPaint);
+  rivalkit::ui::CloseAfterFirstPaint closeAfterPaint;
+  if (qEnvironmentVariableIsSet("RIVALKIT_CLOSE_AFTER_PAINT"))
+    frmMain.installEventFilter(&closeAfterPaint);
   frmMain.show();
   return desktop.Exec();
 }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 
 namespace rivalkit::ui {
 
@@ -18,6 +19,23 @@ class QuitAfterFirstPaint : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+      watched->removeEventFilter(this);
+    }
+    return false;
+  }
+};
+
+// For the kill test of a real close: installed on the window, closes it as the player
+// would as soon as it has been painted once, so that it saves.
+class CloseAfterFirstPaint : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto* window = static_cast<QWidget*>(watched);
+      QTimer::singleShot(0, window, [window] { window->close(); });
       watched->removeEventFilter(this);
     }
     return false;
