@@ -182,6 +182,15 @@ TEST_P(KillDuringSaveTest, EveryFileIsOneWholeSaveAndNoLeftoverOutlivesTheNextSa
       }
     }
     if (Entries("AI") != gameFiles) ++leftovers;
+    // A young file may be a live saver's that has not locked it yet: the next save must
+    // leave it; once old, it goes.
+    const std::vector<std::string> afterKill = Entries("AI");
+    if (afterKill != gameFiles) {
+      Save(ReadBytes(testing::kAiRacersFile) == firstAiRacers);
+      for (const std::string& name : afterKill) {
+        ASSERT_TRUE(fs::exists(fs::path("AI") / name)) << name << " removed young, kill " << kill;
+      }
+    }
     // The clean-up takes a file for abandoned only after a few minutes; let them pass.
     for (const auto& entry : fs::recursive_directory_iterator("AI")) {
       fs::last_write_time(
