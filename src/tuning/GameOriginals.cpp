@@ -56,6 +56,9 @@ std::optional<WriteRefusal> MakeOriginalsFolder(std::string_view copy) {
   // Asked first, as for a file: Windows may deny a new entry where the file system
   // itself would take one.
   const std::optional<WriteRefusal> refusal = ReplaceRefusal(folder);
+  // Another saver may have made it meanwhile, which the question takes for a folder in
+  // a file's place.
+  if (std::filesystem::is_directory(folder)) return std::nullopt;
   if (PlaceToWrite({places.store.has_value(), false, refusal}) == FilePlace::Store) {
     std::filesystem::create_directories(places.store->parent_path(), error);
     if (std::filesystem::is_directory(places.store->parent_path())) return std::nullopt;
