@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/AsciiCase.h"
+
 namespace rivalkit::app {
 
 namespace fs = std::filesystem;
@@ -18,13 +20,6 @@ constexpr int kDepthBelowDriveC = 6;
 // How deep below a folder of prefixes (~/Games, Heroic's) a prefix may lie.
 constexpr int kPrefixDepth = 3;
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-           return lower(x) == lower(y);
-         });
-}
-
 // The entry of folder named name in any case; the smallest spelling when several.
 std::optional<fs::path> Child(const fs::path& folder, std::string_view name) {
   std::error_code ec;
@@ -32,7 +27,7 @@ std::optional<fs::path> Child(const fs::path& folder, std::string_view name) {
   std::optional<fs::path> best;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string entry = it->path().filename().string();
-    if (SameIgnoringCase(entry, name) && (!best || entry < best->filename().string())) {
+    if (EqualsIgnoringAsciiCase(entry, name) && (!best || entry < best->filename().string())) {
       best = it->path();
     }
   }
@@ -105,7 +100,7 @@ class Search {
       std::error_code status;
       if (!it->is_directory(status)) continue;
       // Windows' own folder, the bulk of a prefix, holds no game.
-      if (isDriveC && SameIgnoringCase(it->path().filename().string(), "windows")) continue;
+      if (isDriveC && EqualsIgnoringAsciiCase(it->path().filename().string(), "windows")) continue;
       // A link is followed only while it stays inside its prefix.
       if (it->is_symlink(status) && !IsInside(Canonical(it->path()), root)) continue;
       Walk(it->path(), root, depth - 1, visited, games, where);

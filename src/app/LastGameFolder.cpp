@@ -18,7 +18,7 @@ constexpr std::string_view kKey = "LastGameFolder";
 }  // namespace
 
 fs::path SettingsFile(const char* xdgConfigHome, const fs::path& home) {
-  // The base directory specification: a relative value is to be ignored.
+  // A relative $XDG_CONFIG_HOME is to be ignored, as desktops agree.
   const fs::path base = xdgConfigHome && fs::path(xdgConfigHome).is_absolute()
                             ? fs::path(xdgConfigHome)
                             : home / ".config";

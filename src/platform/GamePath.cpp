@@ -4,20 +4,13 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/AsciiCase.h"
+
 namespace rivalkit {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 bool EntryExists(const fs::path& path) {
   std::error_code ec;

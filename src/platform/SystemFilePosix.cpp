@@ -34,6 +34,19 @@ bool Lock(int fd, short type, bool wait) {
   }
 }
 
+// Writes all of bytes at the file's position.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(wrote));
+  }
+  return true;
+}
+
 }  // namespace
 
 fs::path FollowLinks(const fs::path& path) {
@@ -76,18 +89,8 @@ namespace system {
 bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
   const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
   if (file < 0) return false;
-  bool done = true;
-  for (std::string_view rest = bytes; done && !rest.empty();) {
-    const ssize_t wrote = ::write(file, rest.data(), rest.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) {
-      done = false;
-    } else {
-      rest.remove_prefix(static_cast<size_t>(wrote));
-    }
-  }
-  done = done && ::fsync(file) == 0 && ::ftruncate(file, static_cast<off_t>(bytes.size())) == 0 &&
-         ::fsync(file) == 0;
+  const bool done = WriteAll(file, bytes) && ::fsync(file) == 0 &&
+                    ::ftruncate(file, static_cast<off_t>(bytes.size())) == 0 && ::fsync(file) == 0;
   const int error = errno;
   ::close(file);
   errno = error;
@@ -164,15 +167,7 @@ SaveFile::Created SaveFile::Create(const fs::path& path, bool replacesAFile) {
 }
 
 bool SaveFile::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t wrote = ::write(file_, bytes.data(), bytes.size());
-    if (wrote < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(wrote));
-  }
-  return true;
+  return WriteAll(file_, bytes);
 }
 
 bool SaveFile::KeepMetadataOf(const fs::path& old) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/SystemFile.h"
+#include "platform/UnderWine.h"
 
 namespace rivalkit {
 
@@ -25,17 +26,20 @@ std::wstring LongPath(const fs::path& path) {
   return L"\\\\?\\" + normal;
 }
 
-bool UnderWine() {
-  static const bool wine = [] {
-    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-    return ntdll && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
-  }();
-  return wine;
-}
-
 bool SameName(const std::wstring& a, const std::wstring& b) {
   return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
                                 static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+// Writes all of bytes at the file's position.
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD size = static_cast<DWORD>(std::min(bytes.size(), size_t{1} << 30));
+    DWORD wrote = 0;
+    if (!::WriteFile(file, bytes.data(), size, &wrote, nullptr) || wrote == 0) return false;
+    bytes.remove_prefix(wrote);
+  }
+  return true;
 }
 
 bool IsMissing(DWORD error) {
@@ -179,13 +183,7 @@ namespace system {
 bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
   Handle file(::CreateFileW(LongPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return false;
-  for (std::string_view rest = bytes; !rest.empty();) {
-    const DWORD size = static_cast<DWORD>(std::min(rest.size(), size_t{1} << 30));
-    DWORD wrote = 0;
-    if (!::WriteFile(file.get(), rest.data(), size, &wrote, nullptr) || wrote == 0) return false;
-    rest.remove_prefix(wrote);
-  }
+  if (!file.valid() || !WriteAll(file.get(), bytes)) return false;
   return ::FlushFileBuffers(file.get()) && ::SetEndOfFile(file.get()) &&
          ::FlushFileBuffers(file.get());
 }
@@ -279,13 +277,7 @@ SaveFile::Created SaveFile::Create(const fs::path& path, bool) {
 }
 
 bool SaveFile::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const DWORD size = static_cast<DWORD>(std::min(bytes.size(), size_t{1} << 30));
-    DWORD wrote = 0;
-    if (!::WriteFile(file_, bytes.data(), size, &wrote, nullptr) || wrote == 0) return false;
-    bytes.remove_prefix(wrote);
-  }
-  return true;
+  return WriteAll(file_, bytes);
 }
 
 bool SaveFile::KeepMetadataOf(const fs::path& old) {

@@ -7,16 +7,12 @@
 
 #include <optional>
 
+#include "platform/UnderWine.h"
 #include "platform/VirtualStore.h"
 
 namespace rivalkit {
 
 namespace {
-
-bool UnderWine() {
-  const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-  return ntdll && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
 
 std::optional<DWORD> PolicyValue(const wchar_t* name) {
   DWORD value = 0;
