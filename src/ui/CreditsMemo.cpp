@@ -1,8 +1,8 @@
 #include "ui/CreditsMemo.h"
 
-#include <QMimeData>
 #include <QStringList>
-#include <QTextDocumentFragment>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "ui/Cp1252.h"
 #include "window/WindowTexts.h"
@@ -11,21 +11,31 @@ namespace rivalkit::ui {
 
 namespace {
 
-constexpr QChar kBreakHint(0x200B);  // zero-width space
-
-// Qt lays a run of blanks at the start of a line out as nothing, and a word after it
-// that no longer fits is then split anywhere ("17/0" and "3/2003"). An invisible break
-// hint after the run lets the word move to a line of its own, as the classic memo does.
 QString CreditsText() {
   QStringList lines;
-  for (const std::string& line : window::CreditsLines()) {
-    QString shown = FromCp1252(line);
-    qsizetype leading = 0;
-    while (leading < shown.size() && shown.at(leading) == u' ') ++leading;
-    if (leading > 1 && leading < shown.size()) shown.insert(leading, kBreakHint);
-    lines << shown;
-  }
+  for (const std::string& line : window::CreditsLines()) lines << FromCp1252(line);
   return lines.join(QLatin1Char('\n'));
+}
+
+qsizetype LeadingBlanks(const QString& line) {
+  qsizetype leading = 0;
+  while (leading < line.size() && line.at(leading) == u' ') ++leading;
+  return leading;
+}
+
+// Qt lays a run of blanks at the start of a line out as nothing, and a word after it
+// that no longer fits is then split anywhere ("17/0" and "3/2003"). A zero-width space
+// after the run lets the word move to a line of its own, as the classic memo does. It
+// goes into the line's layout only, the way an input method shows text being composed,
+// so the memo's text, what is copied and what a screen reader reads stay the credits.
+void HintBreaksAfterLeadingBlanks(QTextDocument& document) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const qsizetype leading = LeadingBlanks(block.text());
+    if (leading > 1 && leading < block.text().size()) {
+      block.layout()->setPreeditArea(int(leading), QString(QChar(0x200B)));
+      document.markContentsDirty(block.position(), block.length());
+    }
+  }
 }
 
 }  // namespace
@@ -42,12 +52,7 @@ CreditsMemo::CreditsMemo(QWidget* parent) : QPlainTextEdit(parent) {
   colours.setColor(QPalette::Base, colours.color(QPalette::Midlight));
   setPalette(colours);
   setPlainText(CreditsText());
-}
-
-QMimeData* CreditsMemo::createMimeDataFromSelection() const {
-  auto* data = new QMimeData;
-  data->setText(textCursor().selection().toPlainText().remove(kBreakHint));
-  return data;
+  HintBreaksAfterLeadingBlanks(*document());
 }
 
 }  // namespace rivalkit::ui

@@ -9,10 +9,6 @@ namespace rivalkit::ui {
 class CreditsMemo : public QPlainTextEdit {
  public:
   explicit CreditsMemo(QWidget* parent = nullptr);
-
- protected:
-  // What is copied leaves the invisible break hints out.
-  QMimeData* createMimeDataFromSelection() const override;
 };
 
 }  // namespace rivalkit::ui

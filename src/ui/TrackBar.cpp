@@ -1,8 +1,57 @@
 #include "ui/TrackBar.h"
 
+#include <QKeyEvent>
+#include <optional>
+
 #include "window/ControlLooks.h"
+#include "window/SliderKeys.h"
 
 namespace rivalkit::ui {
+
+namespace {
+
+std::optional<window::SliderKey> SliderKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return window::SliderKey::Left;
+    case Qt::Key_Right:
+      return window::SliderKey::Right;
+    case Qt::Key_Up:
+      return window::SliderKey::Up;
+    case Qt::Key_Down:
+      return window::SliderKey::Down;
+    case Qt::Key_PageUp:
+      return window::SliderKey::PageUp;
+    case Qt::Key_PageDown:
+      return window::SliderKey::PageDown;
+    case Qt::Key_Home:
+      return window::SliderKey::Home;
+    case Qt::Key_End:
+      return window::SliderKey::End;
+    default:
+      return std::nullopt;
+  }
+}
+
+QAbstractSlider::SliderAction ActionOf(window::SliderMove move) {
+  switch (move) {
+    case window::SliderMove::LineBack:
+      return QAbstractSlider::SliderSingleStepSub;
+    case window::SliderMove::LineOn:
+      return QAbstractSlider::SliderSingleStepAdd;
+    case window::SliderMove::PageBack:
+      return QAbstractSlider::SliderPageStepSub;
+    case window::SliderMove::PageOn:
+      return QAbstractSlider::SliderPageStepAdd;
+    case window::SliderMove::ToMinimum:
+      return QAbstractSlider::SliderToMinimum;
+    case window::SliderMove::ToMaximum:
+      break;
+  }
+  return QAbstractSlider::SliderToMaximum;
+}
+
+}  // namespace
 
 TrackBar::TrackBar(int minimum, int maximum, int initial, QWidget* parent)
     : QSlider(Qt::Horizontal, parent) {
@@ -23,6 +72,19 @@ void TrackBar::SetPosition(int position) {
   assigning_ = true;
   setValue(position);
   assigning_ = false;
+}
+
+void TrackBar::keyPressEvent(QKeyEvent* event) {
+  const std::optional<window::SliderKey> key =
+      event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier
+          ? SliderKeyOf(event->key())
+          : std::nullopt;
+  if (!key) {
+    QSlider::keyPressEvent(event);
+    return;
+  }
+  triggerAction(ActionOf(window::MoveOf(*key)));
+  event->accept();
 }
 
 void TrackBar::OnUserAction() {

@@ -9,6 +9,7 @@
 #include "ui/CompletingComboBox.h"
 #include "ui/QtDesktop.h"
 #include "ui/TrackBar.h"
+#include "window/SliderKeys.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
@@ -140,13 +141,13 @@ class WindowEventsTest : public QObject {
         << int(Control::trbRacer) << 97 << int(Qt::Key_Right) << 98
         << QStringLiteral("Geschwindigkeitsfaktor für normale Rennen :  98");
     QTest::newRow("page key moves by two")
-        << int(Control::trbRacer) << 97 << int(Qt::Key_PageUp) << 99
+        << int(Control::trbRacer) << 97 << int(Qt::Key_PageDown) << 99
         << QStringLiteral("Geschwindigkeitsfaktor für normale Rennen :  99");
     QTest::newRow("at the top the arrow still fires")
         << int(Control::trbHeli) << 250 << int(Qt::Key_Right) << 250
         << QStringLiteral("Maximalgeschwindigkeit des Polizeihubschraubers  250 mp/h");
     QTest::newRow("at the bottom the page key still fires")
-        << int(Control::trbLapFactor) << 0 << int(Qt::Key_PageDown) << 0
+        << int(Control::trbLapFactor) << 0 << int(Qt::Key_PageUp) << 0
         << QStringLiteral("Close Lap Factor :  0");
   }
   // A move by the user fires the change on every notification, even at the end stop.
@@ -170,6 +171,38 @@ class WindowEventsTest : public QObject {
     QTest::keyClick(window.Widget(control), static_cast<Qt::Key>(key));
     QCOMPARE(window.Behaviour().Position(setting), position);
     QCOMPARE(label->text(), caption);
+  }
+
+  void keysMoveAsWindowsTrackBars_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("qtKey");
+    using window::SliderKey;
+    const std::pair<SliderKey, Qt::Key> keys[] = {
+        {SliderKey::Left, Qt::Key_Left},     {SliderKey::Right, Qt::Key_Right},
+        {SliderKey::Up, Qt::Key_Up},         {SliderKey::Down, Qt::Key_Down},
+        {SliderKey::PageUp, Qt::Key_PageUp}, {SliderKey::PageDown, Qt::Key_PageDown},
+        {SliderKey::Home, Qt::Key_Home},     {SliderKey::End, Qt::Key_End},
+    };
+    for (const auto& [key, qtKey] : keys) {
+      QTest::newRow(qPrintable(QKeySequence(qtKey).toString())) << int(key) << int(qtKey);
+    }
+  }
+  // Every key takes the slider where the shared table says, as in Rivalkit.exe.
+  void keysMoveAsWindowsTrackBars() {
+    QFETCH(int, key);
+    QFETCH(int, qtKey);
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    RecordingDesktop desktop;
+    MainWindow window(desktop);
+    window.Create();
+    window.show();
+    window.Behaviour().SetPosition(Slider::SkillDiff, 10);
+    auto* slider = window.Get<ui::TrackBar>(Control::trbSkillDiff);
+    QTest::keyClick(slider, static_cast<Qt::Key>(qtKey));
+    QCOMPARE(window.Behaviour().Position(Slider::SkillDiff),
+             window::PositionAfter(window::MoveOf(static_cast<window::SliderKey>(key)), 10,
+                                   slider->minimum(), slider->maximum()));
   }
 
   // An assignment moves the widget and rebuilds once, through the behaviour only.

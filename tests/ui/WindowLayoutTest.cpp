@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -211,18 +212,25 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(
         memo->document()->findBlockByNumber(38).text(),
         QStringLiteral(" Close Lap Factor                                                 : 0"));
-    // The date line holds an invisible break hint after its blanks, and is copied
-    // without it.
-    QCOMPARE(memo->document()->findBlockByNumber(44).text().remove(QChar(0x200B)),
-             QString(91, QLatin1Char(' ')) + QStringLiteral("17/03/2003"));
-    QTextCursor dateLine(memo->document()->findBlockByNumber(44));
-    dateLine.select(QTextCursor::BlockUnderCursor);
+    // The date line is the credits' own text, also for a screen reader and the clipboard:
+    // the break hint before the date lives in the line's layout only.
+    const QString dateLine = QString(91, QLatin1Char(' ')) + QStringLiteral("17/03/2003");
+    QCOMPARE(memo->document()->findBlockByNumber(44).text(), dateLine);
+    QAccessibleInterface* reader =
+        QAccessible::queryAccessibleInterface(const_cast<QPlainTextEdit*>(memo));
+    QVERIFY(reader != nullptr && reader->textInterface() != nullptr);
+    const QString read =
+        reader->textInterface()->text(0, reader->textInterface()->characterCount());
+    QVERIFY(!read.contains(QChar(0x200B)));
+    QVERIFY(read.endsWith(QStringLiteral("\n") + dateLine + QStringLiteral("\n") + separator));
+    QVERIFY(!reader->text(QAccessible::Value).contains(QChar(0x200B)));
+    QTextCursor dateCursor(memo->document()->findBlockByNumber(44));
+    dateCursor.select(QTextCursor::BlockUnderCursor);
     auto* editable = const_cast<QPlainTextEdit*>(memo);
     const QTextCursor before = editable->textCursor();
-    editable->setTextCursor(dateLine);
+    editable->setTextCursor(dateCursor);
     editable->copy();
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("\n") + QString(91, QLatin1Char(' ')) + QStringLiteral("17/03/2003"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\n") + dateLine);
     editable->setTextCursor(before);
   }
 
@@ -235,17 +243,20 @@ class WindowLayoutTest : public QObject {
     memo->ensureCursorVisible();
     QCoreApplication::processEvents();
     const QTextBlock block = memo->document()->findBlockByNumber(44);
-    const int dateStart = int(block.text().indexOf(QStringLiteral("17/03/2003")));
-    QVERIFY(dateStart > 0);
     const QTextLayout* layout = block.layout();
-    QVERIFY(layout->lineCount() >= 1);
+    // Positions in the layout count the break hint before the date.
+    const int dateStart = int(block.text().indexOf(QStringLiteral("17/03/2003"))) +
+                          int(layout->preeditAreaText().size());
+    QVERIFY(dateStart > 0);
+    // The blanks fill the first line, which is too narrow for the date as well.
+    bool dateStartsALine = false;
     for (int i = 0; i < layout->lineCount(); ++i) {
       const QTextLine line = layout->lineAt(i);
       const int start = line.textStart();
-      const int end = start + line.textLength();
-      qInfo("date line %d: %d to %d", i, start, end);
       QVERIFY2(start <= dateStart || start >= dateStart + 10, qPrintable(block.text().mid(start)));
+      dateStartsALine = dateStartsALine || start == dateStart;
     }
+    QVERIFY(dateStartsALine);
     pages->setCurrentIndex(0);
   }
 

@@ -20,6 +20,7 @@
 #include "win32/WideText.h"
 #include "win32/Win32Desktop.h"
 #include "window/Desktop.h"
+#include "window/SliderKeys.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
@@ -123,6 +124,31 @@ TEST_F(Win32WindowTest, SliderNotificationsRebuildCaptions) {
   Slide(Control::trbSkillDiff, 3);
   EXPECT_EQ(TextOf(Hwnd(Control::lblSkillDiff)),
             "Geschwindigkeitsunterschied zwischen KI-Fahrern :  3 %");
+}
+
+// The track bar's own keys take it where the shared table says, as in the Linux build.
+TEST_F(Win32WindowTest, SliderKeysMoveAsTheSharedTable) {
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+  Open();
+  using window::SliderKey;
+  const std::pair<SliderKey, WPARAM> keys[] = {
+      {SliderKey::Left, VK_LEFT}, {SliderKey::Right, VK_RIGHT},  {SliderKey::Up, VK_UP},
+      {SliderKey::Down, VK_DOWN}, {SliderKey::PageUp, VK_PRIOR}, {SliderKey::PageDown, VK_NEXT},
+      {SliderKey::Home, VK_HOME}, {SliderKey::End, VK_END},
+  };
+  const HWND slider = Hwnd(Control::trbSkillDiff);
+  for (const auto& [key, virtualKey] : keys) {
+    Slide(Control::trbSkillDiff, 10);
+    SendMessageW(slider, WM_KEYDOWN, virtualKey, 0);
+    SendMessageW(slider, WM_KEYUP, virtualKey, 0);
+    const int expected = window::PositionAfter(window::MoveOf(key), 10,
+                                               int(SendMessageW(slider, TBM_GETRANGEMIN, 0, 0)),
+                                               int(SendMessageW(slider, TBM_GETRANGEMAX, 0, 0)));
+    EXPECT_EQ(SendMessageW(slider, TBM_GETPOS, 0, 0), expected) << "key " << int(key);
+    EXPECT_EQ(
+        TextOf(Hwnd(Control::lblSkillDiff)),
+        "Geschwindigkeitsunterschied zwischen KI-Fahrern :  " + std::to_string(expected) + " %");
+  }
 }
 
 // Characters typed into a list complete to the first matching word; the typed case stays.
