@@ -25,10 +25,12 @@ class MainWindow : public window::WindowView {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Makes the window and its controls, then runs the creation event, which may show
-  // boxes: the game files are checked and loaded before this returns. The window is not
-  // shown yet.
-  bool Create(HINSTANCE instance);
+  // Makes the window, owned by `owner` (the application window, or none), and its
+  // controls; nothing is shown or loaded yet.
+  bool Make(HINSTANCE instance, HWND owner = nullptr);
+  // Runs the creation event, which may show boxes, owned by the window: the game files
+  // are checked and loaded before this returns. The window is not shown yet.
+  void Create();
 
   HWND Handle() const { return Hwnd(window::Control::frmMain); }
   HWND Hwnd(window::Control control) const { return hwnds_[static_cast<size_t>(control)]; }
@@ -60,7 +62,7 @@ class MainWindow : public window::WindowView {
 
  private:
   // Making the controls (MainWindowControls.cpp).
-  HWND Make(const window::ControlDefinition& row);
+  HWND MakeControl(const window::ControlDefinition& row);
   HWND ParentHwnd(const window::ControlDefinition& row) const;
   void StackControls();
 
@@ -79,6 +81,7 @@ class MainWindow : public window::WindowView {
   window::Control ControlOf(HWND hwnd) const;
 
   HINSTANCE instance_ = nullptr;
+  HWND owner_ = nullptr;
   std::unique_ptr<WindowFonts> fonts_;
   std::array<HWND, window::kControlCount> hwnds_{};
   std::array<window::TextColour, window::kControlCount> colours_{};

@@ -75,7 +75,7 @@ HWND MainWindow::ParentHwnd(const ControlDefinition& row) const {
   return Hwnd(row.parent);
 }
 
-HWND MainWindow::Make(const ControlDefinition& row) {
+HWND MainWindow::MakeControl(const ControlDefinition& row) {
   const window::ScreenRect place = fonts_->Scale().Scale(row.place);
   HWND parent = row.id == Control::frmMain ? nullptr : ParentHwnd(row);
   const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row.id)));
@@ -92,7 +92,7 @@ HWND MainWindow::Make(const ControlDefinition& row) {
       AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT);
       HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Wide(row.text).c_str(), style,
                                   window::kWindowLeft, window::kWindowTop, frame.right - frame.left,
-                                  frame.bottom - frame.top, nullptr, nullptr, instance_, this);
+                                  frame.bottom - frame.top, owner_, nullptr, instance_, this);
       hwnds_[static_cast<size_t>(Control::frmMain)] = hwnd;
       return hwnd;
     }
@@ -152,15 +152,16 @@ HWND MainWindow::Make(const ControlDefinition& row) {
   return nullptr;
 }
 
-bool MainWindow::Create(HINSTANCE instance) {
+bool MainWindow::Make(HINSTANCE instance, HWND owner) {
   instance_ = instance;
+  owner_ = owner;
   INITCOMMONCONTROLSEX common{sizeof(common), ICC_TAB_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&common);
   RegisterWindowClasses(instance, WindowProc);
   fonts_ = std::make_unique<WindowFonts>();
 
   for (const ControlDefinition& row : window::ControlTable()) {
-    HWND hwnd = Make(row);
+    HWND hwnd = MakeControl(row);
     if (!hwnd) return false;
     hwnds_[static_cast<size_t>(row.id)] = hwnd;
     if (row.kind == ControlKind::Window || row.kind == ControlKind::FlagButton) continue;
@@ -182,9 +183,11 @@ bool MainWindow::Create(HINSTANCE instance) {
   accessibility_ = std::make_unique<AccessibleNames>();
   StackControls();
   ShowPage(0);
-
-  behaviour_.FormCreate();
   return true;
+}
+
+void MainWindow::Create() {
+  behaviour_.FormCreate();
 }
 
 void MainWindow::StackControls() {

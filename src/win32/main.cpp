@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tuning/GameOriginals.h"
+#include "win32/ApplicationWindow.h"
 #include "win32/MainWindow.h"
 #include "win32/Win32Desktop.h"
 #include "window/GoingBack.h"
@@ -33,9 +34,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     desktop.ShowMessage(box.text, box.caption);
     return result.outcome == rivalkit::RestoreOutcome::Restored ? 0 : 2;
   }
+  rivalkit::win32::ApplicationWindow application;
+  if (!application.Create(instance)) return 1;
   rivalkit::win32::MainWindow frmMain(desktop);
-  if (!frmMain.Create(instance)) return 1;
+  if (!frmMain.Make(instance, application.Handle())) return 1;
+  // The button is there, and the boxes are the window's, from the first box on.
+  application.Show(frmMain.Handle());
   desktop.SetOwner(frmMain.Handle());
+  frmMain.Create();
   ShowWindow(frmMain.Handle(), SW_SHOWNORMAL);
   UpdateWindow(frmMain.Handle());
   // For the kill test of a real close: closed as the player would, once shown, so it saves.

@@ -52,7 +52,8 @@ void Pump() {
 class Win32WindowTest : public ::testing::Test {
  protected:
   void Open() {
-    ASSERT_TRUE(window_.Create(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(window_.Make(GetModuleHandleW(nullptr)));
+    window_.Create();
     ShowWindow(window_.Handle(), SW_SHOWNORMAL);
     Pump();
   }
@@ -225,7 +226,8 @@ TEST_F(Win32WindowTest, SaveDeniedInTheGameFolderGoesToTheStore) {
             std::string::npos);
 
   win32::MainWindow again{desktop_};
-  ASSERT_TRUE(again.Create(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(again.Make(GetModuleHandleW(nullptr)));
+  again.Create();
   EXPECT_EQ(SendMessageW(again.Hwnd(Control::trbHeli), TBM_GETPOS, 0, 0), 180);
   EXPECT_EQ(SendMessageW(again.Hwnd(Control::trbRacer), TBM_GETPOS, 0, 0), 105);
   DestroyWindow(again.Handle());
@@ -328,7 +330,8 @@ TEST_F(Win32WindowTest, ContextMenuLeadsBack) {
 
   // Back to the game's files, after the question.
   win32::MainWindow again{desktop_};
-  ASSERT_TRUE(again.Create(GetModuleHandleW(nullptr)));
+  ASSERT_TRUE(again.Make(GetModuleHandleW(nullptr)));
+  again.Create();
   ShowWindow(again.Handle(), SW_SHOWNORMAL);
   Pump();
   desktop_.answerYes = true;

@@ -1,0 +1,211 @@
+// windows.h comes first: the other system headers build on it.
+#include <windows.h>
+//
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/GameFolder.h"
+#include "support/GameFolders.h"
+#include "support/VirtualStoreFolder.h"
+#include "win32/WideText.h"
+#include "window/WindowTexts.h"
+
+using namespace rivalkit;
+using namespace rivalkit::testing;
+
+namespace {
+
+std::wstring ExePath() {
+  std::wstring path = win32::Wide(RIVALKIT_EXE);
+  std::replace(path.begin(), path.end(), L'/', L'\\');
+  return path;
+}
+
+struct TopLevelWindow {
+  HWND hwnd;
+  std::string title;
+  bool visible;
+  HWND owner;
+  LONG_PTR exStyle;
+};
+
+std::vector<TopLevelWindow> WindowsOf(DWORD process) {
+  struct Search {
+    DWORD process;
+    std::vector<TopLevelWindow> found;
+  } search{process, {}};
+  EnumWindows(
+      [](HWND hwnd, LPARAM parameter) -> BOOL {
+        auto& search = *reinterpret_cast<Search*>(parameter);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(hwnd, &owner);
+        if (owner != search.process) return TRUE;
+        wchar_t title[512] = {};
+        GetWindowTextW(hwnd, title, 512);
+        search.found.push_back({hwnd, win32::Narrow(title), IsWindowVisible(hwnd) != FALSE,
+                                GetWindow(hwnd, GW_OWNER), GetWindowLongPtrW(hwnd, GWL_EXSTYLE)});
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The windows that get a task-bar button: shown, and owned by none unless marked as an
+// application's window, and no tool window.
+std::vector<std::string> TaskBarButtons(const std::vector<TopLevelWindow>& windows) {
+  std::vector<std::string> buttons;
+  for (const TopLevelWindow& window : windows) {
+    if (!window.visible || (window.exStyle & WS_EX_TOOLWINDOW)) continue;
+    if (window.owner && !(window.exStyle & WS_EX_APPWINDOW)) continue;
+    buttons.push_back(window.title);
+  }
+  return buttons;
+}
+
+// Rivalkit.exe started in a game folder, until its window is shown.
+class RunningExe {
+ public:
+  explicit RunningExe(const std::filesystem::path& folder) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    std::wstring commandLine = L"\"" + ExePath() + L"\"";
+    started_ = CreateProcessW(ExePath().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                              nullptr, folder.wstring().c_str(), &startup, &process_) != FALSE;
+    if (!started_) return;
+    WaitForInputIdle(process_.hProcess, 20000);
+    for (int i = 0; i < 200 && !MainWindow(); ++i) Sleep(100);
+  }
+  ~RunningExe() {
+    if (!started_) return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(process_.hProcess, 1);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  RunningExe(const RunningExe&) = delete;
+  RunningExe& operator=(const RunningExe&) = delete;
+
+  bool Started() const { return started_; }
+  std::vector<TopLevelWindow> Windows() const { return WindowsOf(process_.dwProcessId); }
+  HWND MainWindow() const {
+    for (const TopLevelWindow& window : Windows()) {
+      if (window.visible && window.title == window::kWindowCaption) return window.hwnd;
+    }
+    return nullptr;
+  }
+  // The exit code once the program ended within the time, else -1.
+  int WaitForEnd(DWORD milliseconds) const {
+    if (WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0) return -1;
+    DWORD code = 0;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return static_cast<int>(code);
+  }
+
+ private:
+  bool started_ = false;
+  PROCESS_INFORMATION process_{};
+};
+
+// The task-bar button is the application's, titled with the application title; the
+// window keeps its caption, owned by the application's window, and has no button.
+// Closing the button closes the window, which saves what the player set: nothing here.
+TEST(RivalkitExeTest, TaskBarButtonCarriesTheApplicationTitle) {
+  ScratchFolder folder;
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  const auto before = FolderSnapshot();
+  RunningExe exe(folder.Path());
+  ASSERT_TRUE(exe.Started());
+  const HWND main = exe.MainWindow();
+  ASSERT_NE(main, nullptr);
+  const std::vector<TopLevelWindow> windows = exe.Windows();
+  EXPECT_EQ(TaskBarButtons(windows),
+            std::vector<std::string>{std::string(window::kApplicationTitle)});
+  const HWND owner = GetWindow(main, GW_OWNER);
+  ASSERT_NE(owner, nullptr);
+  wchar_t title[512] = {};
+  GetWindowTextW(owner, title, 512);
+  EXPECT_EQ(win32::Narrow(title), window::kApplicationTitle);
+  RECT place{};
+  GetWindowRect(owner, &place);
+  EXPECT_TRUE(IsRectEmpty(&place)) << "the application's window is seen";
+
+  PostMessageW(owner, WM_CLOSE, 0, 0);
+  EXPECT_EQ(exe.WaitForEnd(20000), 0);
+  EXPECT_EQ(FolderSnapshot(), before);
+}
+
+// Every resource the program carries (icon, manifest, version record, description) is
+// filed under German, as its version record says it is.
+TEST(RivalkitExeTest, ResourcesAreGerman) {
+  const HMODULE exe = LoadLibraryExW(ExePath().c_str(), nullptr,
+                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(exe, nullptr);
+  std::vector<WORD> languages;
+  EnumResourceTypesW(
+      exe,
+      [](HMODULE module, LPWSTR type, LONG_PTR found) -> BOOL {
+        EnumResourceNamesW(
+            module, type,
+            [](HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR found) -> BOOL {
+              EnumResourceLanguagesW(
+                  module, type, name,
+                  [](HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR found) -> BOOL {
+                    reinterpret_cast<std::vector<WORD>*>(found)->push_back(language);
+                    return TRUE;
+                  },
+                  found);
+              return TRUE;
+            },
+            found);
+        return TRUE;
+      },
+      reinterpret_cast<LONG_PTR>(&languages));
+  FreeLibrary(exe);
+  ASSERT_GE(languages.size(), 4u);  // the icon's group and images, manifest, version, text
+  for (WORD language : languages) {
+    EXPECT_EQ(language, MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN)) << std::hex << language;
+  }
+}
+
+std::string VersionText(const std::vector<BYTE>& record, const wchar_t* name) {
+  void* value = nullptr;
+  UINT length = 0;
+  const std::wstring key = std::wstring(L"\\StringFileInfo\\040704E4\\") + name;
+  if (!VerQueryValueW(record.data(), key.c_str(), &value, &length)) return "<missing>";
+  return win32::Narrow(static_cast<const wchar_t*>(value));
+}
+
+TEST(RivalkitExeTest, VersionRecordAsDesigned) {
+  const std::wstring exe = ExePath();
+  const DWORD size = GetFileVersionInfoSizeW(exe.c_str(), nullptr);
+  ASSERT_GT(size, 0u);
+  std::vector<BYTE> record(size);
+  ASSERT_TRUE(GetFileVersionInfoW(exe.c_str(), 0, size, record.data()));
+  void* value = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation", &value, &length));
+  ASSERT_EQ(length, 4u);
+  EXPECT_EQ(static_cast<const WORD*>(value)[0], 0x0407);
+  EXPECT_EQ(static_cast<const WORD*>(value)[1], 1252);
+  ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", &value, &length));
+  const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010001u);
+  EXPECT_EQ(fixed->dwFileVersionLS, 0x00020016u);
+  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010001u);
+  EXPECT_EQ(fixed->dwProductVersionLS, 0x00020016u);
+  EXPECT_EQ(VersionText(record, L"FileVersion"), "1.1.2.22");
+  EXPECT_EQ(VersionText(record, L"ProductVersion"), "1.0.2.0");
+  EXPECT_EQ(VersionText(record, L"FileDescription"), "Rivalkit");
+  EXPECT_EQ(VersionText(record, L"InternalName"), "Rivalkit");
+  EXPECT_EQ(VersionText(record, L"ProductName"), "Rivalkit");
+  EXPECT_EQ(VersionText(record, L"OriginalFilename"), "Rivalkit.exe");
+  EXPECT_EQ(VersionText(record, L"CompanyName"), "");
+  EXPECT_EQ(VersionText(record, L"Comments"), "");
+}
+
+}  // namespace
