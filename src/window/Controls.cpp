@@ -13,12 +13,6 @@ namespace {
 using C = Control;
 using K = ControlKind;
 
-// What a link opens.
-struct Open {
-  static constexpr ClickAction MailLink = ClickAction::OpenMailLink;
-  static constexpr ClickAction OwnLink = ClickAction::OpenOwnLink;
-};
-
 // A row of the table as the builders below make it: one builder per kind takes what
 // every control of that kind needs, and the few modifiers add the rest.
 struct Row : ControlDefinition {
@@ -43,6 +37,12 @@ struct Row : ControlDefinition {
   }
   constexpr Row HotTracked() const { return With(&Row::hotTracked, true); }
   constexpr Row TabOrder(int order) const { return With(&Row::tabOrder, order); }
+  // A text of the language file: the row shows the built-in text of key "strNN".
+  constexpr Row Text(int languageKey) const {
+    Row row = With(&Row::languageKey, languageKey);
+    row.text = kBuiltInTexts[static_cast<size_t>(languageKey - 1)];
+    return row;
+  }
 };
 
 constexpr Row Make(Control id, std::string_view name, ControlKind kind, Control parent,
@@ -53,13 +53,6 @@ constexpr Row Make(Control id, std::string_view name, ControlKind kind, Control 
   row.kind = kind;
   row.parent = parent;
   row.place = place;
-  return row;
-}
-
-// A text of the language file: the row shows the built-in text of key "strNN".
-constexpr Row Texted(Row row, int languageKey) {
-  row.text = kBuiltInTexts[static_cast<size_t>(languageKey - 1)];
-  row.languageKey = languageKey;
   return row;
 }
 
@@ -80,8 +73,9 @@ constexpr Row Pages(C id, std::string_view name, Place place) {
   return Make(id, name, K::PageControl, C::frmMain, place).TabOrder(0);
 }
 
-constexpr Row Page(C id, std::string_view name, int index, int languageKey) {
-  Row row = Texted(Make(id, name, K::Page, C::tabSpeedDiff, {}), languageKey).TabOrder(index);
+// A page's place in the page control is its tab order.
+constexpr Row Page(C id, std::string_view name, int index) {
+  Row row = Make(id, name, K::Page, C::tabSpeedDiff, {}).TabOrder(index);
   row.page = index;
   return row;
 }
@@ -92,14 +86,13 @@ constexpr Row Label(C id, std::string_view name, C parent, Place place, std::str
   return row;
 }
 
-constexpr Row Label(C id, std::string_view name, C parent, Place place, int languageKey) {
-  return Texted(Make(id, name, K::Label, parent, place), languageKey);
+constexpr Row Label(C id, std::string_view name, C parent, Place place) {
+  return Make(id, name, K::Label, parent, place);
 }
 
 // A label showing its slider's value; it names the slider, which follows it in the table.
-constexpr Row ValueLabel(C id, std::string_view name, C parent, Place place, int languageKey,
-                         Slider slider) {
-  Row row = Texted(Make(id, name, K::ValueLabel, parent, place), languageKey);
+constexpr Row ValueLabel(C id, std::string_view name, C parent, Place place, Slider slider) {
+  Row row = Make(id, name, K::ValueLabel, parent, place);
   const ValueCaption& caption = kValueCaptions[static_cast<size_t>(slider)];
   row.slider = slider;
   row.prefix = caption.prefix;
@@ -109,50 +102,42 @@ constexpr Row ValueLabel(C id, std::string_view name, C parent, Place place, int
   return row;
 }
 
-constexpr Row HelpText(C id, std::string_view name, C parent, Place place, int languageKey,
-                       int tabOrder) {
-  return Texted(Make(id, name, K::HelpText, parent, place), languageKey).TabOrder(tabOrder);
+constexpr Row HelpText(C id, std::string_view name, C parent, Place place) {
+  return Make(id, name, K::HelpText, parent, place);
 }
 
-constexpr Row StaticText(C id, std::string_view name, C parent, Place place, std::string_view text,
-                         int tabOrder) {
-  Row row = Make(id, name, K::StaticText, parent, place).TabOrder(tabOrder);
+constexpr Row StaticText(C id, std::string_view name, C parent, Place place,
+                         std::string_view text = {}) {
+  Row row = Make(id, name, K::StaticText, parent, place);
   row.text = text;
   return row;
 }
 
-constexpr Row StaticText(C id, std::string_view name, C parent, Place place, int languageKey,
-                         int tabOrder) {
-  return Texted(Make(id, name, K::StaticText, parent, place), languageKey).TabOrder(tabOrder);
-}
-
-constexpr Row List(C id, std::string_view name, C parent, Place place, AttitudeList list,
-                   int tabOrder) {
-  Row row = Make(id, name, K::List, parent, place).TabOrder(tabOrder);
+constexpr Row List(C id, std::string_view name, C parent, Place place, AttitudeList list) {
+  Row row = Make(id, name, K::List, parent, place);
   row.text = rivalkit::DefinitionOf(list).initialText;
   row.list = list;
   return row;
 }
 
 // The two speeds refresh their captions together, and so do the eight factors.
-constexpr Row TrackBar(C id, std::string_view name, C parent, Place place, Slider slider,
-                       int tabOrder) {
-  Row row = Make(id, name, K::Slider, parent, place).TabOrder(tabOrder);
+constexpr Row TrackBar(C id, std::string_view name, C parent, Place place, Slider slider) {
+  Row row = Make(id, name, K::Slider, parent, place);
   row.slider = slider;
   row.group = slider == Slider::Traffic || slider == Slider::Heli ? CaptionGroup::Speeds
                                                                   : CaptionGroup::Factors;
   return row;
 }
 
-constexpr Row Memo(C id, std::string_view name, C parent, Place place, int tabOrder,
+constexpr Row Memo(C id, std::string_view name, C parent, Place place,
                    std::string_view accessibleName) {
-  Row row = Make(id, name, K::Memo, parent, place).TabOrder(tabOrder);
+  Row row = Make(id, name, K::Memo, parent, place);
   row.accessibleName = accessibleName;
   return row;
 }
 
-constexpr Row Panel(C id, std::string_view name, Place place, int tabOrder) {
-  return Make(id, name, K::Panel, C::frmMain, place).TabOrder(tabOrder);
+constexpr Row Panel(C id, std::string_view name, Place place) {
+  return Make(id, name, K::Panel, C::frmMain, place);
 }
 
 // Each row's control and its name in the design, which are the same word.
@@ -172,58 +157,65 @@ constexpr std::array<ControlDefinition, kControlCount> kControls = {{
     Flag(ID(SpeedButton2), {624, 0, 49, 25}, "English"),
     Pages(ID(tabSpeedDiff), {4, 32, 673, 417}),
     // Opponents' behaviour.
-    Page(ID(tabAttitude), 0, 1),
-    Label(ID(Label1), kAttitude, {16, 32, 257, 25}, 5).Names(C::cbxRacer),
-    List(ID(cbxRacer), kAttitude, {384, 32, 233, 24}, AttitudeList::Racer, 0),
-    Label(ID(Label2), kAttitude, {16, 64, 369, 25}, 6).Names(C::cbxPerp),
-    List(ID(cbxPerp), kAttitude, {384, 64, 233, 24}, AttitudeList::Perp, 1),
-    Label(ID(Label3), kAttitude, {16, 96, 369, 25}, 7).Names(C::cbxTraffic),
-    List(ID(cbxTraffic), kAttitude, {384, 96, 233, 24}, AttitudeList::Traffic, 2),
-    HelpText(ID(StaticText5), kAttitude, {16, 128, 601, 57}, 8, 5),
-    ValueLabel(ID(lblTraffic), kAttitude, {16, 216, 369, 25}, 9, Slider::Traffic),
-    TrackBar(ID(trbTraffic), kAttitude, {384, 208, 233, 33}, Slider::Traffic, 3),
-    ValueLabel(ID(lblHeli), kAttitude, {16, 248, 369, 25}, 10, Slider::Heli),
-    TrackBar(ID(trbHeli), kAttitude, {384, 248, 233, 33}, Slider::Heli, 4),
-    HelpText(ID(StaticText7), kAttitude, {16, 280, 601, 73}, 11, 6),
+    Page(ID(tabAttitude), 0).Text(1),
+    Label(ID(Label1), kAttitude, {16, 32, 257, 25}).Text(5).Names(C::cbxRacer),
+    List(ID(cbxRacer), kAttitude, {384, 32, 233, 24}, AttitudeList::Racer).TabOrder(0),
+    Label(ID(Label2), kAttitude, {16, 64, 369, 25}).Text(6).Names(C::cbxPerp),
+    List(ID(cbxPerp), kAttitude, {384, 64, 233, 24}, AttitudeList::Perp).TabOrder(1),
+    Label(ID(Label3), kAttitude, {16, 96, 369, 25}).Text(7).Names(C::cbxTraffic),
+    List(ID(cbxTraffic), kAttitude, {384, 96, 233, 24}, AttitudeList::Traffic).TabOrder(2),
+    HelpText(ID(StaticText5), kAttitude, {16, 128, 601, 57}).Text(8).TabOrder(5),
+    ValueLabel(ID(lblTraffic), kAttitude, {16, 216, 369, 25}, Slider::Traffic).Text(9),
+    TrackBar(ID(trbTraffic), kAttitude, {384, 208, 233, 33}, Slider::Traffic).TabOrder(3),
+    ValueLabel(ID(lblHeli), kAttitude, {16, 248, 369, 25}, Slider::Heli).Text(10),
+    TrackBar(ID(trbHeli), kAttitude, {384, 248, 233, 33}, Slider::Heli).TabOrder(4),
+    HelpText(ID(StaticText7), kAttitude, {16, 280, 601, 73}).Text(11).TabOrder(6),
     // Difficulty levels.
-    Page(ID(tabSpeed), 1, 2),
-    ValueLabel(ID(lblRacer), kLevels, {24, 16, 329, 25}, 12, Slider::Racer),
-    TrackBar(ID(trbRacer), kLevels, {376, 16, 281, 25}, Slider::Racer, 0),
-    ValueLabel(ID(lblCop), kLevels, {24, 48, 329, 25}, 13, Slider::Cop),
-    TrackBar(ID(trbCop), kLevels, {376, 48, 281, 25}, Slider::Cop, 1),
-    HelpText(ID(StaticText1), kLevels, {24, 80, 625, 57}, 14, 2),
-    ValueLabel(ID(lblDiffBeginner), kLevels, {24, 152, 337, 25}, 15, Slider::DiffBeginner),
-    TrackBar(ID(trbDiffBeginner), kLevels, {376, 152, 281, 25}, Slider::DiffBeginner, 3),
-    ValueLabel(ID(lblDiffIntermediate), kLevels, {24, 184, 337, 25}, 16, Slider::DiffIntermediate),
-    TrackBar(ID(trbDiffIntermediate), kLevels, {376, 184, 281, 25}, Slider::DiffIntermediate, 4),
-    HelpText(ID(StaticText4), kLevels, {24, 216, 625, 41}, 17, 5),
-    ValueLabel(ID(lblSkillDiff), kLevels, {24, 280, 345, 25}, 18, Slider::SkillDiff),
-    TrackBar(ID(trbSkillDiff), kLevels, {376, 280, 281, 25}, Slider::SkillDiff, 6),
-    HelpText(ID(StaticText6), kLevels, {24, 312, 625, 73}, 19, 7),
+    Page(ID(tabSpeed), 1).Text(2),
+    ValueLabel(ID(lblRacer), kLevels, {24, 16, 329, 25}, Slider::Racer).Text(12),
+    TrackBar(ID(trbRacer), kLevels, {376, 16, 281, 25}, Slider::Racer).TabOrder(0),
+    ValueLabel(ID(lblCop), kLevels, {24, 48, 329, 25}, Slider::Cop).Text(13),
+    TrackBar(ID(trbCop), kLevels, {376, 48, 281, 25}, Slider::Cop).TabOrder(1),
+    HelpText(ID(StaticText1), kLevels, {24, 80, 625, 57}).Text(14).TabOrder(2),
+    ValueLabel(ID(lblDiffBeginner), kLevels, {24, 152, 337, 25}, Slider::DiffBeginner).Text(15),
+    TrackBar(ID(trbDiffBeginner), kLevels, {376, 152, 281, 25}, Slider::DiffBeginner).TabOrder(3),
+    ValueLabel(ID(lblDiffIntermediate), kLevels, {24, 184, 337, 25}, Slider::DiffIntermediate)
+        .Text(16),
+    TrackBar(ID(trbDiffIntermediate), kLevels, {376, 184, 281, 25}, Slider::DiffIntermediate)
+        .TabOrder(4),
+    HelpText(ID(StaticText4), kLevels, {24, 216, 625, 41}).Text(17).TabOrder(5),
+    ValueLabel(ID(lblSkillDiff), kLevels, {24, 280, 345, 25}, Slider::SkillDiff).Text(18),
+    TrackBar(ID(trbSkillDiff), kLevels, {376, 280, 281, 25}, Slider::SkillDiff).TabOrder(6),
+    HelpText(ID(StaticText6), kLevels, {24, 312, 625, 73}).Text(19).TabOrder(7),
     // Speed differences.
-    Page(ID(TabSheet1), 2, 3),
-    ValueLabel(ID(lblClassFactor), kDifferences, {8, 24, 353, 25}, 20, Slider::ClassFactor),
-    TrackBar(ID(trbClassFactor), kDifferences, {376, 24, 281, 25}, Slider::ClassFactor, 0),
-    HelpText(ID(StaticText8), kDifferences, {8, 64, 641, 41}, 21, 3),
-    ValueLabel(ID(lblSpreadFactor), kDifferences, {8, 128, 353, 25}, 22, Slider::SpreadFactor),
-    TrackBar(ID(trbSpreadFactor), kDifferences, {376, 128, 281, 25}, Slider::SpreadFactor, 2),
-    HelpText(ID(StaticText9), kDifferences, {8, 168, 641, 73}, 23, 4),
-    ValueLabel(ID(lblLapFactor), kDifferences, {8, 272, 353, 25}, 24, Slider::LapFactor),
-    TrackBar(ID(trbLapFactor), kDifferences, {368, 272, 281, 25}, Slider::LapFactor, 1),
-    HelpText(ID(StaticText10), kDifferences, {8, 312, 641, 57}, 25, 5),
+    Page(ID(TabSheet1), 2).Text(3),
+    ValueLabel(ID(lblClassFactor), kDifferences, {8, 24, 353, 25}, Slider::ClassFactor).Text(20),
+    TrackBar(ID(trbClassFactor), kDifferences, {376, 24, 281, 25}, Slider::ClassFactor)
+        .TabOrder(0),
+    HelpText(ID(StaticText8), kDifferences, {8, 64, 641, 41}).Text(21).TabOrder(3),
+    ValueLabel(ID(lblSpreadFactor), kDifferences, {8, 128, 353, 25}, Slider::SpreadFactor)
+        .Text(22),
+    TrackBar(ID(trbSpreadFactor), kDifferences, {376, 128, 281, 25}, Slider::SpreadFactor)
+        .TabOrder(2),
+    HelpText(ID(StaticText9), kDifferences, {8, 168, 641, 73}).Text(23).TabOrder(4),
+    ValueLabel(ID(lblLapFactor), kDifferences, {8, 272, 353, 25}, Slider::LapFactor).Text(24),
+    TrackBar(ID(trbLapFactor), kDifferences, {368, 272, 281, 25}, Slider::LapFactor).TabOrder(1),
+    HelpText(ID(StaticText10), kDifferences, {8, 312, 641, 57}).Text(25).TabOrder(5),
     // Info.
-    Page(ID(tabInfo), 3, 4),
+    Page(ID(tabInfo), 3).Text(4),
     Label(ID(lblMailLink), kInfo, {24, 16, 105, 41}, kMailLink).Covered(),
-    StaticText(ID(txtProgInfo), kInfo, {0, 16, 665, 40}, "txtProgInfo", 0).Centred().OwnFont(30),
-    StaticText(ID(StaticText2), kInfo, {8, 56, 649, 17}, kCopyrightLine, 1).Centred(),
-    StaticText(ID(StaticText3), kInfo, {0, 80, 665, 20}, 26, 3).Centred(),
-    Label(ID(lblMail), kInfo, {240, 104, 185, 17}, kContactAddress).Centred().Link(Open::MailLink),
-    Memo(ID(memCredits), kInfo, {152, 136, 377, 217}, 2, "Info"),
+    StaticText(ID(txtProgInfo), kInfo, {0, 16, 665, 40}, "txtProgInfo").TabOrder(0).Centred()
+        .OwnFont(30),
+    StaticText(ID(StaticText2), kInfo, {8, 56, 649, 17}, kCopyrightLine).TabOrder(1).Centred(),
+    StaticText(ID(StaticText3), kInfo, {0, 80, 665, 20}).Text(26).TabOrder(3).Centred(),
+    Label(ID(lblMail), kInfo, {240, 104, 185, 17}, kContactAddress).Centred()
+        .Link(ClickAction::OpenMailLink),
+    Memo(ID(memCredits), kInfo, {152, 136, 377, 217}, "Info").TabOrder(2),
     // The partner strip.
-    Panel(ID(pnlSpecialContents), {4, 448, 673, 28}, 1),
+    Panel(ID(pnlSpecialContents), {4, 448, 673, 28}).TabOrder(1),
     Label(ID(lblSpecialInfo), kStrip, {8, 6, 209, 17}, kSpecialInfo).Hidden(),
-    Label(ID(lblURL), kStrip, {284, 6, 105, 17}, kPartnerSiteAddress).Hidden().Link(Open::OwnLink)
-        .HotTracked(),
+    Label(ID(lblURL), kStrip, {284, 6, 105, 17}, kPartnerSiteAddress).Hidden()
+        .Link(ClickAction::OpenOwnLink).HotTracked(),
     Label(ID(Label4), kStrip, {464, 4, 200, 17}, kShortCopyrightLine).RightAligned(),
 }};
 // clang-format on
@@ -244,6 +236,21 @@ constexpr bool RowsInOrder() {
   return true;
 }
 static_assert(RowsInOrder());
+
+// Every row has what its kind needs: the controls that hold a place in the tab order
+// have one, and the texts of the language file a key.
+constexpr bool RowsComplete() {
+  for (const ControlDefinition& row : kControls) {
+    const bool ordered = row.kind == K::PageControl || row.kind == K::Page || row.kind == K::List ||
+                         row.kind == K::Slider || row.kind == K::HelpText ||
+                         row.kind == K::StaticText || row.kind == K::Memo || row.kind == K::Panel;
+    if (ordered != (row.tabOrder >= 0)) return false;
+    const bool texted = row.kind == K::Page || row.kind == K::HelpText || row.kind == K::ValueLabel;
+    if (texted && row.languageKey == 0) return false;
+  }
+  return true;
+}
+static_assert(RowsComplete());
 
 // The control of each key, found once at compile time; every key must have one.
 template <size_t N, class KeyOf>
