@@ -203,6 +203,7 @@ int main(int argc, char* argv[]) {
 
   rivalkit::ui::QtDesktop desktop;
   rivalkit::ui::MainWindow frmMain(desktop);
+  desktop.SetOwner(&frmMain);
   frmMain.Behaviour().SetInstalledLanguageFile(rivalkit::app::InstalledLanguageFile(
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
   QApplication::setWindowIcon(frmMain.windowIcon());

@@ -4,9 +4,6 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "ui/Cp1252.h"
-#include "window/WindowTexts.h"
-
 namespace rivalkit::ui {
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QFrame(parent) {
@@ -15,8 +12,6 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QFrame(parent) {
 
 void CaptionLabel::setText(const QString& text) {
   text_ = text;
-  const QString shown = ShownText(text);
-  setAccessibleName(shown);
   update();
 }
 
@@ -28,10 +23,6 @@ void CaptionLabel::setAlignment(Qt::Alignment alignment) {
 void CaptionLabel::setWordWrap(bool wrap) {
   wordWrap_ = wrap;
   update();
-}
-
-QString CaptionLabel::ShownText(const QString& caption) {
-  return FromCp1252(window::ShownCaption(ToCp1252(caption)));
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*) {

@@ -7,7 +7,8 @@ namespace rivalkit::ui {
 
 // A label or static text: plain text only, never markup, since language files feed it.
 // An "&" underlines the character after it and is not shown; "&&" shows one "&".
-// Texts are drawn from the top edge and clipped to the fixed box.
+// Texts are drawn from the top edge and clipped to the fixed box. The window names it
+// for screen readers by the text as shown.
 class CaptionLabel : public QFrame {
   Q_OBJECT
 
@@ -19,9 +20,6 @@ class CaptionLabel : public QFrame {
 
   void setAlignment(Qt::Alignment alignment);
   void setWordWrap(bool wrap);
-
-  // The text as shown: "&" markers removed, "&&" as one "&".
-  static QString ShownText(const QString& caption);
 
  signals:
   void clicked();

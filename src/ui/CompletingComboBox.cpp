@@ -7,6 +7,7 @@
 
 #include "ui/Cp1252.h"
 #include "window/Completion.h"
+#include "window/ControlLooks.h"
 
 namespace rivalkit::ui {
 
@@ -14,7 +15,7 @@ CompletingComboBox::CompletingComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   setCompleter(nullptr);
   setInsertPolicy(QComboBox::NoInsert);
-  setMaxVisibleItems(8);
+  setMaxVisibleItems(window::kListDropDownItems);
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QComboBox::activated, this, &CompletingComboBox::changedByUser);
   connect(lineEdit(), &QLineEdit::textEdited, this, &CompletingComboBox::changedByUser);

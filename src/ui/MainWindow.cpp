@@ -28,6 +28,7 @@
 #include "window/ControlLooks.h"
 #include "window/FlagPictures.h"
 #include "window/Focus.h"
+#include "window/Stacking.h"
 #include "window/WindowTexts.h"
 
 // The program's icon, compiled in: read from a file, even a built-in format has Qt load
@@ -87,6 +88,12 @@ MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
     widgets_[static_cast<size_t>(row.id)] = Make(row);
   }
   for (const ControlDefinition& row : window::ControlTable()) Wire(row);
+  // Siblings lie over one another as in Rivalkit.exe: each raised above the ones below.
+  for (const std::vector<Control>& stack : window::StacksFromTop()) {
+    for (auto control = stack.rbegin(); control != stack.rend(); ++control) {
+      Widget(*control)->raise();
+    }
+  }
 
   // A widget's style does not pass to its children, so every control takes it here;
   // the lists' drop-downs are made now so that they take it too.

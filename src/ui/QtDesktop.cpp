@@ -6,26 +6,14 @@
 #include <QUrl>
 
 #include "ui/Cp1252.h"
-#include "ui/MainWindow.h"
 
 namespace rivalkit::ui {
 
 namespace {
 
-// The window a box belongs to: the active one, else the program's window, which may
-// not be shown yet while it is being made.
-QWidget* Owner() {
-  if (QWidget* active = QApplication::activeWindow()) return active;
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (qobject_cast<MainWindow*>(widget)) return widget;
-  }
-  return nullptr;
-}
-
-int ShowBox(QMessageBox::Icon icon, std::string_view caption, std::string_view text,
+int ShowBox(QWidget* owner, QMessageBox::Icon icon, std::string_view caption, std::string_view text,
             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
-  QWidget* owner = Owner();
   QMessageBox box(icon, FromCp1252(caption), FromCp1252(text), buttons, owner);
   if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
   box.setTextFormat(Qt::PlainText);
@@ -43,15 +31,15 @@ int ShowBox(QMessageBox::Icon icon, std::string_view caption, std::string_view t
 }  // namespace
 
 void QtDesktop::ShowMessage(std::string_view text, std::string_view caption) {
-  ShowBox(QMessageBox::NoIcon, caption, text);
+  ShowBox(owner_, QMessageBox::NoIcon, caption, text);
 }
 
 void QtDesktop::ShowError(std::string_view text, std::string_view caption) {
-  ShowBox(QMessageBox::Critical, caption, text);
+  ShowBox(owner_, QMessageBox::Critical, caption, text);
 }
 
 bool QtDesktop::AskYesNo(std::string_view text, std::string_view caption) {
-  return ShowBox(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
+  return ShowBox(owner_, QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
                  QMessageBox::No) == QMessageBox::Yes;
 }
 

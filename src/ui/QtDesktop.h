@@ -1,13 +1,20 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 #include "window/Desktop.h"
 
 namespace rivalkit::ui {
 
-// The desktop as Qt Widgets offers it: modal message boxes in the window's classic
-// look, the end of the event loop and the desktop's default handler for links.
+// The desktop as Qt Widgets offers it: modal message boxes owned by the window, in its
+// classic look, the end of the event loop and the desktop's default handler for links.
 class QtDesktop : public window::Desktop {
  public:
+  // The window the boxes belong to, told as soon as it is made, so that the boxes of
+  // its creation are its own too.
+  void SetOwner(QWidget* owner) { owner_ = owner; }
+
   void ShowMessage(std::string_view text, std::string_view caption) override;
   void ShowError(std::string_view text, std::string_view caption) override;
   bool AskYesNo(std::string_view text, std::string_view caption) override;
@@ -19,6 +26,7 @@ class QtDesktop : public window::Desktop {
   int Exec();
 
  private:
+  QPointer<QWidget> owner_;
   bool quitRequested_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "win32/WideText.h"
 #include "window/ControlLooks.h"
 #include "window/FlagPictures.h"
+#include "window/Stacking.h"
 #include "window/WindowTexts.h"
 
 namespace rivalkit::win32 {
@@ -191,30 +192,7 @@ void MainWindow::Create() {
 }
 
 void MainWindow::StackControls() {
-  // Siblings stack in the order of their parent's tab order, the controls outside it
-  // (labels) beneath, as the toolkit the window was designed for draws them. In the
-  // main window the pages lie above the page control.
-  std::vector<std::vector<Control>> stacks(window::kControlCount);
-  std::vector<const ControlDefinition*> rows;
-  for (const ControlDefinition& row : window::ControlTable()) rows.push_back(&row);
-  std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) {
-    const bool aOrdered = a->tabOrder >= 0;
-    const bool bOrdered = b->tabOrder >= 0;
-    if (aOrdered != bOrdered) return aOrdered;
-    return aOrdered && a->tabOrder < b->tabOrder;
-  });
-  for (const ControlDefinition* row : rows) {
-    if (row->kind == ControlKind::Window || row->kind == ControlKind::Page ||
-        row->kind == ControlKind::PageControl || row->parent == Control::frmMain) {
-      continue;
-    }
-    stacks[static_cast<size_t>(row->parent)].push_back(row->id);
-  }
-  stacks[static_cast<size_t>(Control::frmMain)] = {
-      Control::SpeedButton1,       Control::SpeedButton2, Control::tabAttitude,
-      Control::tabSpeed,           Control::TabSheet1,    Control::tabInfo,
-      Control::pnlSpecialContents, Control::tabSpeedDiff};
-  for (const std::vector<Control>& stack : stacks) {
+  for (const std::vector<Control>& stack : window::StacksFromTop()) {
     HWND above = HWND_TOP;
     for (Control control : stack) {
       SetWindowPos(Hwnd(control), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -2,8 +2,6 @@
 
 #include <shellapi.h>
 
-#include <string>
-
 #include "win32/WideText.h"
 
 namespace rivalkit::win32 {
@@ -28,8 +26,7 @@ void Win32Desktop::RequestQuit() {
 
 void Win32Desktop::OpenLink(std::string_view target) {
   // No owner, the default verb, no parameters or folder; a failure is silent.
-  const std::string file(target);
-  ShellExecuteA(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  ShellExecuteW(nullptr, nullptr, Wide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace rivalkit::win32

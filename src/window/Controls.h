@@ -85,6 +85,12 @@ enum class ControlKind : uint8_t {
   Panel,        // raised one-pixel bevel
 };
 
+// The kinds that show a caption, which a screen reader reads as the control's name.
+constexpr bool ShowsCaption(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::ValueLabel ||
+         kind == ControlKind::HelpText || kind == ControlKind::StaticText;
+}
+
 enum class Alignment : uint8_t { Left, Centre, Right };
 
 // Which caption handler a slider's change runs.

@@ -203,15 +203,16 @@ void TfrmMain::SetText(AttitudeList list, std::string_view text) {
 
 void TfrmMain::SetCaption(Control control, std::string_view text) {
   view_.SetText(control, text);
-  if (const std::optional<Control> named = DefinitionOf(control).names) {
-    view_.SetAccessibleName(*named, ShownCaption(text));
-  }
+  const ControlDefinition& row = DefinitionOf(control);
+  if (ShowsCaption(row.kind)) view_.SetAccessibleName(control, ShownCaption(text));
+  if (row.names) view_.SetAccessibleName(*row.names, ShownCaption(text));
 }
 
 void TfrmMain::NameControls() {
   // Screen readers read a list or slider by the label beside it; the stacking of the
   // design does not tell them which one, so every one is named outright.
   for (const ControlDefinition& row : ControlTable()) {
+    if (ShowsCaption(row.kind)) view_.SetAccessibleName(row.id, ShownCaption(view_.Text(row.id)));
     if (row.names) view_.SetAccessibleName(*row.names, ShownCaption(view_.Text(row.id)));
     if (!row.accessibleName.empty()) view_.SetAccessibleName(row.id, row.accessibleName);
   }

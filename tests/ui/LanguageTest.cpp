@@ -63,7 +63,7 @@ class LanguageTest : public QObject {
     QTest::mouseClick(window.Get<QToolButton>(Control::SpeedButton2), Qt::LeftButton);
     auto* label = window.Get<CaptionLabel>(Control::Label1);
     QCOMPARE(label->text(), ui::FromCp1252(value.toStdString()));
-    QCOMPARE(CaptionLabel::ShownText(label->text()), shown);
+    QCOMPARE(label->accessibleName(), shown);
     QCOMPARE(window.Widget(Control::cbxRacer)->accessibleName(), shown);
     const int drawnWidth = InkRight(label->grab().toImage()) + 1;
     const int plainWidth = label->fontMetrics().horizontalAdvance(shown);

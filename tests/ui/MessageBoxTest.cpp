@@ -21,6 +21,7 @@ struct SeenBox {
   QFont textFont;
   QPalette colours;
   QStyle* buttonStyle = nullptr;
+  QWidget* owner = nullptr;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
@@ -34,6 +35,7 @@ void CloseNextBox(SeenBox& seen) {
     seen.font = box->font();
     seen.colours = box->palette();
     seen.icon = box->icon();
+    seen.owner = box->parentWidget();
     for (QLabel* label : box->findChildren<QLabel*>()) {
       if (label->text() == box->text()) seen.textFont = label->font();
     }
@@ -62,11 +64,11 @@ class MessageBoxTest : public QObject {
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     RecordingDesktop quiet;
     MainWindow window(quiet);
-    window.Create();
     ui::QtDesktop desktop;
+    desktop.SetOwner(&window);
     SeenBox seen;
     CloseNextBox(seen);
-    // Before the window is shown, as the start-up check's box is.
+    // While the window is made, before it is shown, as the start-up check's box is.
     if (error) {
       desktop.ShowError("Unable to write to .\\AI\\racetune.ini.", "Fehler");
     } else {
@@ -74,6 +76,7 @@ class MessageBoxTest : public QObject {
     }
     QCOMPARE(seen.caption, QStringLiteral("Fehler"));
     QVERIFY(!seen.text.isEmpty());
+    QCOMPARE(seen.owner, &window);
     QCOMPARE(int(seen.icon), icon);
     QCOMPARE(seen.font, window.font());
     QCOMPARE(seen.textFont, window.font());

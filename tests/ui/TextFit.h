@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "ui/CaptionLabel.h"
+#include "ui/Cp1252.h"
+#include "window/WindowTexts.h"
 
 namespace rivalkit::testing {
 
@@ -22,7 +24,7 @@ inline Need Needed(const CaptionLabel& label) {
   const bool wraps = label.frameShape() == QFrame::Box;
   const QRect needed = metrics.boundingRect(
       label.contentsRect(), Qt::AlignLeft | Qt::AlignTop | (wraps ? Qt::TextWordWrap : 0),
-      CaptionLabel::ShownText(label.text()));
+      ui::FromCp1252(window::ShownCaption(ui::ToCp1252(label.text()))));
   const int lines = std::max(1, qRound(double(needed.height()) / metrics.lineSpacing()));
   return {needed.width(), (lines - 1) * metrics.lineSpacing() + metrics.height()};
 }

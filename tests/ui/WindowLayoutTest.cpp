@@ -18,6 +18,7 @@
 #include "ui/FlagPictures.h"
 #include "ui/TrackBar.h"
 #include "ui/WindowFontFace.h"
+#include "window/Stacking.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
@@ -232,6 +233,22 @@ class WindowLayoutTest : public QObject {
     editable->copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\n") + dateLine);
     editable->setTextCursor(before);
+  }
+
+  // Siblings lie over one another in the one order both builds take.
+  void stacking() {
+    for (const std::vector<Control>& stack : window::StacksFromTop()) {
+      for (size_t i = 1; i < stack.size(); ++i) {
+        QWidget* above = window_->Widget(stack[i - 1]);
+        QWidget* below = window_->Widget(stack[i]);
+        // The pages lie in the page control's own stack, which shows one at a time.
+        if (above->parentWidget() != below->parentWidget()) continue;
+        if (window::DefinitionOf(stack[i]).kind == window::ControlKind::Page) continue;
+        const QObjectList siblings = above->parentWidget()->children();  // bottom first
+        QVERIFY2(siblings.indexOf(above) > siblings.indexOf(below),
+                 qPrintable(above->objectName() + QStringLiteral(" over ") + below->objectName()));
+      }
+    }
   }
 
   // The date at the end of the credits moves to a line of its own rather than break.

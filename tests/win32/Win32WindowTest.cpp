@@ -21,6 +21,7 @@
 #include "win32/Win32Desktop.h"
 #include "window/Desktop.h"
 #include "window/SliderKeys.h"
+#include "window/Stacking.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
@@ -149,6 +150,20 @@ TEST_F(Win32WindowTest, SliderKeysMoveAsTheSharedTable) {
     EXPECT_EQ(
         TextOf(Hwnd(Control::lblSkillDiff)),
         "Geschwindigkeitsunterschied zwischen KI-Fahrern :  " + std::to_string(expected) + " %");
+  }
+}
+
+// Siblings lie over one another in the one order both builds take.
+TEST_F(Win32WindowTest, ControlsStackAsTheSharedOrder) {
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+  Open();
+  for (const std::vector<Control>& stack : window::StacksFromTop()) {
+    for (size_t i = 1; i < stack.size(); ++i) {
+      // Each lies somewhere below the one before it.
+      HWND below = Hwnd(stack[i - 1]);
+      while (below && below != Hwnd(stack[i])) below = GetWindow(below, GW_HWNDNEXT);
+      EXPECT_NE(below, nullptr) << int(stack[i - 1]) << " over " << int(stack[i]);
+    }
   }
 }
 

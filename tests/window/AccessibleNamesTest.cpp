@@ -21,6 +21,12 @@ TEST_F(WindowTest, ControlsCarryTheirLabelsCaptions) {
         NameCase{Control::SpeedButton2, "English"}, NameCase{Control::memCredits, "Info"}}) {
     EXPECT_EQ(window.view.names.at(row.control), row.name) << row.name;
   }
+  // A label reads as its caption shows, also once the caption changes.
+  for (const window::ControlDefinition& row : window::ControlTable()) {
+    if (!window::ShowsCaption(row.kind)) continue;
+    EXPECT_EQ(window.view.names.at(row.id), window::ShownCaption(window.view.texts.at(row.id)))
+        << row.name;
+  }
   window.view.UserMoves(window.behaviour, Control::trbTraffic, 36);
   EXPECT_EQ(window.view.names.at(Control::trbTraffic),
             "Geschwindigkeit des Gegenverkehrs  36 mp/h");
@@ -37,6 +43,7 @@ TEST_F(WindowTest, NamesLeaveTheKeyMarksOut) {
   EXPECT_EQ(window.view.texts.at(Control::Label1), "&Racers && cops");
   EXPECT_EQ(window.view.names.at(Control::cbxRacer), "Racers & cops");
   EXPECT_EQ(window.view.names.at(Control::trbRacer), "Factor 97");
+  EXPECT_EQ(window.view.names.at(Control::Label1), "Racers & cops");
 }
 
 }  // namespace
