@@ -10,14 +10,6 @@ namespace rivalkit {
 namespace fs = std::filesystem;
 using system::FolderOf;
 
-namespace {
-
-bool Passes(const ReplaceProbe& probe, ReplaceStep step) {
-  return !probe || probe(step);
-}
-
-}  // namespace
-
 ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes) {
   bytes.clear();
   system::InputFile file;
@@ -46,50 +38,52 @@ namespace {
 
 enum class Placing { Replace, CreateOnly };
 
+// Creates the new file of a save of path under a name no other saver picks.
+bool CreateBeside(system::SaveFile& file, const fs::path& path, bool replacesAFile) {
+  const fs::path folder = FolderOf(path);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    switch (file.Create(folder / SaveTempName(path, NewSaveTempNumber()), replacesAFile)) {
+      case system::SaveFile::Created::Yes:
+        return true;
+      case system::SaveFile::Created::NameTaken:
+        continue;
+      case system::SaveFile::Created::Failed:
+        return false;
+    }
+  }
+  return false;
+}
+
 CreateOutcome WriteWhole(const fs::path& path, std::string_view bytes, const ReplaceProbe& probe,
                          WriteRefusal* refusal, Placing placing) {
-  const fs::path folder = FolderOf(path);
   std::error_code ec;
   const bool replacesAFile = placing == Placing::Replace && fs::is_regular_file(path, ec);
-
+  // Until the commit the old file is untouched, and the new one goes again with `file`.
   system::SaveFile file;
-  fs::path temp;
-  system::SaveFile::Created created = system::SaveFile::Created::NameTaken;
-  for (int attempt = 0; attempt < 100 && created == system::SaveFile::Created::NameTaken;
-       ++attempt) {
-    temp = folder / SaveTempName(path, NewSaveTempNumber());
-    created = file.Create(temp, replacesAFile);
-  }
-  if (created != system::SaveFile::Created::Yes) {
-    if (refusal) *refusal = system::LastWriteRefusal();
-    return CreateOutcome::Failed;
-  }
-
-  // Until the rename, the old file is untouched and the new one is only ours to drop.
-  // The system's reason is taken before the clean-up can change it.
-  auto fail = [&](bool systemFailed, CreateOutcome outcome = CreateOutcome::Failed) {
-    const WriteRefusal why = systemFailed ? system::LastWriteRefusal() : WriteRefusal::Unknown;
-    file.Close();
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    if (refusal) *refusal = why;
-    return outcome;
+  // Why a step failed, taken at once: the system's reason, or none for a probe's no.
+  WriteRefusal why = WriteRefusal::Unknown;
+  bool exists = false;
+  auto done = [&](bool succeeded) {
+    if (!succeeded) why = system::LastWriteRefusal();
+    return succeeded;
   };
-  if (!Passes(probe, ReplaceStep::TempCreated)) return fail(false);
-  if (!file.Write(bytes)) return fail(true);
-  if (!Passes(probe, ReplaceStep::DataWritten)) return fail(false);
-  if (replacesAFile && !file.KeepMetadataOf(path)) return fail(true);
-  if (!file.Flush()) return fail(true);
-  if (!Passes(probe, ReplaceStep::Flushed)) return fail(false);
-  if (!Passes(probe, ReplaceStep::BeforeRename)) return fail(false);
-  if (placing == Placing::Replace) {
-    if (!file.RenameOver(path)) return fail(true);
-  } else if (!file.RenameToNew(path)) {
-    return fail(true, system::LastErrorWasExists() ? CreateOutcome::Exists : CreateOutcome::Failed);
+  auto passes = [&](ReplaceStep step) { return !probe || probe(step); };
+  auto commit = [&] {
+    if (placing == Placing::Replace) return done(file.CommitOver(path));
+    if (file.CommitAsNew(path)) return true;
+    exists = system::LastErrorWasExists();
+    return done(false);
+  };
+  const bool committed = done(CreateBeside(file, path, replacesAFile)) &&
+                         passes(ReplaceStep::TempCreated) && done(file.Write(bytes)) &&
+                         passes(ReplaceStep::DataWritten) &&
+                         (!replacesAFile || done(file.KeepMetadataOf(path))) &&
+                         done(file.Flush()) && passes(ReplaceStep::Flushed) && commit();
+  if (!committed) {
+    if (refusal) *refusal = why;
+    return placing == Placing::CreateOnly && exists ? CreateOutcome::Exists : CreateOutcome::Failed;
   }
-  // The new file is in place; closing it only gives up the lock.
-  file.Close();
-  system::FlushFolder(folder);
+  system::FlushFolder(FolderOf(path));
   return CreateOutcome::Created;
 }
 

@@ -7,34 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/SystemFile.h"
 #include "platform/WriteRefusal.h"
 
 namespace rivalkit {
 
-enum class ReadOutcome {
-  Read,      // the bytes of a regular file
-  Missing,   // no such file (also a link to nothing)
-  NotAFile,  // a folder or another kind of entry
-  Failed,    // it exists but could not be read
-};
-
 // Reads a whole file, following links.
 ReadOutcome ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
-
-// The entry a chain of symbolic links ends at (maybe missing); a path that is no link
-// is returned as it is. Writing there keeps the links as links.
-std::filesystem::path FollowLinks(const std::filesystem::path& path);
-
-// Why ReplaceFileContents cannot be expected to succeed, or nothing when it can: the
-// folder exists and takes new files, and the file is missing or a regular file that may
-// be written. A file with no write permission bit at all counts as read-only even for
-// root, since that is how Wine shows Windows' read-only attribute. On Windows: the
-// read-only attribute and the access lists of the file and its folder.
-std::optional<WriteRefusal> ReplaceRefusal(const std::filesystem::path& path);
-
-// Whether path is a regular file this user may write in place: its folder may refuse
-// new files (then no replacement can be made there), the file itself takes writes.
-bool MayWriteInPlace(const std::filesystem::path& path);
 
 // Writes bytes over the file at path in place, for a folder that takes no new file: the
 // whole text written from the start and flushed, then the file cut to its length and
@@ -44,8 +23,9 @@ bool MayWriteInPlace(const std::filesystem::path& path);
 bool OverwriteFileContents(const std::filesystem::path& path, std::string_view bytes,
                            WriteRefusal* refusal = nullptr);
 
-// The steps of a replacement, for tests that make one fail on the way.
-enum class ReplaceStep { TempCreated, DataWritten, Flushed, BeforeRename };
+// The steps of a replacement, for tests that make one fail on the way: after Flushed
+// comes the rename.
+enum class ReplaceStep { TempCreated, DataWritten, Flushed };
 using ReplaceProbe = std::function<bool(ReplaceStep)>;
 
 // Replaces path (no link; see FollowLinks) with bytes as a whole: a new file in the

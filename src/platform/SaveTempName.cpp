@@ -45,24 +45,6 @@ bool IsHexDigit(Unit c) {
   return (c >= Unit('0') && c <= Unit('9')) || (c >= Unit('a') && c <= Unit('f'));
 }
 
-bool IsDecimalRun(const Units& text, size_t from, size_t to) {
-  if (from >= to) return false;
-  for (size_t i = from; i < to; ++i) {
-    if (text[i] < Unit('0') || text[i] > Unit('9')) return false;
-  }
-  return true;
-}
-
-// "<digits>-<digits>-<digits>", as earlier versions named their files.
-bool IsOldUnique(const Units& rest) {
-  const size_t first = rest.find(Unit('-'));
-  if (first == Units::npos) return false;
-  const size_t second = rest.find(Unit('-'), first + 1);
-  if (second == Units::npos) return false;
-  return IsDecimalRun(rest, 0, first) && IsDecimalRun(rest, first + 1, second) &&
-         IsDecimalRun(rest, second + 1, rest.size());
-}
-
 }  // namespace
 
 fs::path SaveTempName(const fs::path& path, uint64_t unique) {
@@ -88,12 +70,11 @@ bool IsSaveTempName(const fs::path& path, const fs::path& entryName) {
   const Units prefix = Prefix(path);
   if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return false;
   const Units rest = entry.substr(prefix.size());
-  if (rest.size() == kDigits) {
-    bool hex = true;
-    for (Unit c : rest) hex = hex && IsHexDigit(c);
-    if (hex) return true;
+  if (rest.size() != kDigits) return false;
+  for (Unit c : rest) {
+    if (!IsHexDigit(c)) return false;
   }
-  return IsOldUnique(rest);
+  return true;
 }
 
 }  // namespace rivalkit

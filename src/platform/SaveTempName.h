@@ -17,8 +17,7 @@ std::filesystem::path SaveTempName(const std::filesystem::path& path, uint64_t u
 // A fresh number for SaveTempName, different in every process and every call.
 uint64_t NewSaveTempNumber();
 
-// Whether entryName is a save file of path: one of SaveTempName's, or one of the
-// names earlier versions used (".<name>.rivalkit-<digits>-<digits>-<digits>").
+// Whether entryName is a save file of path: a name SaveTempName makes.
 bool IsSaveTempName(const std::filesystem::path& path, const std::filesystem::path& entryName);
 
 }  // namespace rivalkit

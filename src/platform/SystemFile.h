@@ -2,13 +2,50 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
-#include "platform/ReplaceFile.h"
+#include "platform/WriteRefusal.h"
 
 // The few file operations that differ between POSIX systems and Windows; ReplaceFile.cpp
 // builds reading, replacing and the clean-up of leftovers from them.
+namespace rivalkit {
+
+enum class ReadOutcome {
+  Read,      // the bytes of a regular file
+  Missing,   // no such file (also a link to nothing)
+  NotAFile,  // a folder or another kind of entry
+  Failed,    // it exists but could not be read
+};
+
+// The entry a chain of symbolic links ends at (maybe missing); a path that is no link
+// is returned as it is. Writing there keeps the links as links.
+std::filesystem::path FollowLinks(const std::filesystem::path& path);
+
+// Why ReplaceFileContents cannot be expected to succeed, or nothing when it can: the
+// folder exists and takes new files, and the file is missing or a regular file that may
+// be written. A file with no write permission bit at all counts as read-only even for
+// root, since that is how Wine shows Windows' read-only attribute. On Windows: the
+// read-only attribute, then the system asked whether it would open the folder to add a
+// file and the file to write.
+std::optional<WriteRefusal> ReplaceRefusal(const std::filesystem::path& path);
+
+// Whether path is a regular file this user may write in place: its folder may refuse
+// new files (then no replacement can be made there), the file itself takes writes.
+bool MayWriteInPlace(const std::filesystem::path& path);
+
+#ifdef _WIN32
+// Whether this process may open a path with an access right. At first the system is
+// asked, by opening the path. Wine keeps access lists without applying them, so a test
+// program under Wine that sets them gives a rule that reads them as Windows applies them.
+using AccessRule = std::function<bool(const std::wstring& path, unsigned long access)>;
+void SetAccessRule(AccessRule rule);
+#endif
+
+}  // namespace rivalkit
+
 namespace rivalkit::system {
 
 #ifdef _WIN32
@@ -44,14 +81,16 @@ class InputFile {
   size_t size_ = 0;
 };
 
-// The new file of a save. While it is open it holds a lock that tells the clean-up of
-// leftovers, in this process or any other, whatever its process id, that a saver is
-// alive.
+// The new file of a save, commit or discard: it becomes the target in one rename, or
+// it goes again when the object does. While it is open it holds a lock that tells the
+// clean-up of leftovers, in this process or any other, whatever its process id, that a
+// saver is alive.
 class SaveFile {
  public:
   enum class Created { Yes, NameTaken, Failed };
 
   SaveFile() = default;
+  // Closes the file and, unless it was committed, removes it.
   ~SaveFile();
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
@@ -63,17 +102,21 @@ class SaveFile {
   // Gives the file the permission bits and owner (on Windows the attributes) of old.
   bool KeepMetadataOf(const std::filesystem::path& old);
   bool Flush();
-  // Renames the file over target in one step, still holding the lock.
-  bool RenameOver(const std::filesystem::path& target);
-  // Renames the file to target in one step unless target exists; then fails with the
-  // system's "exists" error (see LastErrorWasExists).
-  bool RenameToNew(const std::filesystem::path& target);
-  bool Close();
+  // Commits: renames the file over target in one step, still holding the lock.
+  bool CommitOver(const std::filesystem::path& target);
+  // Commits: renames the file to target in one step unless target exists; then fails
+  // with the system's "exists" error (see LastErrorWasExists).
+  bool CommitAsNew(const std::filesystem::path& target);
 
  private:
+  void Close();
+  // Removes the file unless committed; the system's last error stays as it was.
+  void Discard();
+
   std::filesystem::path path_;
   NativeFile file_;
   bool open_ = false;
+  bool committed_ = false;
 };
 
 // Writes bytes over the existing file at path from its start, flushes, cuts it to the

@@ -141,7 +141,16 @@ std::optional<size_t> InputFile::Read(char* buffer, size_t size) {
 }
 
 SaveFile::~SaveFile() {
+  Discard();
   Close();
+}
+
+void SaveFile::Discard() {
+  if (!open_ || committed_) return;
+  // Removed while still locked, so that no clean-up looks at it meanwhile.
+  const int error = errno;
+  ::unlink(path_.c_str());
+  errno = error;
 }
 
 SaveFile::Created SaveFile::Create(const fs::path& path, bool replacesAFile) {
@@ -149,11 +158,12 @@ SaveFile::Created SaveFile::Create(const fs::path& path, bool replacesAFile) {
   file_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, replacesAFile ? 0600 : 0666);
   if (file_ < 0) return errno == EEXIST ? Created::NameTaken : Created::Failed;
   open_ = true;
+  committed_ = false;
   path_ = path;
   // A clean-up holds its lock only while it looks at the file and removes it.
   if (!Lock(file_, F_WRLCK, true)) {
+    Discard();
     Close();
-    ::unlink(path.c_str());
     return Created::Failed;
   }
   // A clean-up that came between creating and locking has removed the file: the
@@ -187,25 +197,30 @@ bool SaveFile::Flush() {
   return ::fsync(file_) == 0;
 }
 
-bool SaveFile::RenameOver(const fs::path& target) {
-  return ::rename(path_.c_str(), target.c_str()) == 0;
+bool SaveFile::CommitOver(const fs::path& target) {
+  committed_ = ::rename(path_.c_str(), target.c_str()) == 0;
+  return committed_;
 }
 
-bool SaveFile::RenameToNew(const fs::path& target) {
+bool SaveFile::CommitAsNew(const fs::path& target) {
   if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    committed_ = true;
     return true;
   }
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system without that kind of rename: a second name, then the first one gone.
   if (::link(path_.c_str(), target.c_str()) != 0) return false;
+  committed_ = true;
   ::unlink(path_.c_str());
   return true;
 }
 
-bool SaveFile::Close() {
-  if (!open_) return true;
+void SaveFile::Close() {
+  if (!open_) return;
   open_ = false;
-  return ::close(file_) == 0;
+  const int error = errno;
+  ::close(file_);
+  errno = error;
 }
 
 bool RemoveAbandonedSaveFile(const fs::path& leftover, std::chrono::seconds minAge) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "platform/SystemFile.h"
 #include "platform/UnderWine.h"
@@ -76,40 +76,20 @@ bool Lock(HANDLE file, DWORD flags) {
   return ::LockFileEx(file, flags, 0, 1, 0, &at) != 0;
 }
 
-// Whether this process's user may open path for access, by the entry's own access
-// list. Where the system cannot tell (no access lists on the volume), the write
-// itself decides.
-bool MayAccess(const std::wstring& path, DWORD access) {
-  const SECURITY_INFORMATION what =
-      OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
-  DWORD needed = 0;
-  ::GetFileSecurityW(path.c_str(), what, nullptr, 0, &needed);
-  if (needed == 0) return true;
-  std::vector<BYTE> descriptor(needed);
-  if (!::GetFileSecurityW(path.c_str(), what, descriptor.data(), needed, &needed)) return true;
+AccessRule& TestAccessRule() {
+  static AccessRule rule;
+  return rule;
+}
 
-  HANDLE process = nullptr;
-  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_DUPLICATE | TOKEN_QUERY, &process)) {
-    return true;
-  }
-  Handle processToken(process);
-  HANDLE impersonation = nullptr;
-  if (!::DuplicateToken(process, SecurityImpersonation, &impersonation)) return true;
-  Handle token(impersonation);
-
-  GENERIC_MAPPING mapping = {FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE,
-                             FILE_ALL_ACCESS};
-  DWORD wanted = access;
-  ::MapGenericMask(&wanted, &mapping);
-  PRIVILEGE_SET privileges{};
-  DWORD privilegesSize = sizeof privileges;
-  DWORD granted = 0;
-  BOOL allowed = FALSE;
-  if (!::AccessCheck(descriptor.data(), token.get(), wanted, &mapping, &privileges, &privilegesSize,
-                     &granted, &allowed)) {
-    return true;
-  }
-  return allowed != FALSE;
+// Whether the system would let this process open path for access: every rule it
+// applies counts (access lists, privileges, integrity levels). A file another program
+// holds open is no refusal; the write itself will wait for it or fail.
+bool SystemGrants(const std::wstring& path, DWORD access, DWORD flags = 0) {
+  if (TestAccessRule()) return TestAccessRule()(path, access);
+  Handle opened(::CreateFileW(path.c_str(), access,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, flags, nullptr));
+  return opened.valid() || ::GetLastError() != ERROR_ACCESS_DENIED;
 }
 
 // The attributes a replacement keeps from the file it replaces. Read-only never
@@ -155,7 +135,9 @@ std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
       !(folderAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
     return WriteRefusal::Unknown;
   }
-  if (!MayAccess(folder, FILE_ADD_FILE)) return WriteRefusal::NoRight;
+  if (!SystemGrants(folder, FILE_ADD_FILE, FILE_FLAG_BACKUP_SEMANTICS)) {
+    return WriteRefusal::NoRight;
+  }
   const std::wstring file = LongPath(path);
   const DWORD attributes = ::GetFileAttributesW(file.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -164,7 +146,7 @@ std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
   }
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return WriteRefusal::Unknown;
   if (attributes & FILE_ATTRIBUTE_READONLY) return WriteRefusal::ReadOnlyFile;
-  if (!MayAccess(file, FILE_WRITE_DATA)) return WriteRefusal::NoRight;
+  if (!SystemGrants(file, FILE_WRITE_DATA)) return WriteRefusal::NoRight;
   return std::nullopt;
 }
 
@@ -175,7 +157,11 @@ bool MayWriteInPlace(const fs::path& path) {
       (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
     return false;
   }
-  return MayAccess(file, FILE_WRITE_DATA);
+  return SystemGrants(file, FILE_WRITE_DATA);
+}
+
+void SetAccessRule(AccessRule rule) {
+  TestAccessRule() = std::move(rule);
 }
 
 namespace system {
@@ -242,7 +228,16 @@ std::optional<size_t> InputFile::Read(char* buffer, size_t size) {
 }
 
 SaveFile::~SaveFile() {
+  Discard();
   Close();
+}
+
+void SaveFile::Discard() {
+  if (!open_ || committed_) return;
+  const DWORD error = ::GetLastError();
+  Close();
+  ::DeleteFileW(LongPath(path_).c_str());
+  ::SetLastError(error);
 }
 
 SaveFile::Created SaveFile::Create(const fs::path& path, bool) {
@@ -258,12 +253,12 @@ SaveFile::Created SaveFile::Create(const fs::path& path, bool) {
                                                                        : Created::Failed;
   }
   open_ = true;
+  committed_ = false;
   path_ = path;
   // Waits: a clean-up, here or in a program on the Linux side, holds the lock of a file it
   // looks at for an instant.
   if (!Lock(file_, LOCKFILE_EXCLUSIVE_LOCK)) {
-    Close();
-    ::DeleteFileW(LongPath(path).c_str());
+    Discard();
     return Created::Failed;
   }
   // A clean-up that no sharing mode stops (the program on Linux, beside Wine) may have
@@ -308,13 +303,14 @@ std::wstring StoredName(const fs::path& path) {
 // file under another name only. Scanners, indexers and the game itself open files for a
 // moment all the time, and a file held open refuses the rename: it is tried again with
 // growing pauses for a few seconds before the save gives up.
-bool SaveFile::RenameOver(const fs::path& target) {
+bool SaveFile::CommitOver(const fs::path& target) {
   const std::wstring from = LongPath(path_);
   const std::wstring to = StoredName(target);
   DWORD pause = 10;
   for (DWORD waited = 0;; waited += pause, pause = std::min<DWORD>(pause * 2, 250)) {
     if (::MoveFileExW(from.c_str(), to.c_str(),
                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      committed_ = true;
       return true;
     }
     const DWORD error = ::GetLastError();
@@ -328,15 +324,18 @@ bool SaveFile::RenameOver(const fs::path& target) {
   }
 }
 
-bool SaveFile::RenameToNew(const fs::path& target) {
-  return ::MoveFileExW(LongPath(path_).c_str(), LongPath(target).c_str(), MOVEFILE_WRITE_THROUGH) !=
-         0;
+bool SaveFile::CommitAsNew(const fs::path& target) {
+  committed_ =
+      ::MoveFileExW(LongPath(path_).c_str(), LongPath(target).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+  return committed_;
 }
 
-bool SaveFile::Close() {
-  if (!open_) return true;
+void SaveFile::Close() {
+  if (!open_) return;
   open_ = false;
-  return ::CloseHandle(file_) != 0;
+  const DWORD error = ::GetLastError();
+  ::CloseHandle(file_);
+  ::SetLastError(error);
 }
 
 bool RemoveAbandonedSaveFile(const fs::path& leftover, std::chrono::seconds minAge) {

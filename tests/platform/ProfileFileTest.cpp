@@ -14,26 +14,18 @@
 
 #include "platform/ProfileFile.h"
 #include "platform/ReplaceFile.h"
+#include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
 
 namespace rivalkit {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FolderEntries;
+using testing::kOriginal;
 using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::WriteBytes;
-
-const std::string kOriginal = "[entity2]\r\nattitude=neutral\r\n\r\n[entity13]\r\nspeed=35\r\n";
-
-std::vector<std::string> FolderEntries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 #ifdef _WIN32
 // Windows keeps attributes where POSIX keeps permission bits.
@@ -329,15 +321,13 @@ std::string StepName(const ::testing::TestParamInfo<ReplaceStep>& info) {
       return "DataWritten";
     case ReplaceStep::Flushed:
       return "Flushed";
-    case ReplaceStep::BeforeRename:
-      return "BeforeRename";
   }
   return "Unknown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ReplaceFailureTest,
                          ::testing::Values(ReplaceStep::TempCreated, ReplaceStep::DataWritten,
-                                           ReplaceStep::Flushed, ReplaceStep::BeforeRename),
+                                           ReplaceStep::Flushed),
                          StepName);
 
 TEST(ReplaceFileTest, ReplacesWholeAfterEveryStep) {
@@ -350,7 +340,7 @@ TEST(ReplaceFileTest, ReplacesWholeAfterEveryStep) {
     EXPECT_EQ(ReadBytes("f.ini"), kOriginal);
     return true;
   }));
-  EXPECT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen.size(), 3u);
   EXPECT_EQ(ReadBytes("f.ini"), "new");
   EXPECT_EQ(FolderEntries("."), std::vector<std::string>{"f.ini"});
 }
@@ -405,7 +395,8 @@ TEST(ReplaceFileTest, WritesATempFileBesideTheTarget) {
 TEST(ReadFileTest, ReadsEveryByte) {
   ScratchFolder folder;
   std::string text;
-  for (int i = 0; text.size() < 3000000; ++i) text += static_cast<char>(i * 7 % 256);
+  // Past the first read, which takes the size the folder reports and one byte more.
+  for (int i = 0; text.size() < 5000; ++i) text += static_cast<char>(i * 7 % 256);
   WriteBytes("f.ini", text);
   std::string bytes;
   ASSERT_EQ(ReadFileBytes("f.ini", bytes), ReadOutcome::Read);

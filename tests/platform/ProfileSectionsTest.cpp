@@ -23,20 +23,20 @@ TEST(ProfileSectionsTest, ReadsOnlyLeaveTheBytesAlone) {
   EXPECT_EQ(document.Bytes(), kThree);
 }
 
-TEST(ProfileSectionsTest, LateSectionThenEarlierOnes) {
+TEST(ProfileSectionsTest, LookedUpInAnyOrder) {
   ProfileDocument document(kThree);
   EXPECT_EQ(document.ReadString("A", "k", "d"), "1");
   EXPECT_EQ(document.ReadString("c", "k", "d"), "3");
-  // Passed over on the way to c, never looked up before.
+  // Between two sections looked up before.
   EXPECT_EQ(document.ReadString("b", "k", "d"), "2");
   EXPECT_EQ(document.ReadString("b", "j", "d"), "d");
 }
 
-TEST(ProfileSectionsTest, KeysOfTheNextSectionAreNotTheLastOnes) {
+TEST(ProfileSectionsTest, KeysEndWhereTheNextSectionStarts) {
   ProfileDocument document(kThree);
   EXPECT_EQ(document.ReadString("a", "k", "d"), "1");
   EXPECT_EQ(document.ReadString("b", "k", "d"), "2");
-  // b was the last section found: its keys end where c starts.
+  // The keys of b end where c starts; a new key goes after its last line of b.
   EXPECT_EQ(document.ReadString("b", "k3", "d"), "d");
   document.Write("b", "j", "9");
   EXPECT_EQ(document.Bytes(), "; head\n[a]\nk=1\n[b]\nk=2\nj=9\n; end of b\n[c]\nk=3");
@@ -49,7 +49,7 @@ TEST(ProfileSectionsTest, WriteIntoTheFirstSectionKeepsTheRest) {
   EXPECT_EQ(document.Bytes(), "; head\n[a]\nk=5\nnew=6\n[b]\nk=2\n; end of b\n[c]\nk=3");
 }
 
-TEST(ProfileSectionsTest, WriteIntoSectionsPastTheScan) {
+TEST(ProfileSectionsTest, WritesIntoLaterSectionsInAnyOrder) {
   ProfileDocument document(kThree);
   EXPECT_EQ(document.ReadString("a", "k", "d"), "1");
   document.Write("c", "k", "30");
@@ -77,7 +77,7 @@ TEST(ProfileSectionsTest, MissingSectionThenAppended) {
 
 const std::string kDuplicates = "[b]\nk=0\n[a]\nk=1\n[c]\nk=2\n[A]\nk=3\nj=4\n";
 
-TEST(ProfileSectionsTest, DuplicateFoundWhenTheScanGoesOn) {
+TEST(ProfileSectionsTest, ALaterDuplicateIsNeverFound) {
   ProfileDocument document(kDuplicates);
   EXPECT_EQ(document.ReadString("b", "k", "d"), "0");
   EXPECT_EQ(document.ReadString("c", "k", "d"), "2");
@@ -87,7 +87,7 @@ TEST(ProfileSectionsTest, DuplicateFoundWhenTheScanGoesOn) {
   EXPECT_EQ(document.Bytes(), "[b]\nk=0\n[a]\nk=1\nj=5\n[c]\nk=2\n[A]\nk=3\nj=4\n");
 }
 
-TEST(ProfileSectionsTest, DuplicatePassedOverBeforeTheFirstIsLookedUp) {
+TEST(ProfileSectionsTest, WritesGoToTheFirstOfDuplicates) {
   ProfileDocument document(kDuplicates);
   EXPECT_EQ(document.ReadString("missing", "k", "d"), "d");
   EXPECT_EQ(document.ReadString("a", "j", "d"), "d");
@@ -95,8 +95,7 @@ TEST(ProfileSectionsTest, DuplicatePassedOverBeforeTheFirstIsLookedUp) {
   EXPECT_EQ(document.Bytes(), "[b]\nk=0\n[a]\nk=6\n[c]\nk=2\n[A]\nk=3\nj=4\n");
 }
 
-// Enough sections that the look-ups switch from passes over the sections found to a
-// table of all of them, part way through the scan or after it.
+// Many sections, with later duplicates, looked up in every order.
 class ManySectionsTest : public ::testing::TestWithParam<int> {};
 
 constexpr int kSections = 3000;

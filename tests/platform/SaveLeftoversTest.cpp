@@ -21,18 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::FolderEntries;
 using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::WriteBytes;
-
-std::vector<std::string> FolderEntries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // As if it had been written that long ago.
 void Age(const fs::path& path, std::chrono::seconds age) {
@@ -58,15 +50,13 @@ TEST_P(SaveTempNameTest, KnowsTheSaveFilesOfAFile) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, SaveTempNameTest,
     ::testing::Values(NameCase{"Current", ".test.ini.rivalkit-0123456789abcdef", true},
-                      NameCase{"EarlierVersion", ".test.ini.rivalkit-4242-123456-0", true},
+                      NameCase{"NumbersAndDashes", ".test.ini.rivalkit-4242-123456-0", false},
                       NameCase{"AnotherFile", ".racetune.ini.rivalkit-0123456789abcdef", false},
                       NameCase{"OtherCase", ".TEST.ini.rivalkit-0123456789abcdef", false},
                       NameCase{"NoLeadingDot", "test.ini.rivalkit-0123456789abcdef", false},
                       NameCase{"CapitalDigits", ".test.ini.rivalkit-0123456789ABCDEF", false},
                       NameCase{"FifteenDigits", ".test.ini.rivalkit-0123456789abcde", false},
                       NameCase{"MoreAfter", ".test.ini.rivalkit-0123456789abcdef.bak", false},
-                      NameCase{"EarlierWithTwoNumbers", ".test.ini.rivalkit-4242-123456", false},
-                      NameCase{"EarlierWithoutId", ".test.ini.rivalkit--123456-0", false},
                       NameCase{"Windows", "rf1A2B.tmp", false},
                       NameCase{"OtherProgram", ".test.ini.other-0123456789abcdef", false}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.name; });
@@ -133,15 +123,41 @@ TEST_P(SaveLeftoversTest, RemovesOnlyAbandonedFilesOfTheAge) {
   ScratchFolder scratch;
   WriteBytes("AI/test.ini", "[s]\r\nk=1\r\n");
   const fs::path leftover = fs::path("AI") / SaveTempName("AI/test.ini", 42);
+  // A live saver holds its file; a killed one left it behind, half written.
   system::SaveFile saver;
-  ASSERT_EQ(saver.Create(leftover, true), system::SaveFile::Created::Yes);
-  ASSERT_TRUE(saver.Write("[s]\r\nk=half"));
-  if (!c.held) saver.Close();
+  if (c.held) {
+    ASSERT_EQ(saver.Create(leftover, true), system::SaveFile::Created::Yes);
+    ASSERT_TRUE(saver.Write("[s]\r\nk=half"));
+  } else {
+    WriteBytes(leftover, "[s]\r\nk=half");
+  }
 
   EXPECT_EQ(RemoveSaveLeftovers("AI/test.ini", c.minAge), c.removed ? 1u : 0u);
 
   EXPECT_EQ(fs::exists(leftover), !c.removed);
   EXPECT_EQ(ReadBytes("AI/test.ini"), "[s]\r\nk=1\r\n");
+}
+
+// A save file never committed goes with its object, on every way out.
+TEST(SaveFileTest, GoesUnlessCommitted) {
+  ScratchFolder scratch;
+  WriteBytes("AI/test.ini", "old");
+  const fs::path temp = fs::path("AI") / SaveTempName("AI/test.ini", 7);
+  {
+    system::SaveFile dropped;
+    ASSERT_EQ(dropped.Create(temp, true), system::SaveFile::Created::Yes);
+    ASSERT_TRUE(dropped.Write("new"));
+    EXPECT_TRUE(fs::exists(temp));
+  }
+  EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"test.ini"});
+  {
+    system::SaveFile kept;
+    ASSERT_EQ(kept.Create(temp, true), system::SaveFile::Created::Yes);
+    ASSERT_TRUE(kept.Write("new"));
+    ASSERT_TRUE(kept.CommitOver("AI/test.ini"));
+  }
+  EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"test.ini"});
+  EXPECT_EQ(ReadBytes("AI/test.ini"), "new");
 }
 
 INSTANTIATE_TEST_SUITE_P(Leftovers, SaveLeftoversTest,

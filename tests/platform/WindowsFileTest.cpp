@@ -15,6 +15,7 @@
 
 #include "platform/GamePath.h"
 #include "platform/ProfileFile.h"
+#include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
 #include "support/VirtualStoreFolder.h"
 
@@ -23,12 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::kOpenFolder;
+using testing::kOriginal;
 using testing::kReadOnlyFolder;
 using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::WriteBytes;
 
-const std::string kOriginal = "[entity2]\r\nattitude=neutral\r\n\r\n[entity13]\r\nspeed=35\r\n";
 const std::string kChanged = "[entity2]\r\nattitude=timid\r\n\r\n[entity13]\r\nspeed=35\r\n";
 constexpr const char* kGamePath = ".\\AI\\AIRacers.ini";
 
@@ -50,15 +51,6 @@ void SetAttributes(const fs::path& path, DWORD attributes) {
       GTEST_SKIP() << "the file system here does not keep attributes " << (attributes); \
     }                                                                                   \
   } while (false)
-
-std::vector<std::wstring> FolderEntries(const fs::path& folder) {
-  std::vector<std::wstring> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().wstring());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 void SetAccess(const fs::path& path, const wchar_t* descriptor) {
   ASSERT_TRUE(testing::SetAccess(path, descriptor)) << path << " " << ::GetLastError();
@@ -154,7 +146,7 @@ TEST_P(WindowsRefusedTest, RaisesAtTheFirstWriteAndKeepsTheFile) {
   if (c.folderAccess) SetAccess("AI", c.folderAccess);
   if (HasFatalFailure()) return;
   const DWORD attributes = AttributesOf("AI/AIRacers.ini");
-  const std::vector<std::wstring> entries = FolderEntries("AI");
+  const std::vector<std::wstring> entries = testing::FolderEntries<std::wstring>("AI");
 
   bool raised = false;
   try {
@@ -167,7 +159,7 @@ TEST_P(WindowsRefusedTest, RaisesAtTheFirstWriteAndKeepsTheFile) {
   EXPECT_TRUE(raised);
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kOriginal);
   EXPECT_EQ(AttributesOf("AI/AIRacers.ini"), attributes);
-  EXPECT_EQ(FolderEntries("AI"), entries);
+  EXPECT_EQ(testing::FolderEntries<std::wstring>("AI"), entries);
 
   if (c.folderAccess) SetAccess("AI", kOpenFolder);
   SetAttributes("AI/AIRacers.ini", FILE_ATTRIBUTE_NORMAL);
@@ -197,7 +189,7 @@ TEST_P(WindowsAttributesTest, KeepsTheAttributes) {
   }
   EXPECT_EQ(AttributesOf("AI/AIRacers.ini"), attributes);
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kChanged);
-  EXPECT_EQ(FolderEntries("AI"), std::vector<std::wstring>{L"AIRacers.ini"});
+  EXPECT_EQ(testing::FolderEntries<std::wstring>("AI"), std::vector<std::wstring>{L"AIRacers.ini"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Attributes, WindowsAttributesTest,
@@ -216,7 +208,8 @@ TEST(WindowsFileTest, WritesAndReadsACodePageName) {
     file.WriteString("s", "k", "v");
     file.UpdateFile();
   }
-  EXPECT_EQ(FolderEntries("AI"), std::vector<std::wstring>{L"Gegnerst\u00E4rke \u20AC.ini"});
+  EXPECT_EQ(testing::FolderEntries<std::wstring>("AI"),
+            std::vector<std::wstring>{L"Gegnerst\u00E4rke \u20AC.ini"});
   EXPECT_EQ(ReadBytes(fs::path(L"AI/Gegnerst\u00E4rke \u20AC.ini")), "[s]\r\nk=v\r\n");
   EXPECT_TRUE(GameFileExists(".\\AI\\Gegnerst\xE4rke \x80.ini"));
   ProfileFile again(".\\AI\\Gegnerst\xE4rke \x80.ini");
@@ -256,7 +249,8 @@ TEST(WindowsFileTest, WritesThroughSymbolicLinks) {
   file.UpdateFile();
   EXPECT_NE(AttributesOf("AI/AIRacers.ini") & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
   EXPECT_EQ(ReadBytes("real/AIRacers.ini"), kChanged);
-  EXPECT_EQ(FolderEntries("real"), std::vector<std::wstring>{L"AIRacers.ini"});
+  EXPECT_EQ(testing::FolderEntries<std::wstring>("real"),
+            std::vector<std::wstring>{L"AIRacers.ini"});
 }
 
 // With Windows' file virtualization on, a game file is read and written where the game
@@ -285,7 +279,7 @@ TEST_P(WindowsVirtualStoreTest, ReadsAndWritesWhereTheGameDoes) {
   if (c.denied) {
     ASSERT_TRUE(game.DenyAiFolder());
   }
-  const std::vector<std::wstring> entries = FolderEntries("AI");
+  const std::vector<std::wstring> entries = testing::FolderEntries<std::wstring>("AI");
 
   {
     ProfileFile file(kGamePath);
@@ -295,9 +289,10 @@ TEST_P(WindowsVirtualStoreTest, ReadsAndWritesWhereTheGameDoes) {
   }
   if (c.writesStore) {
     EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kOriginal);
-    EXPECT_EQ(FolderEntries("AI"), entries);
+    EXPECT_EQ(testing::FolderEntries<std::wstring>("AI"), entries);
     EXPECT_EQ(ReadBytes(stored), c.copyInStore ? "[entity2]\r\nattitude=timid\r\n" : kChanged);
-    EXPECT_EQ(FolderEntries(stored.parent_path()), std::vector<std::wstring>{L"AIRacers.ini"});
+    EXPECT_EQ(testing::FolderEntries<std::wstring>(stored.parent_path()),
+              std::vector<std::wstring>{L"AIRacers.ini"});
   } else {
     EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kChanged);
     EXPECT_FALSE(fs::exists(stored));
@@ -360,7 +355,8 @@ TEST(WindowsFileTest, WaitsForAFileHeldOpenForAMoment) {
     const bool held = holdMilliseconds > 3000;
     EXPECT_EQ(refused, held);
     EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), held ? kOriginal : kChanged);
-    EXPECT_EQ(FolderEntries("AI"), std::vector<std::wstring>{L"AIRacers.ini"});
+    EXPECT_EQ(testing::FolderEntries<std::wstring>("AI"),
+              std::vector<std::wstring>{L"AIRacers.ini"});
   }
 }
 
@@ -390,7 +386,7 @@ TEST(WindowsFileTest, AFolderThatTakesNoNewFileIsWrittenInPlace) {
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"),
             "[entity2]\r\nattitude=angry\r\n\r\n[entity13]\r\nspeed=35\r\n");
   EXPECT_EQ(fileIndex(), before);
-  EXPECT_EQ(FolderEntries("AI"), std::vector<std::wstring>{L"AIRacers.ini"});
+  EXPECT_EQ(testing::FolderEntries<std::wstring>("AI"), std::vector<std::wstring>{L"AIRacers.ini"});
   SetAccess("AI", kOpenFolder);
 }
 

@@ -2,7 +2,7 @@
 # Checks a release made by scripts/release.sh (its dist/ folder given) as a player gets it:
 #   - SHA256SUMS verifies the three files;
 #   - the zip holds the five files; unpacked into a copy of the demo game folder in a
-#     fresh Wine prefix, Rivalkit.exe opens it and, closed, writes what the Linux build
+#     fresh Wine prefix (or the one given, made on first use and kept), Rivalkit.exe opens it and, closed, writes what the Linux build
 #     writes on opening and closing (tests/tuning/golden/demo-unchanged);
 #   - the .deb holds the program, its desktop files, icons, language file and copyright
 #     file under /usr, depends on Qt, passes lintian without errors, and its rivalkit
@@ -36,9 +36,12 @@ cp -R "$root/examples/demo-game" "$game"
 unzip -q "$zip_file" -d "$game"
 grep -q $'\r$' "$game/Rivalkit-README.txt" || fail "Rivalkit-README.txt lacks CR LF line ends"
 
-export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i >/dev/null 2>&1
-wineserver -w
+export WINEPREFIX="${2:-$scratch/prefix}" WINEDEBUG=-all
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i >/dev/null 2>&1
+  wineserver -w
+fi
 display="$(free_display 95)"
 Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!

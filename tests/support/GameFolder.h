@@ -11,6 +11,10 @@ namespace rivalkit::testing {
 inline const std::filesystem::path kAiRacersFile = "AI/AIRacers.ini";
 inline const std::filesystem::path kRacetuneFile = "AI/racetune.ini";
 
+// A small file of the game's kind, for the tests of writing files.
+inline constexpr std::string_view kOriginal =
+    "[entity2]\r\nattitude=neutral\r\n\r\n[entity13]\r\nspeed=35\r\n";
+
 // A scratch working folder laid out as the game's folder: AI/AIRacers.ini and
 // AI/racetune.ini with the given bytes.
 class GameFolder : public ScratchFolder {

@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace rivalkit::testing {
 
@@ -55,6 +58,21 @@ inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes
 inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The names in a folder, sorted; std::wstring gives them in Windows' own characters.
+template <class Name = std::string>
+std::vector<Name> FolderEntries(const std::filesystem::path& folder) {
+  std::vector<Name> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if constexpr (std::is_same_v<Name, std::wstring>) {
+      names.push_back(entry.path().filename().wstring());
+    } else {
+      names.push_back(entry.path().filename().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace rivalkit::testing

@@ -7,8 +7,11 @@
 // clang-format on
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/SystemFile.h"
 #include "platform/VirtualStore.h"
 #include "support/ScratchFolder.h"
 
@@ -29,8 +32,42 @@ class WindowsHandle {
   HANDLE handle_;
 };
 
+// Whether this process's user may open path for access by the entry's own access list,
+// as Windows decides it; where there is no list to read, the open itself decides.
+inline bool AccessListGrants(const std::wstring& path, unsigned long access) {
+  const SECURITY_INFORMATION what =
+      OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+  DWORD needed = 0;
+  ::GetFileSecurityW(path.c_str(), what, nullptr, 0, &needed);
+  if (needed == 0) return true;
+  std::vector<BYTE> descriptor(needed);
+  if (!::GetFileSecurityW(path.c_str(), what, descriptor.data(), needed, &needed)) return true;
+  HANDLE process = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_DUPLICATE | TOKEN_QUERY, &process)) {
+    return true;
+  }
+  WindowsHandle processToken(process);
+  HANDLE impersonation = nullptr;
+  if (!::DuplicateToken(process, SecurityImpersonation, &impersonation)) return true;
+  WindowsHandle token(impersonation);
+  GENERIC_MAPPING mapping = {FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE,
+                             FILE_ALL_ACCESS};
+  DWORD wanted = access;
+  ::MapGenericMask(&wanted, &mapping);
+  PRIVILEGE_SET privileges{};
+  DWORD privilegesSize = sizeof privileges;
+  DWORD granted = 0;
+  BOOL allowed = FALSE;
+  if (!::AccessCheck(descriptor.data(), token.get(), wanted, &mapping, &privileges, &privilegesSize,
+                     &granted, &allowed)) {
+    return true;
+  }
+  return allowed != FALSE;
+}
+
 // Gives a file or folder the access list of a security descriptor string; false when
-// the system refused it.
+// the system refused it. Wine keeps the list without applying it: from then on the
+// program reads access lists as Windows applies them.
 inline bool SetAccess(const std::filesystem::path& path, const wchar_t* descriptor) {
   PSECURITY_DESCRIPTOR security = nullptr;
   if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(descriptor, SDDL_REVISION_1,
@@ -39,6 +76,7 @@ inline bool SetAccess(const std::filesystem::path& path, const wchar_t* descript
   }
   const BOOL set = ::SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, security);
   ::LocalFree(security);
+  SetAccessRule(AccessListGrants);
   return set != FALSE;
 }
 

@@ -53,15 +53,6 @@ void Save(bool second) {
   SaveSettings(settings, notices);
 }
 
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A kill is no power cut: what the disk has flushed plays no part, so the folder mostly
 // goes into memory where there is such a file system, and the many flushes cost nothing;
 // one case saves a larger file on the disk, where a save takes its real time.
@@ -146,7 +137,7 @@ TEST_P(KillDuringSaveTest, EveryFileIsOneWholeSaveAndNoLeftoverOutlivesTheNextSa
   const std::string firstRacetune = ReadBytes(testing::kRacetuneFile);
   ASSERT_NE(firstAiRacers, secondAiRacers);
   ASSERT_NE(firstRacetune, secondRacetune);
-  const std::vector<std::string> gameFiles = Entries("AI");
+  const std::vector<std::string> gameFiles = testing::FolderEntries("AI");
 
   const unsigned seed = std::random_device()();
   SCOPED_TRACE("seed " + std::to_string(seed));
@@ -181,10 +172,10 @@ TEST_P(KillDuringSaveTest, EveryFileIsOneWholeSaveAndNoLeftoverOutlivesTheNextSa
         ASSERT_TRUE(whole(kept / name, first, second)) << name << " kept torn by kill " << kill;
       }
     }
-    if (Entries("AI") != gameFiles) ++leftovers;
+    if (testing::FolderEntries("AI") != gameFiles) ++leftovers;
     // A young file may be a live saver's that has not locked it yet: the next save must
     // leave it; once old, it goes.
-    const std::vector<std::string> afterKill = Entries("AI");
+    const std::vector<std::string> afterKill = testing::FolderEntries("AI");
     if (afterKill != gameFiles) {
       Save(ReadBytes(testing::kAiRacersFile) == firstAiRacers);
       for (const std::string& name : afterKill) {
@@ -199,8 +190,10 @@ TEST_P(KillDuringSaveTest, EveryFileIsOneWholeSaveAndNoLeftoverOutlivesTheNextSa
 
     // A save that changes the files, so that a copy the kill cut short is made.
     Save(ReadBytes(testing::kAiRacersFile) == firstAiRacers);
-    ASSERT_EQ(Entries("AI"), gameFiles) << "a leftover outlived the save after kill " << kill;
-    ASSERT_EQ(Entries(kept), (std::vector<std::string>{"AIRacers.ini", "racetune.ini"}))
+    ASSERT_EQ(testing::FolderEntries("AI"), gameFiles)
+        << "a leftover outlived the save after kill " << kill;
+    ASSERT_EQ(testing::FolderEntries(kept),
+              (std::vector<std::string>{"AIRacers.ini", "racetune.ini"}))
         << "the kept copy after kill " << kill;
   }
   RecordProperty("KillsThatLeftAFile", leftovers);

@@ -64,10 +64,8 @@ class ContextMenuTest : public QObject {
     QFETCH(int, way);
     ScratchFolder folder;
     GameFolder::CopyExample(RIVALKIT_SOURCE_DIR "/examples/demo-game");
-    RecordingDesktop desktop;
-    MainWindow window(desktop);
-    window.Create();
-    window.show();
+    StartedWindow started;
+    auto& [desktop, window] = started;
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     SeenMenu seen;
@@ -142,10 +140,8 @@ class ContextMenuTest : public QObject {
       file.WriteString("entity17", "attitude", "aggressive");
       file.UpdateFile();
     }
-    RecordingDesktop desktop;
-    MainWindow window(desktop);
-    window.Create();
-    window.show();
+    StartedWindow started;
+    auto& [desktop, window] = started;
     auto* list = window.Get<ui::CompletingComboBox>(Control::cbxRacer);
     const QString shown = list->currentText();
     QVERIFY(shown != QStringLiteral("aggressive"));

@@ -28,10 +28,8 @@ class DesignedSizeTest : public QObject {
 
     ScratchFolder folder;
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
-    RecordingDesktop desktop;
-    MainWindow window(desktop);
-    window.Create();
-    window.show();
+    StartedWindow started;
+    auto& [desktop, window] = started;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.size(), expected->second);
     QCOMPARE(window.contentsRect().size(), expected->second);

@@ -56,10 +56,8 @@ class LanguageTest : public QObject {
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     WriteBytes("rivalkit.ini",
                "[English]\r\nstr01=Opponents\r\nstr05=" + value.toStdString() + "\r\n");
-    RecordingDesktop desktop;
-    MainWindow window(desktop);
-    window.Create();
-    window.show();
+    StartedWindow started;
+    auto& [desktop, window] = started;
     QTest::mouseClick(window.Get<QToolButton>(Control::SpeedButton2), Qt::LeftButton);
     auto* label = window.Get<CaptionLabel>(Control::Label1);
     QCOMPARE(label->text(), ui::FromCp1252(value.toStdString()));
@@ -76,10 +74,8 @@ class LanguageTest : public QObject {
     ScratchFolder folder;
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     WriteBytes("rivalkit.ini", BundledLanguageFile());
-    RecordingDesktop desktop;
-    MainWindow window(desktop);
-    window.Create();
-    window.show();
+    StartedWindow started;
+    auto& [desktop, window] = started;
     for (Slider slider : {Slider::Traffic, Slider::Heli, Slider::Racer, Slider::SkillDiff,
                           Slider::SpreadFactor, Slider::DiffIntermediate}) {
       window.Behaviour().SetPosition(slider, DefinitionOf(slider).maximum);

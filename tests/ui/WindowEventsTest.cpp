@@ -83,10 +83,8 @@ class WindowEventsTest : public QObject {
     fs::permissions("AI/racetune.ini",
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    RecordingDesktop desktop;
-    MainWindow window(desktop);
-    window.Create();
-    window.show();
+    StartedWindow started;
+    auto& [desktop, window] = started;
     UserSets(window, Slider::Racer, 101);
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
@@ -159,10 +157,8 @@ class WindowEventsTest : public QObject {
     QFETCH(QString, caption);
     ScratchFolder folder;
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
-    RecordingDesktop desktop;
-    MainWindow window(desktop);
-    window.Create();
-    window.show();
+    StartedWindow started;
+    auto& [desktop, window] = started;
     const auto control = static_cast<Control>(slider);
     const Slider setting = *window::DefinitionOf(control).slider;
     window.Behaviour().SetPosition(setting, start);
@@ -193,10 +189,8 @@ class WindowEventsTest : public QObject {
     QFETCH(int, qtKey);
     ScratchFolder folder;
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
-    RecordingDesktop desktop;
-    MainWindow window(desktop);
-    window.Create();
-    window.show();
+    StartedWindow started;
+    auto& [desktop, window] = started;
     window.Behaviour().SetPosition(Slider::SkillDiff, 10);
     auto* slider = window.Get<ui::TrackBar>(Control::trbSkillDiff);
     QTest::keyClick(slider, static_cast<Qt::Key>(qtKey));
@@ -232,10 +226,8 @@ class WindowEventsTest : public QObject {
     ScratchFolder folder;
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     WriteBytes("rivalkit.ini", "[English]\r\nstr01=Opponents\r\n");
-    RecordingDesktop desktop;
-    MainWindow window(desktop);
-    window.Create();
-    window.show();
+    StartedWindow started;
+    auto& [desktop, window] = started;
     QTest::mouseClick(window.Get<QToolButton>(Control::SpeedButton2), Qt::LeftButton);
     QCOMPARE(window.Get<QTabWidget>(Control::tabSpeedDiff)->tabText(0),
              QStringLiteral("Opponents"));
@@ -256,10 +248,8 @@ class WindowEventsTest : public QObject {
     QFETCH(QString, opened);
     ScratchFolder folder;
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
-    RecordingDesktop desktop;
-    MainWindow window(desktop);
-    window.Create();
-    window.show();
+    StartedWindow started;
+    auto& [desktop, window] = started;
     window.Get<QTabWidget>(Control::tabSpeedDiff)->setCurrentIndex(3);
     QTest::mouseClick(window.Widget(static_cast<Control>(label)), Qt::LeftButton);
     QCOMPARE(Calls(desktop), QStringList{opened});

@@ -37,6 +37,17 @@ inline QString FocusName(const ui::MainWindow& window) {
   return focus->objectName();
 }
 
+// The window as a player starts it in the working folder, which the test has laid out:
+// made, its creation event run, and shown.
+struct StartedWindow {
+  StartedWindow() {
+    window.Create();
+    window.show();
+  }
+  RecordingDesktop desktop;
+  ui::MainWindow window{desktop};
+};
+
 // A position the player gives a slider: the toolkit passes it on as a move.
 inline void UserSets(ui::MainWindow& window, Slider slider, int position) {
   window.Get<ui::TrackBar>(window::SliderControl(slider))->setSliderPosition(position);

@@ -10,7 +10,6 @@
 
 #include "support/GameFolder.h"
 #include "support/GameFolders.h"
-#include "support/VirtualStoreFolder.h"
 #include "win32/WideText.h"
 #include "window/WindowTexts.h"
 
