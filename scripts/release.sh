@@ -11,6 +11,12 @@
 #
 #   scripts/release.sh --check   makes the release twice, from two clones in two scratch
 #                                folders, and compares the sums
+#   scripts/release.sh --build-dir DIR
+#                                keeps the export and both builds in DIR instead of a
+#                                scratch folder: a file of the commit that is the same as
+#                                last time keeps its time stamp, so the next release builds
+#                                only what changed (the test command uses this). The bytes
+#                                are those of a release made from scratch.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -35,6 +41,13 @@ if [ "${1:-}" = --check ]; then
   exit 1
 fi
 
+keep=""
+if [ "${1:-}" = --build-dir ]; then
+  [ -n "${2:-}" ] || { echo "release.sh: --build-dir needs a folder" >&2; exit 2; }
+  mkdir -p "$2"
+  keep="$(cd "$2" && pwd)"
+fi
+
 scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}" \
   "${RELEASE_PACKAGES[@]}"
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
@@ -47,8 +60,21 @@ umask 022
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-src="$work/rivalkit-$version"
 git archive --format=tar --prefix="rivalkit-$version/" HEAD | tar -x -C "$work"
+src="$work/rivalkit-$version"
+if [ -n "$keep" ]; then
+  # The kept export takes the commit's files: a changed or new one is copied (and so is
+  # newer than its last build), a gone one removed; the builds under build/ stay.
+  kept="$keep/rivalkit-$version"
+  mkdir -p "$kept"
+  (cd "$src" && find . -type f -print0) | while IFS= read -r -d '' file; do
+    cmp -s "$src/$file" "$kept/$file" || { mkdir -p "$(dirname "$kept/$file")" && cp "$src/$file" "$kept/$file"; }
+  done
+  (cd "$kept" && find . -path ./build -prune -o -type f -print0) | while IFS= read -r -d '' file; do
+    [ -e "$src/$file" ] || rm -f "$kept/$file"
+  done
+  src="$kept"
+fi
 dist="$root/dist"
 rm -rf "$dist"
 mkdir -p "$dist"

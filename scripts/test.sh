@@ -3,11 +3,20 @@
 # them), then a short fuzz run shared by the two fuzz targets, the profile-file engine and
 # the loading and saving passes, then Rivalkit.exe's tests under Wine, and last the release
 # as a player gets it. FUZZ_SECONDS sets the fuzz run's length in all (default 30).
+# Every build folder stays under build/, also the release's (build/release-stage) and the
+# Wine prefixes, so a second run builds only what changed. It ends with each stage's time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
 scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}" \
   "${RELEASE_TEST_PACKAGES[@]}"
+
+times=()
+stage_start=$SECONDS
+stage_done() {
+  times+=("$1 $((SECONDS - stage_start)) s")
+  stage_start=$SECONDS
+}
 
 # Every warning is an error here.
 cmake --preset werror
@@ -20,10 +29,12 @@ total="$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$lo
 # ctest counts a skipped test among the passed ones; say it apart.
 skipped="$(grep -c '(Skipped)$' "$log" || true)"
 passed=$((total - skipped))
+stage_done "linux build and tests:"
 
 cmake --preset fuzz
 cmake --build --preset fuzz
 scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+stage_done "fuzz build and run:"
 # Rivalkit.exe: cross-built, its tests under Wine. RIVALKIT_SKIP_WINDOWS=1 leaves it out.
 windows=0
 windows_skipped=0
@@ -37,6 +48,7 @@ if [ "${RIVALKIT_SKIP_WINDOWS:-0}" != 1 ]; then
     build/werror/tests/tuning/rivalkit_save_rounds \
     build/windows/tests/tuning/rivalkit_save_rounds.exe examples/demo-game
   windows=$((windows + 1))
+  stage_done "windows build and tests:"
 else
   echo "windows: left out (RIVALKIT_SKIP_WINDOWS=1)"
 fi
@@ -44,11 +56,13 @@ fi
 # RIVALKIT_SKIP_RELEASE=1 leaves it out; the double build of release.sh --check stays out.
 release_checked=0
 if [ "${RIVALKIT_SKIP_RELEASE:-0}" != 1 ] && [ "${RIVALKIT_SKIP_WINDOWS:-0}" != 1 ]; then
-  scripts/release.sh
-  tests/release/release-check.sh dist
+  scripts/release.sh --build-dir build/release-stage
+  tests/release/release-check.sh dist "$PWD/build/wine-release"
   release_checked=1
+  stage_done "release and its check:"
 else
   echo "release: left out"
 fi
+printf 'time: %s\n' "${times[@]}"
 echo "fuzz: both targets ran ${FUZZ_SECONDS:-30} seconds in all and found nothing"
 echo "tests: $((passed + windows + release_checked)) passed, 0 failed, $((skipped + windows_skipped)) skipped"
