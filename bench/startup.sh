@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Start-up of the window against a bare Qt Widgets window of the same size, side by side
-# in one run: the time from starting the process to the window's first paint (each ends
-# right after it), and the peak memory. Both are release builds of this tree, shown on a
-# virtual X server at 96 dpi, with the demo game folder. The files are in the page cache
-# (a few warm-up runs come first), so the figures are those of a start from a warm disk.
+# in one run: the time from starting the process to the window's first paint, and the
+# peak memory. Each program ends right after its first paint without taking itself down,
+# so that what a close costs is not counted (Qt's font database, for one, loads the whole
+# font configuration at exit only to free it, which made a bare window look 16 ms slower).
+# A bare window with one line of text shows the floor of any window with text: it loads
+# the fonts as well. All are release builds of this tree, shown on a virtual X server at
+# 96 dpi, with the demo game folder, the files in the page cache (a few warm-up runs
+# come first). The second table repeats the run with accessibility switched on on the
+# desktop's bus, as under a screen reader.
 #
 #   bench/startup.sh [RUNS]      RUNS timed starts of each (default 40)
 set -euo pipefail
@@ -41,28 +46,41 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 echo "Xft.dpi: 96" | xrdb -merge
 
 cd "$scratch"
-hyperfine --shell=none --warmup 5 --runs "$runs" --export-json "$scratch/times.json" \
-  --command-name rivalkit "env RIVALKIT_QUIT_AFTER_PAINT=1 $program" \
-  --command-name "bare window" "$bare" >&2
-
-# Peak resident memory, the median of several runs of each.
+# Peak resident memory, the median of several runs.
 peak() {
   for _ in $(seq 9); do /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; done | sort -n | sed -n 5p
 }
-program_kb="$(peak env RIVALKIT_QUIT_AFTER_PAINT=1 "$program")"
-bare_kb="$(peak "$bare")"
-
-python3 - "$scratch/times.json" "$program_kb" "$bare_kb" <<'PY'
+table() {  # title
+  hyperfine --shell=none --warmup 5 --runs "$runs" --export-json "$scratch/times.json" \
+    --command-name rivalkit "env RIVALKIT_QUIT_AFTER_PAINT=1 $program" \
+    --command-name "bare window" "$bare" \
+    --command-name "bare window with text" "$bare --text" >&2
+  python3 - "$1" "$scratch/times.json" "$(peak env RIVALKIT_QUIT_AFTER_PAINT=1 "$program")" \
+    "$(peak "$bare")" "$(peak "$bare" --text)" <<'PY'
 import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-program, bare = results["rivalkit"], results["bare window"]
-program_kb, bare_kb = int(sys.argv[2]), int(sys.argv[3])
+title, times = sys.argv[1], sys.argv[2]
+results = {r["command"]: r for r in json.load(open(times))["results"]}
+kb = dict(zip(("rivalkit", "bare window", "bare window with text"), map(int, sys.argv[3:6])))
 print()
-print("| start to first paint | time (mean ± sd) | median | peak memory |")
+print(f"| {title} | start to first paint (mean ± sd) | median | peak memory |")
 print("| --- | --- | --- | --- |")
-for name, r, kb in (("rivalkit", program, program_kb), ("bare Qt window", bare, bare_kb)):
+for name in ("rivalkit", "bare window", "bare window with text"):
+    r = results[name]
     print(f"| {name} | {r['mean'] * 1000:.1f} ± {r['stddev'] * 1000:.1f} ms "
-          f"| {r['median'] * 1000:.1f} ms | {kb / 1024:.1f} MB |")
-print(f"| ratio | {program['mean'] / bare['mean']:.2f} | {program['median'] / bare['median']:.2f} "
-      f"| {program_kb / bare_kb:.2f} |")
+          f"| {r['median'] * 1000:.1f} ms | {kb[name] / 1024:.1f} MB |")
+program = results["rivalkit"]
+for name in ("bare window", "bare window with text"):
+    r = results[name]
+    print(f"| ratio to the {name} | {program['mean'] / r['mean']:.2f} "
+          f"| {program['median'] / r['median']:.2f} | {kb['rivalkit'] / kb[name]:.2f} |")
 PY
+}
+table "accessibility off"
+# As a screen reader does: the accessibility bus says it is enabled.
+if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+  variant:boolean:true >/dev/null 2>&1; then
+  table "accessibility on"
+else
+  echo "startup.sh: no accessibility bus (at-spi2-core); the second table is left out" >&2
+fi

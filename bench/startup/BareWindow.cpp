@@ -1,7 +1,11 @@
 // The floor for the program's start-up: a bare Qt Widgets window of the program's size,
 // ending after its first paint just as the program does with RIVALKIT_QUIT_AFTER_PAINT.
+// With --text it shows one line of text, so it also pays for the fonts, which any window
+// with text does.
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
+#include <cstring>
 
 #include "ui/QuitAfterFirstPaint.h"
 
@@ -11,8 +15,11 @@ int main(int argc, char* argv[]) {
   // The program's client area at 96 dpi.
   window.setFixedSize(550, 388);
   window.setWindowTitle(QStringLiteral("Bare window"));
+  if (argc > 1 && std::strcmp(argv[1], "--text") == 0) {
+    (new QLabel(QStringLiteral("Rivalkit"), &window))->move(16, 16);
+  }
   rivalkit::ui::QuitAfterFirstPaint quit;
   window.installEventFilter(&quit);
   window.show();
-  return QApplication::exec();
+  rivalkit::ui::EndAfterFirstPaint(QApplication::exec());
 }

@@ -209,11 +209,13 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(frmMain.windowIcon());
   frmMain.Create();
   rivalkit::ui::QuitAfterFirstPaint quitAfterPaint;
-  if (qEnvironmentVariableIsSet("RIVALKIT_QUIT_AFTER_PAINT"))
-    frmMain.installEventFilter(&quitAfterPaint);
+  const bool quitsAfterPaint = qEnvironmentVariableIsSet("RIVALKIT_QUIT_AFTER_PAINT");
+  if (quitsAfterPaint) frmMain.installEventFilter(&quitAfterPaint);
   rivalkit::ui::CloseAfterFirstPaint closeAfterPaint;
   if (qEnvironmentVariableIsSet("RIVALKIT_CLOSE_AFTER_PAINT"))
     frmMain.installEventFilter(&closeAfterPaint);
   frmMain.show();
-  return desktop.Exec();
+  const int code = desktop.Exec();
+  if (quitsAfterPaint) rivalkit::ui::EndAfterFirstPaint(code);
+  return code;
 }

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 
 namespace rivalkit::ui {
 
@@ -24,6 +26,14 @@ class QuitAfterFirstPaint : public QObject {
     return false;
   }
 };
+
+// Ends the process once the loop a QuitAfterFirstPaint ended has returned, without taking
+// the window and the toolkit down: the start-up benchmark times the start, not what a
+// close costs (with a screen reader's bus that is mostly the toolkit leaving it).
+[[noreturn]] inline void EndAfterFirstPaint(int code) {
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
 
 // For the kill test of a real close: installed on the window, closes it as the player
 // would as soon as it has been painted once, so that it saves.
