@@ -1,6 +1,7 @@
 #include "win32/ApplicationWindow.h"
 
 #include "win32/WideText.h"
+#include "win32/WindowProcedure.h"
 #include "window/WindowTexts.h"
 
 namespace rivalkit::win32 {
@@ -17,7 +18,7 @@ ApplicationWindow::~ApplicationWindow() {
 
 bool ApplicationWindow::Create(HINSTANCE instance) {
   WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = WindowProc;
+  windowClass.lpfnWndProc = RouteToOwner<ApplicationWindow>;
   windowClass.hInstance = instance;
   windowClass.hIcon = LoadIconW(instance, L"MAINICON");
   windowClass.lpszClassName = kApplicationClass;
@@ -34,17 +35,6 @@ bool ApplicationWindow::Create(HINSTANCE instance) {
 void ApplicationWindow::Show(HWND mainWindow) {
   main_ = mainWindow;
   ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
-}
-
-LRESULT CALLBACK ApplicationWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
-                                               LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
-  return self->OnMessage(hwnd, message, wParam, lParam);
 }
 
 LRESULT ApplicationWindow::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "win32/GoingBackMenu.h"
+#include "win32/WindowProcedure.h"
 #include "window/ControlLooks.h"
 #include "window/Focus.h"
 
@@ -29,16 +30,6 @@ MainWindow::~MainWindow() {
   // The links let go of their labels before the window and its fonts go.
   links_.clear();
   if (Handle() && IsWindow(Handle())) DestroyWindow(Handle());
-}
-
-LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
-  return self->OnMessage(hwnd, message, wParam, lParam);
 }
 
 window::Control MainWindow::ControlOf(HWND hwnd) const {

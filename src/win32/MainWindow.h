@@ -67,7 +67,8 @@ class MainWindow : public window::WindowView {
   void StackControls();
 
   // Messages (MainWindow.cpp).
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  template <class Owner>
+  friend LRESULT CALLBACK RouteToOwner(HWND, UINT, WPARAM, LPARAM);
   LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(HWND control, UINT code);
   void OnContextMenu(LPARAM where);

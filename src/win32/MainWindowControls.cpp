@@ -11,6 +11,7 @@
 #include "win32/FlagButton.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
+#include "win32/WindowProcedure.h"
 #include "window/ControlLooks.h"
 #include "window/FlagPictures.h"
 #include "window/Stacking.h"
@@ -158,7 +159,7 @@ bool MainWindow::Make(HINSTANCE instance, HWND owner) {
   owner_ = owner;
   INITCOMMONCONTROLSEX common{sizeof(common), ICC_TAB_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&common);
-  RegisterWindowClasses(instance, WindowProc);
+  RegisterWindowClasses(instance, RouteToOwner<MainWindow>);
   fonts_ = std::make_unique<WindowFonts>();
 
   for (const ControlDefinition& row : window::ControlTable()) {

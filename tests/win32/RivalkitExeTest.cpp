@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/GameFolder.h"
@@ -76,7 +77,6 @@ class RunningExe {
                               nullptr, folder.wstring().c_str(), &startup, &process_) != FALSE;
     if (!started_) return;
     WaitForInputIdle(process_.hProcess, 20000);
-    for (int i = 0; i < 200 && !MainWindow(); ++i) Sleep(100);
   }
   ~RunningExe() {
     if (!started_) return;
@@ -91,9 +91,13 @@ class RunningExe {
 
   bool Started() const { return started_; }
   std::vector<TopLevelWindow> Windows() const { return WindowsOf(process_.dwProcessId); }
-  HWND MainWindow() const {
-    for (const TopLevelWindow& window : Windows()) {
-      if (window.visible && window.title == window::kWindowCaption) return window.hwnd;
+  // The shown window of that title, once it is there (within 20 seconds).
+  HWND WaitForWindow(std::string_view title) const {
+    for (int i = 0; i < 200; ++i) {
+      for (const TopLevelWindow& window : Windows()) {
+        if (window.visible && window.title == title) return window.hwnd;
+      }
+      Sleep(100);
     }
     return nullptr;
   }
@@ -119,7 +123,7 @@ TEST(RivalkitExeTest, TaskBarButtonCarriesTheApplicationTitle) {
   const auto before = FolderSnapshot();
   RunningExe exe(folder.Path());
   ASSERT_TRUE(exe.Started());
-  const HWND main = exe.MainWindow();
+  const HWND main = exe.WaitForWindow(window::kWindowCaption);
   ASSERT_NE(main, nullptr);
   const std::vector<TopLevelWindow> windows = exe.Windows();
   EXPECT_EQ(TaskBarButtons(windows),
@@ -136,6 +140,26 @@ TEST(RivalkitExeTest, TaskBarButtonCarriesTheApplicationTitle) {
   PostMessageW(owner, WM_CLOSE, 0, 0);
   EXPECT_EQ(exe.WaitForEnd(20000), 0);
   EXPECT_EQ(FolderSnapshot(), before);
+}
+
+// The box of a failed start belongs to the window, which is made but not yet shown, and
+// the task bar has the application's button meanwhile.
+TEST(RivalkitExeTest, TheStartBoxBelongsToTheWindow) {
+  ScratchFolder folder;  // no game here
+  RunningExe exe(folder.Path());
+  ASSERT_TRUE(exe.Started());
+  const HWND box = exe.WaitForWindow(window::kStartErrorCaption);
+  ASSERT_NE(box, nullptr);
+  const HWND owner = GetWindow(box, GW_OWNER);
+  ASSERT_NE(owner, nullptr);
+  wchar_t title[512] = {};
+  GetWindowTextW(owner, title, 512);
+  EXPECT_EQ(win32::Narrow(title), window::kWindowCaption);
+  EXPECT_EQ(TaskBarButtons(exe.Windows()),
+            std::vector<std::string>{std::string(window::kApplicationTitle)});
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(exe.WaitForEnd(20000), 0);
+  EXPECT_TRUE(FolderEntries(folder.Path()).empty());
 }
 
 // Every resource the program carries (icon, manifest, version record, description) is
