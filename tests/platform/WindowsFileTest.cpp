@@ -360,6 +360,29 @@ TEST(WindowsFileTest, WaitsForAFileHeldOpenForAMoment) {
   }
 }
 
+// Under Program Files the game itself holds its file open now and then. Asking Windows
+// whether the file may be written then meets a sharing violation, which is no refusal:
+// the save waits for the file in the game folder and makes no copy in the store.
+TEST(WindowsVirtualStoreTest, AFileHeldByTheGameIsNoRefusal) {
+  SetAccessRule({});  // the system's own answer, whatever a test before set
+  testing::VirtualStoreFolder game;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  HANDLE held = ::CreateFileW(L"AI\\AIRacers.ini", GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(ReplaceRefusal("AI/AIRacers.ini"), std::nullopt);
+  std::thread letGo([held] {
+    ::Sleep(1000);
+    ::CloseHandle(held);
+  });
+  ProfileFile file(kGamePath);
+  file.WriteString("entity2", "attitude", "timid");
+  file.UpdateFile();
+  letGo.join();
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kChanged);
+  EXPECT_FALSE(fs::exists(game.InStore("AI/AIRacers.ini")));
+}
+
 // A folder that takes no new file, with a file that may be written: the file is written
 // over in place, the same file, and nothing else appears in the folder.
 TEST(WindowsFileTest, AFolderThatTakesNoNewFileIsWrittenInPlace) {
