@@ -6,6 +6,7 @@
 #include "platform/GamePath.h"
 #include "tuning/GameFiles.h"
 #include "tuning/GameOriginals.h"
+#include "window/GoingBack.h"
 #include "window/Version.h"
 
 namespace rivalkit::app {
@@ -65,7 +66,9 @@ std::string HelpText() {
          "  --from-desktop    start as from the menu (the desktop entry starts Rivalkit\n"
          "                    this way)\n"
          "  --restore         put the game's AI files back as they were before Rivalkit\n"
-         "                    first changed them (kept in AI/Before Rivalkit), and exit\n";
+         "                    first changed them (kept in AI/Before Rivalkit), and exit;\n"
+         "                    without GAME_FOLDER outside a game folder, in the folder the\n"
+         "                    window would open\n";
 }
 
 std::string VersionText() {
@@ -88,10 +91,39 @@ RestoreReport RestoreFromTerminal(const std::string& gameFolder) {
     case RestoreOutcome::NothingKept:
       return {2, "No copy of the game files is kept in " + folder +
                      " (AI/Before Rivalkit): Rivalkit has changed nothing there yet."};
+    case RestoreOutcome::CopyFolderTaken:
+    case RestoreOutcome::Damaged:
+      return {2, window::RestoreProblemText(result, window::WindowLanguage::English)};
     case RestoreOutcome::Failed:
       break;
   }
-  return {1, result.error};
+  return {1, window::RestoreProblemText(result, window::WindowLanguage::English)};
+}
+
+bool HoldsSomethingToRestore() {
+  return InGameFolder() || GameOriginalsKept();
+}
+
+bool EnterRestoreFolder(const std::optional<std::filesystem::path>& lastFolder,
+                        const std::function<std::vector<FoundGame>()>& findGames,
+                        std::string& error) {
+  if (HoldsSomethingToRestore()) return true;
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::string ignored;
+  if (lastFolder && EnterGameFolder(*lastFolder, ignored)) {
+    if (HoldsSomethingToRestore()) return true;
+    EnterGameFolder(here, ignored);
+  }
+  const std::vector<FoundGame> found = findGames();
+  if (found.size() == 1 && EnterGameFolder(found.front().folder, ignored)) return true;
+  if (found.size() > 1) {
+    error = "several game folders found; name the one to restore:";
+    for (const FoundGame& game : found) {
+      error += "\n  " + std::filesystem::absolute(game.folder).string();
+    }
+    return false;
+  }
+  return true;
 }
 
 bool AsksForGameFolder(const CommandLine& commandLine) {

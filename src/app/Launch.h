@@ -41,6 +41,13 @@ struct RestoreReport {
   std::string text;  // one line; on standard error unless the status is 0
 };
 RestoreReport RestoreFromTerminal(const std::string& gameFolder);
+
+// "--restore" without a game folder: the working folder when it holds the game or a kept
+// set; else, as the window would open without asking, the last game folder used, or
+// the one game found. False, with what to say in error, when several games are found.
+bool EnterRestoreFolder(const std::optional<std::filesystem::path>& lastFolder,
+                        const std::function<std::vector<FoundGame>()>& findGames,
+                        std::string& error);
 std::string VersionText();
 
 // Whether the front-end looks for the game folder before the window is made: for a start

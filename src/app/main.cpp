@@ -140,8 +140,17 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   if (commandLine.action == CommandLine::Action::Restore) {
-    const rivalkit::app::RestoreReport report =
-        rivalkit::app::RestoreFromTerminal(commandLine.gameFolder);
+    const std::filesystem::path started = std::filesystem::current_path();
+    if (commandLine.gameFolder.empty() &&
+        !rivalkit::app::EnterRestoreFolder(
+            rivalkit::app::LastGameFolder(SettingsFile()),
+            [] { return rivalkit::app::FindGames(SearchRoots()); }, error)) {
+      std::fprintf(stderr, "rivalkit: %s\n", error.c_str());
+      return 2;
+    }
+    const rivalkit::app::RestoreReport report = rivalkit::app::RestoreFromTerminal(
+        std::filesystem::current_path() == started ? commandLine.gameFolder
+                                                   : std::filesystem::current_path().string());
     if (report.status == 0) {
       std::printf("%s\n", report.text.c_str());
     } else {

@@ -1,9 +1,9 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/GameFileWriter.h"
 #include "platform/GamePath.h"
 #include "platform/IntegerText.h"
 #include "platform/ProfileDocument.h"
-#include "platform/ReplaceFile.h"
 
 namespace rivalkit {
 
@@ -12,30 +12,22 @@ ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
 // Unflushed writes are dropped with the document: the file stays as it was.
 ProfileFile::~ProfileFile() = default;
 
-ProfileWriteError ProfileFile::WriteError(WriteRefusal refusal) const {
-  return ProfileWriteError("Unable to write to " + path_, refusal);
-}
-
 void ProfileFile::Load() {
   if (loaded_) return;
   loaded_ = true;
   std::string bytes;
-  places_ = GamePlacesOf(path_);
-  resolved_ = PlaceToReadOf(places_);
   // A file that is there but unreadable must not be overwritten by what we know.
-  loadFailed_ = ReadFileBytes(resolved_, bytes) == ReadOutcome::Failed;
+  loadFailed_ = ReadGameFile(ResolveGamePath(path_), bytes) == ReadOutcome::Failed;
   document_ = std::make_unique<ProfileDocument>(std::move(bytes));
 }
 
 void ProfileFile::EnsureWritable() {
-  if (writableChecked_) return;
+  if (writer_) return;
   Load();
-  if (loadFailed_) throw WriteError();
-  const WritePlace place = PlaceToWriteOf(places_);
-  if (place.refusal) throw WriteError(*place.refusal);
-  target_ = place.path;
-  inPlace_ = place.inPlace;
-  writableChecked_ = true;
+  if (loadFailed_) throw UnableToWrite(path_);
+  auto writer = std::make_unique<GameFileWriter>(path_);
+  if (writer->Refusal()) throw UnableToWrite(path_, *writer->Refusal());
+  writer_ = std::move(writer);
 }
 
 std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
@@ -62,7 +54,7 @@ bool ProfileFile::HasOnlyForWine(std::string_view section, std::string_view key)
 void ProfileFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view text) {
   EnsureWritable();
-  if (!document_->Write(section, key, text)) throw WriteError();
+  if (!document_->Write(section, key, text)) throw UnableToWrite(path_);
   dirty_ = true;
 }
 
@@ -77,18 +69,12 @@ void ProfileFile::UpdateFile(const std::function<void()>& beforeReplacing) {
     return;
   }
   if (beforeReplacing) beforeReplacing();
-  // First, so that the space a killed save held is free for this one.
-  rivalkit::RemoveSaveLeftovers(target_);
-  WriteRefusal refusal = WriteRefusal::Unknown;
-  const bool written = inPlace_ ? OverwriteFileContents(target_, document_->Bytes(), &refusal)
-                                : ReplaceFileContents(target_, document_->Bytes(), {}, &refusal);
-  if (!written) throw WriteError(refusal);
+  writer_->Replace(document_->Bytes());
   dirty_ = false;
 }
 
 void ProfileFile::RemoveSaveLeftovers() {
-  Load();
-  rivalkit::RemoveSaveLeftovers(FollowLinks(resolved_));
+  RemoveWriteLeftovers(path_);
 }
 
 }  // namespace rivalkit

@@ -10,23 +10,11 @@
 #include <string_view>
 
 #include "platform/GamePath.h"
-#include "platform/WriteRefusal.h"
+#include "platform/ProfileWriteError.h"
 
 namespace rivalkit {
 
-// Raised when a write into a profile file cannot be done. The text is
-// "Unable to write to " followed by the path exactly as the caller passed it; the
-// refusal says why, as far as the system told.
-class ProfileWriteError : public std::runtime_error {
- public:
-  explicit ProfileWriteError(const std::string& text, WriteRefusal refusal = WriteRefusal::Unknown)
-      : std::runtime_error(text), refusal_(refusal) {}
-  WriteRefusal Refusal() const { return refusal_; }
-
- private:
-  WriteRefusal refusal_;
-};
-
+class GameFileWriter;
 class ProfileDocument;
 
 // An INI ("profile") file, read and written the way the Windows private-profile
@@ -85,24 +73,19 @@ class ProfileFile {
   // was.
   void UpdateFile(const std::function<void()>& beforeReplacing = {});
 
-  // Removes what killed saves of this file left beside it (see RemoveSaveLeftovers), so
-  // that none outlives a save, also one that changes nothing.
+  // Removes what killed saves of this file left (see RemoveWriteLeftovers), so that none
+  // outlives a save, also one that changes nothing.
   void RemoveSaveLeftovers();
 
  private:
   void Load();
   void EnsureWritable();
-  ProfileWriteError WriteError(WriteRefusal refusal = WriteRefusal::Unknown) const;
 
   std::string path_;
-  std::filesystem::path resolved_;  // the path on this system that is read
-  GamePlaces places_;
-  std::filesystem::path target_;  // where writes go: the end of a chain of links
-  bool inPlace_ = false;          // written over, since its folder takes no new file
+  std::unique_ptr<GameFileWriter> writer_;  // once the first write asked for it
   std::unique_ptr<ProfileDocument> document_;
   bool loaded_ = false;
   bool loadFailed_ = false;  // the file is there but could not be read
-  bool writableChecked_ = false;
   bool dirty_ = false;
 };
 

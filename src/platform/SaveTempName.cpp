@@ -65,16 +65,33 @@ uint64_t NewSaveTempNumber() {
   return base + counter++ * 0x9E3779B97F4A7C15ull;
 }
 
+namespace {
+
+// Whether entry ends in the mark and the digits.
+bool EndsAsSaveTempName(const Units& entry) {
+  if (entry.size() < kMark.size() + kDigits) return false;
+  const size_t digitsAt = entry.size() - kDigits;
+  if (entry.compare(digitsAt - kMark.size(), kMark.size(), kMark) != 0) return false;
+  for (size_t i = digitsAt; i < entry.size(); ++i) {
+    if (!IsHexDigit(entry[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool IsSaveTempName(const fs::path& path, const fs::path& entryName) {
   const Units& entry = entryName.native();
   const Units prefix = Prefix(path);
-  if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return false;
-  const Units rest = entry.substr(prefix.size());
-  if (rest.size() != kDigits) return false;
-  for (Unit c : rest) {
-    if (!IsHexDigit(c)) return false;
-  }
-  return true;
+  return entry.size() == prefix.size() + kDigits && entry.compare(0, prefix.size(), prefix) == 0 &&
+         EndsAsSaveTempName(entry);
+}
+
+bool IsAnySaveTempName(const fs::path& entryName) {
+  const Units& entry = entryName.native();
+  // A dot, at least one unit of the file's name, the mark and the digits.
+  return entry.size() > 1 + kMark.size() + kDigits && entry.front() == Unit('.') &&
+         EndsAsSaveTempName(entry);
 }
 
 }  // namespace rivalkit

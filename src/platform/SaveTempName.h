@@ -20,4 +20,7 @@ uint64_t NewSaveTempNumber();
 // Whether entryName is a save file of path: a name SaveTempName makes.
 bool IsSaveTempName(const std::filesystem::path& path, const std::filesystem::path& entryName);
 
+// Whether entryName is a name SaveTempName makes for any file.
+bool IsAnySaveTempName(const std::filesystem::path& entryName);
+
 }  // namespace rivalkit

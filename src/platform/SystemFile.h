@@ -132,6 +132,14 @@ WriteRefusal LastWriteRefusal();
 // Whether the system's last failed call failed because the name was taken.
 bool LastErrorWasExists();
 
+// Makes a folder; false, with the system's error, when it cannot (also when the name is
+// taken: see LastErrorWasExists).
+bool MakeFolder(const std::filesystem::path& folder);
+
+// Renames the folder from to target in one step unless an entry of that name exists;
+// then fails with the system's "exists" error.
+bool RenameFolderAsNew(const std::filesystem::path& from, const std::filesystem::path& target);
+
 // Makes a rename in folder durable, where the system asks for that.
 void FlushFolder(const std::filesystem::path& folder);
 

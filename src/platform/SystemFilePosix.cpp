@@ -107,7 +107,9 @@ WriteRefusal LastWriteRefusal() {
     case EPERM:
       return WriteRefusal::NoRight;
     case EROFS:
-      return WriteRefusal::ReadOnlyFile;
+      return WriteRefusal::ReadOnlyVolume;
+    case ETXTBSY:
+      return WriteRefusal::HeldByAnotherProgram;
     case ENOSPC:
     case EDQUOT:
       return WriteRefusal::DiskFull;
@@ -236,6 +238,25 @@ bool RemoveAbandonedSaveFile(const fs::path& leftover, std::chrono::seconds minA
   remove = remove && ::unlink(leftover.c_str()) == 0;
   ::close(fd);
   return remove;
+}
+
+bool MakeFolder(const fs::path& folder) {
+  return ::mkdir(folder.c_str(), 0777) == 0;
+}
+
+bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without that kind of rename: rename() would take the place of an empty
+  // folder, so the name is looked at first.
+  struct stat info;
+  if (::lstat(target.c_str(), &info) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), target.c_str()) == 0;
 }
 
 void FlushFolder(const fs::path& folder) {

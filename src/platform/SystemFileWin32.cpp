@@ -185,7 +185,10 @@ WriteRefusal LastWriteRefusal() {
     case ERROR_PRIVILEGE_NOT_HELD:
       return WriteRefusal::NoRight;
     case ERROR_WRITE_PROTECT:
-      return WriteRefusal::ReadOnlyFile;
+      return WriteRefusal::ReadOnlyVolume;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return WriteRefusal::HeldByAnotherProgram;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
       return WriteRefusal::DiskFull;
@@ -299,6 +302,15 @@ std::wstring StoredName(const fs::path& path) {
   return name.substr(0, name.find_last_of(L'\\') + 1) + found.cFileName;
 }
 
+// Whether another program holds path open so that it may not be replaced: denied is
+// also what a rename over such a file says, so the file is asked for itself.
+bool HeldOpen(const std::wstring& path) {
+  Handle file(::CreateFileW(path.c_str(), DELETE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, 0, nullptr));
+  return !file.valid() && ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 // One rename that replaces the target: unlike ReplaceFile, no step of it leaves the old
 // file under another name only. Scanners, indexers and the game itself open files for a
 // moment all the time, and a file held open refuses the rename: it is tried again with
@@ -317,7 +329,7 @@ bool SaveFile::CommitOver(const fs::path& target) {
     const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
                       error == ERROR_LOCK_VIOLATION;
     if (!held || waited >= kHeldFileWaitMilliseconds) {
-      ::SetLastError(error);
+      ::SetLastError(HeldOpen(to) ? ERROR_SHARING_VIOLATION : error);
       return false;
     }
     ::Sleep(pause);
@@ -364,6 +376,14 @@ bool RemoveAbandonedSaveFile(const fs::path& leftover, std::chrono::seconds minA
              current - written >= static_cast<ULONGLONG>(minAge.count()) * kTicksPerSecond;
   }
   return remove && ::DeleteFileW(name.c_str()) != 0;
+}
+
+bool MakeFolder(const fs::path& folder) {
+  return ::CreateDirectoryW(LongPath(folder).c_str(), nullptr) != 0;
+}
+
+bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
+  return ::MoveFileExW(LongPath(from).c_str(), LongPath(target).c_str(), 0) != 0;
 }
 
 void FlushFolder(const fs::path&) {

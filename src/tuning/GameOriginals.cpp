@@ -1,121 +1,350 @@
 #include "tuning/GameOriginals.h"
 
-#include <exception>
+#include <charconv>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/GameFileWriter.h"
 #include "platform/GamePath.h"
-#include "platform/ProfileFile.h"
-#include "platform/ReplaceFile.h"
-#include "platform/VirtualStore.h"
+#include "platform/Sha256.h"
 #include "tuning/GameFiles.h"
 
 namespace rivalkit {
 
+namespace fs = std::filesystem;
+
 namespace {
 
 struct KeptFile {
+  std::string_view name;  // in the folder of the set
   std::string_view game;
   std::string_view copy;
 };
 
-constexpr KeptFile kKeptFiles[] = {{kAiRacersPath, kOriginalAiRacersPath},
-                                   {kRacetunePath, kOriginalRacetunePath}};
+constexpr KeptFile kKeptFiles[] = {{"AIRacers.ini", kAiRacersPath, kOriginalAiRacersPath},
+                                   {"racetune.ini", kRacetunePath, kOriginalRacetunePath}};
 
-[[noreturn]] void Refuse(std::string_view path, WriteRefusal refusal) {
-  throw ProfileWriteError("Unable to write to " + std::string(path), refusal);
-}
-
-// Writes bytes as the file at windowsPath, whole or not at all, where the game sees it;
-// a copy is only ever made anew, so that one another saver made first stays.
-enum class Writing { Replace, Create };
-void WriteWhole(std::string_view windowsPath, const std::string& bytes, Writing writing) {
-  const WritePlace place = PlaceToWriteOf(GamePlacesOf(windowsPath));
-  if (place.refusal) Refuse(windowsPath, *place.refusal);
-  RemoveSaveLeftovers(place.path);
-  WriteRefusal refusal = WriteRefusal::Unknown;
-  bool written = false;
-  if (writing == Writing::Create) {
-    written = CreateFileContents(place.path, bytes, &refusal) != CreateOutcome::Failed;
-  } else if (place.inPlace) {
-    written = OverwriteFileContents(place.path, bytes, &refusal);
-  } else {
-    written = ReplaceFileContents(place.path, bytes, {}, &refusal);
-  }
-  if (!written) Refuse(windowsPath, refusal);
-}
-
-// The folder of a copy, made in the game's AI folder, or where Windows would put it for
-// the game when it denies that. Why it cannot be made, when it cannot.
-std::optional<WriteRefusal> MakeOriginalsFolder(std::string_view copy) {
-  const GamePlaces places = GamePlacesOf(copy);
-  const std::filesystem::path folder = places.gameFolder.parent_path();
-  std::error_code error;
-  if (std::filesystem::is_directory(folder)) return std::nullopt;
-  // Asked first, as for a file: Windows may deny a new entry where the file system
-  // itself would take one.
-  const std::optional<WriteRefusal> refusal = ReplaceRefusal(folder);
-  // Another saver may have made it meanwhile, which the question takes for a folder in
-  // a file's place.
-  if (std::filesystem::is_directory(folder)) return std::nullopt;
-  if (PlaceToWrite({places.store.has_value(), false, refusal}) == FilePlace::Store) {
-    std::filesystem::create_directories(places.store->parent_path(), error);
-    if (std::filesystem::is_directory(places.store->parent_path())) return std::nullopt;
-    return WriteRefusal::Unknown;
-  }
-  if (refusal) return refusal;
-  // Made meanwhile by another saver counts as made.
-  if (std::filesystem::create_directory(folder, error) || std::filesystem::is_directory(folder)) {
-    return std::nullopt;
-  }
-  return ReplaceRefusal(folder).value_or(WriteRefusal::Unknown);
-}
-
-}  // namespace
-
-void KeepGameOriginals() {
+const KeptFile* KeptFileNamed(std::string_view name) {
   for (const KeptFile& file : kKeptFiles) {
-    if (GameFileExists(file.copy)) continue;
-    std::string bytes;
-    const ReadOutcome read = ReadFileBytes(ResolveGamePath(file.game), bytes);
-    if (read == ReadOutcome::Missing || read == ReadOutcome::NotAFile) continue;
-    if (read != ReadOutcome::Read) Refuse(file.copy, WriteRefusal::Unknown);
-    if (const std::optional<WriteRefusal> refusal = MakeOriginalsFolder(file.copy)) {
-      Refuse(file.copy, *refusal);
+    if (file.name == name) return &file;
+  }
+  return nullptr;
+}
+
+// The record: its first line, then "<size> <sha256> <name>" for each copy.
+constexpr std::string_view kRecordHeader = "Rivalkit kept copies 1\n";
+// Two lines of a size, a digest and a name: a longer file is not one of ours.
+constexpr size_t kMaxRecordBytes = 4096;
+
+struct RecordLine {
+  const KeptFile* file = nullptr;
+  size_t size = 0;
+  std::string digest;
+};
+
+std::string RecordText(const std::vector<GameFileWriter::NamedBytes>& copies) {
+  std::string text(kRecordHeader);
+  for (const GameFileWriter::NamedBytes& copy : copies) {
+    text +=
+        std::to_string(copy.bytes.size()) + " " + Sha256Hex(copy.bytes) + " " + copy.name + "\n";
+  }
+  return text;
+}
+
+bool IsDigest(std::string_view text) {
+  if (text.size() != 64) return false;
+  for (char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+std::optional<std::vector<RecordLine>> ParseRecord(std::string_view text) {
+  if (text.size() > kMaxRecordBytes || !text.starts_with(kRecordHeader)) return std::nullopt;
+  text.remove_prefix(kRecordHeader.size());
+  std::vector<RecordLine> lines;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    RecordLine parsed;
+    const auto [sizeEnd, error] =
+        std::from_chars(line.data(), line.data() + line.size(), parsed.size);
+    if (error != std::errc() || sizeEnd == line.data()) return std::nullopt;
+    line.remove_prefix(static_cast<size_t>(sizeEnd - line.data()));
+    if (line.size() < 66 || line[0] != ' ' || line[65] != ' ' || !IsDigest(line.substr(1, 64))) {
+      return std::nullopt;
     }
-    WriteWhole(file.copy, bytes, Writing::Create);
+    parsed.digest = std::string(line.substr(1, 64));
+    parsed.file = KeptFileNamed(line.substr(66));
+    if (!parsed.file) return std::nullopt;
+    for (const RecordLine& earlier : lines) {
+      if (earlier.file == parsed.file) return std::nullopt;
+    }
+    lines.push_back(parsed);
   }
+  if (lines.empty()) return std::nullopt;
+  return lines;
 }
 
-bool GameOriginalsKept() {
-  for (const KeptFile& file : kKeptFiles) {
-    if (GameFileExists(file.copy)) return true;
+// Whether bytes can be a whole copy of a game file: some bytes, a section among them.
+bool LooksLikeProfile(std::string_view bytes) {
+  size_t lineStart = 0;
+  while (lineStart < bytes.size()) {
+    const size_t first = bytes.find_first_not_of(" \t\v", lineStart);
+    if (first != std::string_view::npos && bytes[first] == '[') return true;
+    lineStart = bytes.find_first_of("\r\n", lineStart);
+    if (lineStart == std::string_view::npos) break;
+    ++lineStart;
   }
   return false;
 }
 
-RestoreResult RestoreGameFiles() {
-  if (!InGameFolder()) return {RestoreOutcome::NotAGameFolder, {}};
-  if (!GameOriginalsKept()) return {RestoreOutcome::NothingKept, {}};
-  try {
-    RestoreGameOriginals();
-  } catch (const std::exception& error) {
-    return {RestoreOutcome::Failed, error.what()};
-  }
-  return {RestoreOutcome::Restored, {}};
+// The set as checked, with the bytes of each copy that passed, so that a restore puts
+// back exactly what was checked.
+struct CheckedSet {
+  KeptSet kept;
+  std::vector<GameFileWriter::NamedBytes> copies;
+};
+
+CheckedSet DamagedSet(std::string_view file, CopyProblem problem) {
+  CheckedSet set;
+  set.kept.state = KeptSet::State::Damaged;
+  set.kept.file = std::string(file);
+  set.kept.problem = problem;
+  return set;
 }
 
-void RestoreGameOriginals() {
-  for (const KeptFile& file : kKeptFiles) {
-    std::string kept;
-    if (ReadFileBytes(ResolveGamePath(file.copy), kept) != ReadOutcome::Read) continue;
-    std::string now;
-    if (ReadFileBytes(ResolveGamePath(file.game), now) == ReadOutcome::Read && now == kept) {
-      continue;
-    }
-    WriteWhole(file.game, kept, Writing::Replace);
+std::optional<CopyProblem> ProblemOf(ReadOutcome read) {
+  switch (read) {
+    case ReadOutcome::Read:
+      return std::nullopt;
+    case ReadOutcome::Missing:
+      return CopyProblem::Missing;
+    case ReadOutcome::NotAFile:
+      return CopyProblem::NotAFile;
+    case ReadOutcome::Failed:
+      break;
   }
+  return CopyProblem::Unreadable;
+}
+
+// How far a look at the set goes: a save only needs to know whether one stands there,
+// going back needs every copy checked.
+enum class Look { Presence, Checked };
+
+CheckedSet Check(Look look = Look::Checked) {
+  CheckedSet set;
+  const fs::path folder = ResolveGamePath(kOriginalsFolderPath);
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(folder, ec))) return set;
+  if (!fs::is_directory(fs::status(folder, ec))) {
+    set.kept.state = KeptSet::State::PlaceTaken;
+    return set;
+  }
+  std::string record;
+  const ReadOutcome recordRead = ReadFileBytes(ResolveGamePath(kCopiesRecordPath), record);
+  if (recordRead == ReadOutcome::Read && look == Look::Presence) {
+    set.kept.state = KeptSet::State::Checked;
+    return set;
+  }
+  if (recordRead != ReadOutcome::Missing) {
+    if (const std::optional<CopyProblem> problem = ProblemOf(recordRead)) {
+      return DamagedSet(kCopiesRecordName, *problem);
+    }
+    const std::optional<std::vector<RecordLine>> lines = ParseRecord(record);
+    if (!lines) return DamagedSet(kCopiesRecordName, CopyProblem::Malformed);
+    for (const RecordLine& line : *lines) {
+      std::string bytes;
+      const ReadOutcome read = ReadFileBytes(ResolveGamePath(line.file->copy), bytes);
+      if (const std::optional<CopyProblem> problem = ProblemOf(read)) {
+        return DamagedSet(line.file->name, *problem);
+      }
+      if (bytes.empty() && line.size > 0) return DamagedSet(line.file->name, CopyProblem::Empty);
+      if (bytes.size() != line.size || Sha256Hex(bytes) != line.digest) {
+        return DamagedSet(line.file->name, CopyProblem::Changed);
+      }
+      set.copies.push_back({std::string(line.file->name), std::move(bytes)});
+    }
+    set.kept.state = KeptSet::State::Checked;
+    return set;
+  }
+  // No record: a set kept by an earlier version, which made each copy whole or not at
+  // all. Two copies that each hold a profile file are taken for whole; a folder holding
+  // neither copy holds no set.
+  std::vector<std::pair<const KeptFile*, ReadOutcome>> reads;
+  bool anyThere = false;
+  for (const KeptFile& file : kKeptFiles) {
+    std::string bytes;
+    const ReadOutcome read = ReadFileBytes(ResolveGamePath(file.copy), bytes);
+    anyThere = anyThere || read != ReadOutcome::Missing;
+    reads.emplace_back(&file, read);
+    if (read == ReadOutcome::Read) set.copies.push_back({std::string(file.name), std::move(bytes)});
+  }
+  if (!anyThere) return CheckedSet{};
+  for (const auto& [file, read] : reads) {
+    if (const std::optional<CopyProblem> problem = ProblemOf(read)) {
+      return DamagedSet(file->name, *problem);
+    }
+  }
+  for (const GameFileWriter::NamedBytes& copy : set.copies) {
+    if (copy.bytes.empty()) return DamagedSet(copy.name, CopyProblem::Empty);
+    if (!LooksLikeProfile(copy.bytes)) return DamagedSet(copy.name, CopyProblem::NotAProfile);
+  }
+  set.kept.state = KeptSet::State::Unrecorded;
+  return set;
+}
+
+// A set of an earlier version gets its record; one that cannot be written now is
+// written by a later save or restore, and the set stays usable meanwhile.
+void RecordUnrecorded(const CheckedSet& set) {
+  if (set.kept.state != KeptSet::State::Unrecorded) return;
+  try {
+    GameFileWriter(kCopiesRecordPath).Create(RecordText(set.copies));
+  } catch (const ProfileWriteError&) {
+  }
+}
+
+// The game's files as they are now, for a new set; none when there are none.
+std::vector<GameFileWriter::NamedBytes> GameFilesNow() {
+  std::vector<GameFileWriter::NamedBytes> files;
+  for (const KeptFile& file : kKeptFiles) {
+    std::string bytes;
+    const ReadOutcome read = ReadGameFile(ResolveGamePath(file.game), bytes);
+    if (read == ReadOutcome::Missing || read == ReadOutcome::NotAFile) continue;
+    if (read != ReadOutcome::Read) throw UnableToWrite(file.copy);
+    files.push_back({std::string(file.name), std::move(bytes)});
+  }
+  return files;
+}
+
+// Makes a set of the game's files as they are now where none stands.
+void MakeSet() {
+  std::vector<GameFileWriter::NamedBytes> files = GameFilesNow();
+  if (files.empty()) return;
+  const std::string_view firstCopy = KeptFileNamed(files.front().name)->copy;
+  files.push_back({std::string(kCopiesRecordName), RecordText(files)});
+  // An empty folder of that name holds no set and gives way; an earlier version left
+  // one behind when it was killed right after making it.
+  const fs::path folder = ResolveGamePath(kOriginalsFolderPath);
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(folder, ec))) fs::remove(folder, ec);
+  bool made = false;
+  try {
+    made = GameFileWriter(kOriginalsFolderPath).CreateFolder(files);
+  } catch (const ProfileWriteError& error) {
+    throw UnableToWrite(firstCopy, error.Refusal());
+  }
+  // Another saver may have made it meanwhile; anything else there is no set.
+  if (!made && Check(Look::Presence).kept.state == KeptSet::State::None) {
+    throw UnableToWrite(firstCopy);
+  }
+}
+
+RestoreResult Outcome(RestoreOutcome outcome) {
+  RestoreResult result;
+  result.outcome = outcome;
+  return result;
+}
+
+}  // namespace
+
+KeptSet CheckKeptSet() {
+  return Check().kept;
+}
+
+void KeepGameOriginals() {
+  const CheckedSet set = Check(Look::Presence);
+  switch (set.kept.state) {
+    case KeptSet::State::Checked:
+    case KeptSet::State::Damaged:
+      return;
+    case KeptSet::State::Unrecorded:
+      RecordUnrecorded(set);
+      return;
+    case KeptSet::State::PlaceTaken:
+      throw UnableToWrite(kOriginalAiRacersPath, WriteRefusal::CopyFolderTaken);
+    case KeptSet::State::None:
+      break;
+  }
+  MakeSet();
+}
+
+bool GameOriginalsKept() {
+  return Check(Look::Presence).kept.state != KeptSet::State::None;
+}
+
+RestoreResult RestoreGameFiles() {
+  const CheckedSet set = Check();
+  switch (set.kept.state) {
+    case KeptSet::State::None:
+      return Outcome(InGameFolder() ? RestoreOutcome::NothingKept : RestoreOutcome::NotAGameFolder);
+    case KeptSet::State::PlaceTaken:
+      return Outcome(RestoreOutcome::CopyFolderTaken);
+    case KeptSet::State::Damaged: {
+      RestoreResult result = Outcome(RestoreOutcome::Damaged);
+      result.file = set.kept.file;
+      result.problem = set.kept.problem;
+      return result;
+    }
+    case KeptSet::State::Unrecorded:
+      RecordUnrecorded(set);
+      break;
+    case KeptSet::State::Checked:
+      break;
+  }
+  auto failed = [](const ProfileWriteError& error) {
+    RestoreResult result = Outcome(RestoreOutcome::Failed);
+    result.error = error.what();
+    result.refusal = error.Refusal();
+    return result;
+  };
+  // Both or neither: every file is asked first, then each is written, and a failure on
+  // the way puts back what was written before it.
+  struct Step {
+    std::string_view game;
+    const std::string* kept;
+    std::optional<std::string> before;  // nothing: the game file was missing
+    std::unique_ptr<GameFileWriter> writer;
+  };
+  std::vector<Step> steps;
+  for (const GameFileWriter::NamedBytes& copy : set.copies) {
+    const std::string_view game = KeptFileNamed(copy.name)->game;
+    std::string now;
+    const ReadOutcome read = ReadGameFile(ResolveGamePath(game), now);
+    if (read == ReadOutcome::Read && now == copy.bytes) continue;
+    if (read != ReadOutcome::Read && read != ReadOutcome::Missing) {
+      return failed(UnableToWrite(game));
+    }
+    auto writer = std::make_unique<GameFileWriter>(game);
+    if (writer->Refusal()) return failed(UnableToWrite(game, *writer->Refusal()));
+    std::optional<std::string> before;
+    if (read == ReadOutcome::Read) before = std::move(now);
+    steps.push_back({game, &copy.bytes, std::move(before), std::move(writer)});
+  }
+  for (size_t i = 0; i < steps.size(); ++i) {
+    try {
+      steps[i].writer->Replace(*steps[i].kept);
+    } catch (const ProfileWriteError& error) {
+      for (size_t j = 0; j < i; ++j) {
+        try {
+          if (steps[j].before) {
+            steps[j].writer->Replace(*steps[j].before);
+          } else {
+            std::error_code ec;
+            fs::remove(ResolveGamePath(steps[j].game), ec);
+          }
+        } catch (const ProfileWriteError&) {
+        }
+      }
+      return failed(error);
+    }
+  }
+  return Outcome(RestoreOutcome::Restored);
 }
 
 }  // namespace rivalkit

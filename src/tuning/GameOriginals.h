@@ -2,36 +2,89 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/WriteRefusal.h"
 
 namespace rivalkit {
 
-// The game's own AI files as they were before Rivalkit first changed one, kept once in a
-// folder of the game's AI folder, so that a player can always go back to them. Where the
-// game's files are virtualized (see platform/VirtualStore.h), the copies follow the same
-// rule as the game's files.
+// The game's own AI files as they were before Rivalkit first changed one, kept once as a
+// set in a folder of the game's AI folder, so that a player can always go back to them:
+// a copy of each game file there was, and a record of each copy's size and SHA-256
+// digest. The set appears as a whole or not at all, and it is checked against its record
+// before it is trusted. Where the game's files are virtualized (see
+// platform/VirtualStore.h), the set follows the same rule as the game's files.
 inline constexpr std::string_view kOriginalsFolderPath = ".\\AI\\Before Rivalkit";
 inline constexpr std::string_view kOriginalAiRacersPath = ".\\AI\\Before Rivalkit\\AIRacers.ini";
 inline constexpr std::string_view kOriginalRacetunePath = ".\\AI\\Before Rivalkit\\racetune.ini";
+inline constexpr std::string_view kCopiesRecordName = "Rivalkit-copies.txt";
+inline constexpr std::string_view kCopiesRecordPath = ".\\AI\\Before Rivalkit\\Rivalkit-copies.txt";
 
-// Keeps a copy of each game file as it is now, each made whole or not at all, unless
-// one is kept already: a copy is never overwritten or removed. A missing game file has
-// nothing to keep. Throws ProfileWriteError naming the copy that cannot be made.
+// What is wrong with one file of a set.
+enum class CopyProblem {
+  Missing,      // not there
+  NotAFile,     // a folder or another kind of entry
+  Unreadable,   // there, but it cannot be read
+  Empty,        // no bytes, where the game's file had some
+  Changed,      // its size or digest is not what the record says
+  NotAProfile,  // no section of a profile file: not a whole copy of a game file
+  Malformed,    // the record is not one Rivalkit wrote
+};
+
+// What stands where the set is kept.
+struct KeptSet {
+  enum class State {
+    None,        // nothing kept yet (also an empty folder)
+    Checked,     // a whole set that matches its record
+    Unrecorded,  // two whole copies without a record, as earlier versions kept them
+    Damaged,     // a copy missing or changed, or the record damaged
+    PlaceTaken,  // a file or anything else but a folder in the folder's place
+  };
+  State state = State::None;
+  // For Damaged: the file's name in the folder ("racetune.ini"), and what is wrong.
+  std::string file;
+  CopyProblem problem = CopyProblem::Missing;
+
+  // Whether it can be trusted to put the game's files back.
+  bool Usable() const { return state == State::Checked || state == State::Unrecorded; }
+};
+
+// Looks at the kept set and checks each copy against the record.
+KeptSet CheckKeptSet();
+
+// Keeps the game's files as they are now, once: a set is made only where none stands,
+// never completed or made anew from files Rivalkit may have changed already. A set
+// without a record gets one. A missing game file has nothing to keep. Throws
+// ProfileWriteError naming the copy when the set cannot be made, also with
+// WriteRefusal::CopyFolderTaken when something else stands in the folder's place.
 void KeepGameOriginals();
 
-// Whether a kept copy is there to go back to.
+// Whether anything stands where the set is kept, to go back to or to tell about.
 bool GameOriginalsKept();
 
-// Puts each game file back as its kept copy holds it, in one whole replacement each; a
-// file that already holds those bytes is left alone. Throws ProfileWriteError naming the
-// game file that cannot be written; the files before it are put back.
-void RestoreGameOriginals();
-
-// Going back without the window ("--restore"), in the working folder.
-enum class RestoreOutcome { Restored, NotAGameFolder, NothingKept, Failed };
-struct RestoreResult {
-  RestoreOutcome outcome;
-  std::string error;  // for Failed: the error's text
+// Going back: the game's files put back from the kept set.
+enum class RestoreOutcome {
+  Restored,
+  NotAGameFolder,   // no game files and no set
+  NothingKept,      // a game folder without a set
+  CopyFolderTaken,  // something other than a folder in the set's place
+  Damaged,          // the set failed its check: nothing was changed
+  Failed,           // a game file could not be written: nothing was changed
 };
+struct RestoreResult {
+  RestoreOutcome outcome = RestoreOutcome::Restored;
+  // For Damaged: the file and its problem.
+  std::string file;
+  CopyProblem problem = CopyProblem::Missing;
+  // For Failed: the error's text and its cause.
+  std::string error;
+  WriteRefusal refusal = WriteRefusal::Unknown;
+};
+
+// Puts the game files back from the kept set, in the working folder, once the set is
+// checked: both files by a whole replacement each, or neither. A file that already
+// holds the kept bytes is left alone; a missing game file is made again. Works in any
+// folder whose AI folder holds a set, also when a game file is missing or damaged.
 RestoreResult RestoreGameFiles();
 
 }  // namespace rivalkit

@@ -11,6 +11,10 @@ namespace rivalkit::window {
 // The language the window shows: German as built in, English after the English flag.
 enum class WindowLanguage { German, English };
 
+// The cause of a refused write as a player can act on it, or nothing when the system
+// told none. Windows-1252.
+std::string WriteRefusalText(WriteRefusal refusal, WindowLanguage language);
+
 // After a save failed and its error box was shown: the box that names the likely cause,
 // when the system told one, and asks whether to close without saving, so that a file
 // that can never be written does not keep the player in the window. Windows-1252.

@@ -1,6 +1,7 @@
 #include "window/GoingBack.h"
 
 #include "window/ErrorBoxText.h"
+#include "window/KeptCopiesTexts.h"
 #include "window/WindowTexts.h"
 
 namespace rivalkit::window {
@@ -36,6 +37,32 @@ std::string_view RestoreCaption(WindowLanguage language) {
                                             : "Back to the game files";
 }
 
+std::string RestoreProblemText(const RestoreResult& result, WindowLanguage language) {
+  const bool german = language == WindowLanguage::German;
+  switch (result.outcome) {
+    case RestoreOutcome::Restored:
+      return {};
+    case RestoreOutcome::NotAGameFolder:
+      return german ? "In diesem Ordner sind weder die Spieldateien noch eine Kopie von ihnen."
+                    : "This folder holds neither the game files nor a copy of them.";
+    case RestoreOutcome::NothingKept:
+      return german ? "Es gibt keine Kopie der Spieldateien (" + ShownCopyPath() +
+                          "): Rivalkit hat hier noch nichts ge\xE4ndert."
+                    : "No copy of the game files is kept (" + ShownCopyPath() +
+                          "): Rivalkit has changed nothing here yet.";
+    case RestoreOutcome::CopyFolderTaken:
+      return CopyFolderTakenText(language);
+    case RestoreOutcome::Damaged:
+      return DamagedSetText(result.file, result.problem, language);
+    case RestoreOutcome::Failed:
+      break;
+  }
+  std::string text = ErrorBoxText(result.error);
+  const std::string cause = WriteRefusalText(result.refusal, language);
+  if (!cause.empty()) text += " " + cause;
+  return text;
+}
+
 RestoreBox RestoreResultBox(const RestoreResult& result) {
   switch (result.outcome) {
     case RestoreOutcome::Restored:
@@ -46,11 +73,14 @@ RestoreBox RestoreResultBox(const RestoreResult& result) {
     case RestoreOutcome::NotAGameFolder:
       return {std::string(kNotInGameFolder), kStartErrorCaption};
     case RestoreOutcome::NothingKept:
-      return {
-          "Es gibt keine Kopie der Spieldateien (AI\\Before Rivalkit): Rivalkit hat hier "
-          "noch nichts ge\xE4ndert. / No copy of the game files is kept (AI\\Before "
-          "Rivalkit): Rivalkit has changed nothing here yet.",
-          kStartErrorCaption};
+      return {RestoreProblemText(result, WindowLanguage::German) + " / " +
+                  RestoreProblemText(result, WindowLanguage::English),
+              kStartErrorCaption};
+    case RestoreOutcome::CopyFolderTaken:
+    case RestoreOutcome::Damaged:
+      return {RestoreProblemText(result, WindowLanguage::German) + "\n\n" +
+                  RestoreProblemText(result, WindowLanguage::English),
+              kStartErrorCaption};
     case RestoreOutcome::Failed:
       break;
   }

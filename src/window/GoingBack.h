@@ -24,6 +24,11 @@ std::string_view GoingBackText(GoingBack command, WindowLanguage language);
 std::string_view RestoreQuestion(WindowLanguage language);
 std::string_view RestoreCaption(WindowLanguage language);
 
+// Why going back did not happen, in the window's language, for an error box: a set that
+// failed its check, something in the set's place, no set, or a game file that could not
+// be written with its cause. Windows-1252.
+std::string RestoreProblemText(const RestoreResult& result, WindowLanguage language);
+
 // The box that tells the result of "Rivalkit.exe --restore", German and English.
 struct RestoreBox {
   std::string text;

@@ -131,12 +131,22 @@ void TfrmMain::SetStandardValues() {
 }
 
 void TfrmMain::RestoreGameFiles() {
-  if (!GameOriginalsKept()) return;
+  const KeptSet kept = CheckKeptSet();
+  if (kept.state == KeptSet::State::None) return;
+  // A set that cannot be trusted is told about before anything is asked.
+  if (!kept.Usable()) {
+    RestoreResult refused;
+    refused.outcome = kept.state == KeptSet::State::PlaceTaken ? RestoreOutcome::CopyFolderTaken
+                                                               : RestoreOutcome::Damaged;
+    refused.file = kept.file;
+    refused.problem = kept.problem;
+    ShowError(RestoreProblemText(refused, language_));
+    return;
+  }
   if (!desktop_.AskYesNo(RestoreQuestion(language_), RestoreCaption(language_))) return;
-  try {
-    RestoreGameOriginals();
-  } catch (const std::exception& error) {
-    ShowError(error.what());
+  const RestoreResult result = rivalkit::RestoreGameFiles();
+  if (result.outcome != RestoreOutcome::Restored) {
+    ShowError(RestoreProblemText(result, language_));
     return;
   }
   Load();

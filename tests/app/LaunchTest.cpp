@@ -128,7 +128,17 @@ TEST(RestoreFromTerminal, PutsBackWhatIsKept) {
       << nothing.text;
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
 
+  // One copy without its partner is no set to trust.
   WriteBytes("AI/Before Rivalkit/AIRacers.ini", "[entity2]\r\nattitude=timid\r\n");
+  const app::RestoreReport half = app::RestoreFromTerminal("hp2");
+  EXPECT_EQ(half.status, 2);
+  EXPECT_EQ(half.text,
+            "The kept game files are not whole: AI/Before Rivalkit/racetune.ini is missing. "
+            "Rivalkit puts the game files back only from a whole, checked set; nothing was "
+            "changed.");
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
+
+  WriteBytes("AI/Before Rivalkit/racetune.ini", kGoodRacetune);
   const app::RestoreReport restored = app::RestoreFromTerminal("hp2");
   EXPECT_EQ(restored.status, 0);
   EXPECT_EQ(restored.text,

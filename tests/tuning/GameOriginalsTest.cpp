@@ -1,5 +1,5 @@
-// The game's own files are kept once, before the first save that changes one, and
-// put back on request.
+// The game's own files are kept once, as a checked set, before the first save that
+// changes one, and put back on request from that set only.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,11 +7,17 @@
 #include <string>
 
 #include "platform/ProfileFile.h"
+#include "platform/SaveTempName.h"
+#include "platform/Sha256.h"
 #include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
 #include "support/SettingsModel.h"
 #include "tuning/GameOriginals.h"
 #include "tuning/TuningPasses.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace rivalkit {
 namespace {
@@ -24,8 +30,10 @@ using testing::WriteBytes;
 
 const char kAiRacers[] = "[entity2]\r\nattitude = neutral\r\n[entity35]\r\nmaxspeed=230.0f\r\n";
 const char kRacetune[] = "[Advanced]\r\nRacer.OverallSpeedFactor=0.97\r\n";
-const fs::path kKeptAiRacers = "AI/Before Rivalkit/AIRacers.ini";
-const fs::path kKeptRacetune = "AI/Before Rivalkit/racetune.ini";
+const fs::path kKept = "AI/Before Rivalkit";
+const fs::path kKeptAiRacers = kKept / "AIRacers.ini";
+const fs::path kKeptRacetune = kKept / "racetune.ini";
+const fs::path kRecord = kKept / "Rivalkit-copies.txt";
 
 // A save of the window where the player set the helicopter's speed, by default to the
 // speed it showed.
@@ -39,74 +47,278 @@ void SaveHelicopter(std::optional<int32_t> speed = std::nullopt) {
   SaveSettings(settings, notices, choices);
 }
 
-TEST(GameOriginalsTest, KeptOnceBeforeTheFirstChangeAndNeverOverwritten) {
+std::string RecordOf(const std::string& aiRacers, const std::string& racetune) {
+  return "Rivalkit kept copies 1\n" + std::to_string(aiRacers.size()) + " " + Sha256Hex(aiRacers) +
+         " AIRacers.ini\n" + std::to_string(racetune.size()) + " " + Sha256Hex(racetune) +
+         " racetune.ini\n";
+}
+
+TEST(GameOriginalsTest, KeptOnceAsACheckedSetAndNeverOverwritten) {
   testing::ScratchFolder folder;
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
   const std::string aiRacers = ReadBytes(testing::kAiRacersFile);
   const std::string racetune = ReadBytes(testing::kRacetuneFile);
   SaveHelicopter();  // every key there already means its value: nothing changes
-  EXPECT_FALSE(fs::exists("AI/Before Rivalkit"));
+  EXPECT_FALSE(fs::exists(kKept));
   EXPECT_FALSE(GameOriginalsKept());
 
   SaveHelicopter(180);
-  EXPECT_TRUE(GameOriginalsKept());
+  EXPECT_EQ(CheckKeptSet().state, KeptSet::State::Checked);
+  EXPECT_EQ(testing::FolderEntries(kKept),
+            (std::vector<std::string>{"AIRacers.ini", "Rivalkit-copies.txt", "racetune.ini"}));
   EXPECT_EQ(ReadBytes(kKeptAiRacers), aiRacers);
   EXPECT_EQ(ReadBytes(kKeptRacetune), racetune);
+  EXPECT_EQ(ReadBytes(kRecord), RecordOf(aiRacers, racetune));
   EXPECT_NE(ReadBytes(testing::kAiRacersFile), aiRacers);
+  // Nothing but the game files and the set in the AI folder.
+  EXPECT_EQ(testing::FolderEntries("AI"),
+            (std::vector<std::string>{"AIRacers.ini", "Before Rivalkit", "racetune.ini"}));
 
   SaveHelicopter(120);
   EXPECT_EQ(ReadBytes(kKeptAiRacers), aiRacers);
-  EXPECT_EQ(ReadBytes(kKeptRacetune), racetune);
+  EXPECT_EQ(ReadBytes(kRecord), RecordOf(aiRacers, racetune));
 }
 
-// A copy that cannot be made stops the save before any game file is replaced, with the
-// copy's path in the error.
-TEST(GameOriginalsTest, ACopyThatCannotBeMadeRefusesTheSave) {
+// Something else in the folder's place stops the save before any game file is
+// replaced, with the copy's path in the error and the cause to tell the player.
+TEST(GameOriginalsTest, AFileInTheFoldersPlaceRefusesTheSave) {
   GameFolder folder(kAiRacers, kRacetune);
-  WriteBytes("AI/Before Rivalkit", "a file where the folder belongs");
+  WriteBytes(kKept, "a file where the folder belongs");
   try {
     SaveHelicopter(180);
     ADD_FAILURE() << "saved without a kept copy";
   } catch (const ProfileWriteError& error) {
     EXPECT_STREQ(error.what(), "Unable to write to .\\AI\\Before Rivalkit\\AIRacers.ini");
+    EXPECT_EQ(error.Refusal(), WriteRefusal::CopyFolderTaken);
   }
   EXPECT_EQ(folder.AiRacers(), kAiRacers);
   EXPECT_EQ(folder.Racetune(), kRacetune);
+  EXPECT_EQ(RestoreGameFiles().outcome, RestoreOutcome::CopyFolderTaken);
 }
 
-TEST(GameOriginalsTest, RestorePutsBackWhatWasKept) {
+TEST(GameOriginalsTest, RestorePutsBackWhatWasKeptAndTheSetStays) {
   GameFolder folder(kAiRacers, kRacetune);
-  RestoreGameOriginals();  // nothing kept: nothing happens
+  EXPECT_EQ(RestoreGameFiles().outcome, RestoreOutcome::NothingKept);
   EXPECT_EQ(folder.AiRacers(), kAiRacers);
 
   SaveHelicopter(180);
   const std::string changed = folder.AiRacers();
-  RestoreGameOriginals();
+  EXPECT_EQ(RestoreGameFiles().outcome, RestoreOutcome::Restored);
   EXPECT_EQ(folder.AiRacers(), kAiRacers);
   EXPECT_EQ(folder.Racetune(), kRacetune);
-  EXPECT_EQ(ReadBytes(kKeptAiRacers), kAiRacers);
-  // The copy stays for another way back.
   SaveHelicopter(180);
   EXPECT_EQ(folder.AiRacers(), changed);
-  RestoreGameOriginals();
+  EXPECT_EQ(RestoreGameFiles().outcome, RestoreOutcome::Restored);
   EXPECT_EQ(folder.AiRacers(), kAiRacers);
 }
 
-TEST(GameOriginalsTest, RestoreRefusedNamesTheGameFile) {
+// A set is never completed or made anew from files Rivalkit may have changed.
+TEST(GameOriginalsTest, AnIncompleteSetIsNeverCompleted) {
   GameFolder folder(kAiRacers, kRacetune);
   SaveHelicopter(180);
-  const std::string changed = folder.AiRacers();
-  fs::permissions(testing::kAiRacersFile,
-                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+  fs::remove(kKeptRacetune);
+  SaveHelicopter(150);
+  EXPECT_FALSE(fs::exists(kKeptRacetune));
+  EXPECT_EQ(CheckKeptSet().state, KeptSet::State::Damaged);
+  fs::remove(kRecord);
+  SaveHelicopter(140);
+  EXPECT_FALSE(fs::exists(kKeptRacetune));
+  EXPECT_FALSE(fs::exists(kRecord));
+}
+
+// A set of an earlier version, two whole copies without a record, is trusted and gets
+// its record; an empty folder such a version left when killed holds no set.
+TEST(GameOriginalsTest, SetsOfEarlierVersions) {
+  GameFolder folder(kAiRacers, kRacetune);
+  WriteBytes(kKeptAiRacers, kAiRacers);
+  WriteBytes(kKeptRacetune, kRacetune);
+  EXPECT_EQ(CheckKeptSet().state, KeptSet::State::Unrecorded);
+  SaveHelicopter(180);
+  EXPECT_EQ(ReadBytes(kRecord), RecordOf(kAiRacers, kRacetune));
+  EXPECT_EQ(CheckKeptSet().state, KeptSet::State::Checked);
+
+  fs::remove_all(kKept);
+  fs::create_directory(kKept);
+  const std::string racetune = folder.Racetune();
+  SaveHelicopter(170);
+  EXPECT_EQ(CheckKeptSet().state, KeptSet::State::Checked);
+  EXPECT_EQ(ReadBytes(kKeptRacetune), racetune);
+}
+
+// What killed saves left, in the AI folder and in the copy folder, goes with the next
+// save, also one that changes nothing; what a live saver may still be writing stays.
+TEST(GameOriginalsTest, LeftoversGoWhereverTheyLie) {
+  GameFolder folder(kAiRacers, kRacetune);
+  SaveHelicopter(180);
+  const fs::path inCopies = kKept / SaveTempName("racetune.ini", 0x1234);
+  const fs::path halfSet = fs::path("AI") / SaveTempName(kKept, 0x5678);
+  const fs::path young = kKept / SaveTempName("AIRacers.ini", 0x9abc);
+  WriteBytes(inCopies, "a copy cut short");
+  WriteBytes(halfSet / "AIRacers.ini", kAiRacers);
+  WriteBytes(young, "a live saver's");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+  for (const fs::path& path : {inCopies, halfSet / "AIRacers.ini", halfSet}) {
+    fs::last_write_time(path, old);
+  }
+  SaveHelicopter(180);  // changes nothing
+  EXPECT_FALSE(fs::exists(inCopies));
+  EXPECT_FALSE(fs::exists(halfSet));
+  EXPECT_TRUE(fs::exists(young));
+}
+
+// Going back from whatever the player may find: a restore changes the game files only
+// from a whole, checked set, and both or neither.
+struct RestoreCase {
+  const char* name;
+  void (*fault)();
+  RestoreOutcome outcome;
+  const char* file;  // for Damaged
+  CopyProblem problem;
+  bool restored;  // both game files as kept, else both as the last save left them
+};
+
+void PrintTo(const RestoreCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class RestoreTest : public ::testing::TestWithParam<RestoreCase> {};
+
+#ifdef _WIN32
+HANDLE gHeld = INVALID_HANDLE_VALUE;  // the game's hold on a file, for one case
+#endif
+
+void MakeReadOnly(const fs::path& path) {
+  fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  try {
-    RestoreGameOriginals();
-    ADD_FAILURE() << "restored a read-only file";
-  } catch (const ProfileWriteError& error) {
-    EXPECT_STREQ(error.what(), "Unable to write to .\\AI\\AIRacers.ini");
-    EXPECT_EQ(error.Refusal(), WriteRefusal::ReadOnlyFile);
+}
+
+TEST_P(RestoreTest, OnlyFromAWholeCheckedSet) {
+  const RestoreCase& row = GetParam();
+  GameFolder folder(kAiRacers, kRacetune);
+  SaveHelicopter(180);
+  {
+    // Both files changed, so that "neither" shows.
+    ProfileFile racetune{".\\AI\\racetune.ini"};
+    racetune.WriteString("Advanced", "Racer.OverallSpeedFactor", "1.10");
+    racetune.UpdateFile();
   }
-  EXPECT_EQ(folder.AiRacers(), changed);
+  const std::string aiRacers = folder.AiRacers();
+  const std::string racetune = folder.Racetune();
+  row.fault();
+  const RestoreResult result = RestoreGameFiles();
+  EXPECT_EQ(result.outcome, row.outcome) << result.error;
+  if (row.outcome == RestoreOutcome::Damaged) {
+    EXPECT_EQ(result.file, row.file);
+    EXPECT_EQ(result.problem, row.problem);
+  }
+  if (row.restored) {
+    EXPECT_EQ(folder.AiRacers(), kAiRacers);
+    EXPECT_EQ(folder.Racetune(), kRacetune);
+    EXPECT_EQ(CheckKeptSet().state, KeptSet::State::Checked);
+  } else {
+    EXPECT_EQ(folder.AiRacers(), aiRacers);
+    EXPECT_EQ(folder.Racetune(), racetune);
+  }
+#ifdef _WIN32
+  if (gHeld != INVALID_HANDLE_VALUE) ::CloseHandle(gHeld);
+  gHeld = INVALID_HANDLE_VALUE;
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestoreTest,
+    ::testing::Values(
+        RestoreCase{"WholeSet", [] {}, RestoreOutcome::Restored, "", {}, true},
+        RestoreCase{"OneCopyMissing", [] { fs::remove(kKeptRacetune); }, RestoreOutcome::Damaged,
+                    "racetune.ini", CopyProblem::Missing, false},
+        RestoreCase{"ACopyChanged",
+                    [] { WriteBytes(kKeptAiRacers, std::string(kAiRacers) + "[x]\r\n"); },
+                    RestoreOutcome::Damaged, "AIRacers.ini", CopyProblem::Changed, false},
+        RestoreCase{"ACopyEmptied", [] { WriteBytes(kKeptRacetune, ""); }, RestoreOutcome::Damaged,
+                    "racetune.ini", CopyProblem::Empty, false},
+        RestoreCase{"TheRecordDamaged", [] { WriteBytes(kRecord, "Rivalkit kept copies 1\nx\n"); },
+                    RestoreOutcome::Damaged, "Rivalkit-copies.txt", CopyProblem::Malformed, false},
+        RestoreCase{"NoRecordAndOneCopy",
+                    [] {
+                      fs::remove(kRecord);
+                      fs::remove(kKeptAiRacers);
+                    },
+                    RestoreOutcome::Damaged, "AIRacers.ini", CopyProblem::Missing, false},
+        RestoreCase{"NoRecordAndAnEmptiedCopy",
+                    [] {
+                      fs::remove(kRecord);
+                      WriteBytes(kKeptAiRacers, "");
+                    },
+                    RestoreOutcome::Damaged, "AIRacers.ini", CopyProblem::Empty, false},
+        RestoreCase{"NoRecordAndTwoWholeCopies",
+                    [] { fs::remove(kRecord); },
+                    RestoreOutcome::Restored,
+                    "",
+                    {},
+                    true},
+        RestoreCase{"AGameFileMissing",
+                    [] { fs::remove(testing::kAiRacersFile); },
+                    RestoreOutcome::Restored,
+                    "",
+                    {},
+                    true},
+        RestoreCase{"BothGameFilesMissing",
+                    [] {
+                      fs::remove(testing::kAiRacersFile);
+                      fs::remove(testing::kRacetuneFile);
+                    },
+                    RestoreOutcome::Restored,
+                    "",
+                    {},
+                    true},
+        RestoreCase{"TheFirstGameFileReadOnly",
+                    [] { MakeReadOnly(testing::kAiRacersFile); },
+                    RestoreOutcome::Failed,
+                    "",
+                    {},
+                    false},
+        RestoreCase{"TheSecondGameFileReadOnly",
+                    [] { MakeReadOnly(testing::kRacetuneFile); },
+                    RestoreOutcome::Failed,
+                    "",
+                    {},
+                    false},
+#ifdef _WIN32
+        // The game holds its file open and lets nobody else write or remove it.
+        RestoreCase{"AGameFileHeldByTheGame",
+                    [] {
+                      gHeld =
+                          ::CreateFileW(fs::absolute(testing::kRacetuneFile).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+                    },
+                    RestoreOutcome::Failed,
+                    "",
+                    {},
+                    false},
+#endif
+        RestoreCase{"AFileInTheFoldersPlace",
+                    [] {
+                      fs::remove_all(kKept);
+                      WriteBytes(kKept, "x");
+                    },
+                    RestoreOutcome::CopyFolderTaken,
+                    "",
+                    {},
+                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A game folder without its game files is still one to go back in; without them and
+// without a set it is none.
+TEST(GameOriginalsTest, ASetIsEnoughForARestore) {
+  testing::ScratchFolder folder;
+  fs::create_directory("AI");
+  EXPECT_EQ(RestoreGameFiles().outcome, RestoreOutcome::NotAGameFolder);
+  WriteBytes(kKeptAiRacers, kAiRacers);
+  WriteBytes(kKeptRacetune, kRacetune);
+  WriteBytes(kRecord, RecordOf(kAiRacers, kRacetune));
+  EXPECT_EQ(RestoreGameFiles().outcome, RestoreOutcome::Restored);
+  EXPECT_EQ(ReadBytes(testing::kAiRacersFile), kAiRacers);
+  EXPECT_EQ(ReadBytes(testing::kRacetuneFile), kRacetune);
 }
 
 }  // namespace

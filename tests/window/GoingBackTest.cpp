@@ -7,6 +7,7 @@
 #include "support/GameFolder.h"
 #include "tuning/FactorText.h"
 #include "tuning/GameFiles.h"
+#include "window/KeptCopiesTexts.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
@@ -164,22 +165,92 @@ TEST_F(DemoWindowTest, TheMenuSpeaksTheWindowsLanguage) {
 
 namespace {
 
+RestoreResult Result(RestoreOutcome outcome) {
+  RestoreResult result;
+  result.outcome = outcome;
+  return result;
+}
+
 // "Rivalkit.exe --restore" tells its result in a box, German and English.
 TEST(RestoreResultBox, TellsEachOutcome) {
   using rivalkit::window::RestoreResultBox;
-  const auto restored = RestoreResultBox({RestoreOutcome::Restored, {}});
+  const auto restored = RestoreResultBox(Result(RestoreOutcome::Restored));
   EXPECT_EQ(restored.caption, "Rivalkit");
   EXPECT_NE(restored.text.find("The game files are back as they were before Rivalkit first"),
             std::string::npos);
-  const auto nothing = RestoreResultBox({RestoreOutcome::NothingKept, {}});
+  const auto nothing = RestoreResultBox(Result(RestoreOutcome::NothingKept));
   EXPECT_EQ(nothing.caption, "Fehler / Error");
-  EXPECT_NE(nothing.text.find("No copy of the game files is kept (AI\\Before Rivalkit)"),
+  EXPECT_NE(nothing.text.find("No copy of the game files is kept (" +
+                              rivalkit::window::ShownCopyPath() + ")"),
             std::string::npos);
-  EXPECT_EQ(RestoreResultBox({RestoreOutcome::NotAGameFolder, {}}).text,
+  EXPECT_EQ(RestoreResultBox(Result(RestoreOutcome::NotAGameFolder)).text,
             std::string(rivalkit::window::kNotInGameFolder));
+  RestoreResult failed = Result(RestoreOutcome::Failed);
+  failed.error = "Unable to write to .\\AI\\AIRacers.ini";
+  EXPECT_EQ(RestoreResultBox(failed).text, "Unable to write to .\\AI\\AIRacers.ini.");
+  RestoreResult damaged = Result(RestoreOutcome::Damaged);
+  damaged.file = "racetune.ini";
+  damaged.problem = CopyProblem::Empty;
+  const std::string path = rivalkit::window::ShownCopyPath("racetune.ini");
+  EXPECT_EQ(RestoreResultBox(damaged).text,
+            "Die aufbewahrten Spieldateien sind nicht vollst\xE4ndig: " + path +
+                " ist leer. Rivalkit setzt die Spieldateien nur aus einem vollst\xE4ndigen, "
+                "gepr\xFC"
+                "ften Satz zur\xFC"
+                "ck; es wurde nichts ge\xE4ndert.\n\nThe kept game files are not whole: " +
+                path +
+                " is empty. Rivalkit puts the game files back only from a whole, checked set; "
+                "nothing was changed.");
+}
+
+}  // namespace
+
+namespace {
+
+class KeptSetWindowTest : public DemoWindowTest {
+ protected:
+  // A save that changes AIRacers.ini, which keeps the set first.
+  void SaveAChange() {
+    OpenWindow window;
+    window.Show();
+    window.view.UserSets(window.behaviour, Slider::Heli, 111);
+    ASSERT_TRUE(window.behaviour.FormClose());
+  }
+};
+
+// A set that fails its check is told about, in the window's language, before anything
+// is asked, and no game file changes.
+TEST_F(KeptSetWindowTest, ADamagedSetIsNamedAndNothingIsAsked) {
+  SaveAChange();
+  const std::string changed = ReadBytes(kAiRacersFile);
+  WriteBytes("AI/Before Rivalkit/racetune.ini", "");
+  WriteBytes("rivalkit.ini", ReadBytes(fs::path(RIVALKIT_SOURCE_DIR) / "resources/rivalkit.ini"));
+  OpenWindow window;
+  window.Show();
+  window.behaviour.SpeedButton1Click(Control::SpeedButton2);
+  ASSERT_TRUE(window.behaviour.ContextMenu()[2].enabled);
+  window.view.answerYes = true;
+  window.behaviour.ContextMenuChoice(GoingBack::GameOriginals);
   EXPECT_EQ(
-      RestoreResultBox({RestoreOutcome::Failed, "Unable to write to .\\AI\\AIRacers.ini"}).text,
-      "Unable to write to .\\AI\\AIRacers.ini.");
+      window.view.calls,
+      (std::vector<std::string>{ErrorBox(
+          "The kept game files are not whole: " + rivalkit::window::ShownCopyPath("racetune.ini") +
+          " is empty. Rivalkit puts the game files back only from a whole, checked set; "
+          "nothing was changed.")}));
+  EXPECT_EQ(ReadBytes(kAiRacersFile), changed);
+}
+
+// A game file gone while the window is open: going back brings it back, and the window
+// shows the kept values.
+TEST_F(KeptSetWindowTest, AGameFileGoneComesBack) {
+  SaveAChange();
+  OpenWindow window;
+  window.Show();
+  fs::remove(kAiRacersFile);
+  window.view.answerYes = true;
+  window.behaviour.ContextMenuChoice(GoingBack::GameOriginals);
+  EXPECT_TRUE(GameFilesAsBefore());
+  EXPECT_NE(window.behaviour.Position(Slider::Heli), 111);
 }
 
 }  // namespace

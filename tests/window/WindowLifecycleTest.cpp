@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "WindowFixture.h"
+#include "window/KeptCopiesTexts.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
@@ -211,15 +212,28 @@ INSTANTIATE_TEST_SUITE_P(
                                      "ask Error: " + kEnglishQuestion}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The causes the system can tell, in both languages.
+// The causes the system can tell, in both languages; the Linux program never speaks of
+// Windows.
 TEST(CloseWithoutSaving, NamesTheCause) {
   using window::CloseWithoutSavingText;
   using window::WindowLanguage;
   const std::vector<std::tuple<WriteRefusal, WindowLanguage, std::string>> rows = {
+#ifdef _WIN32
       {WriteRefusal::NoRight, WindowLanguage::German,
        "Windows erlaubt Rivalkit nicht, dort zu schreiben.\n\n"},
       {WriteRefusal::NoRight, WindowLanguage::English,
        "Windows does not allow Rivalkit to write there.\n\n"},
+#else
+      {WriteRefusal::NoRight, WindowLanguage::German,
+       "Sie haben nicht das Recht, dort zu schreiben.\n\n"},
+      {WriteRefusal::NoRight, WindowLanguage::English, "You have no right to write there.\n\n"},
+#endif
+      {WriteRefusal::ReadOnlyVolume, WindowLanguage::German,
+       "Das Laufwerk, auf dem die Datei liegt, ist nur lesbar eingebunden.\n\n"},
+      {WriteRefusal::ReadOnlyVolume, WindowLanguage::English,
+       "The drive the file is on is mounted read-only.\n\n"},
+      {WriteRefusal::HeldByAnotherProgram, WindowLanguage::English,
+       "Another program holds the file open, perhaps the game: close it.\n\n"},
       {WriteRefusal::DiskFull, WindowLanguage::German, "Der Datentr\xE4ger ist voll.\n\n"},
       {WriteRefusal::DiskFull, WindowLanguage::English, "The disk is full.\n\n"},
       {WriteRefusal::Unknown, WindowLanguage::English, ""},
@@ -228,7 +242,31 @@ TEST(CloseWithoutSaving, NamesTheCause) {
     const std::string question =
         language == WindowLanguage::German ? kGermanQuestion : kEnglishQuestion;
     EXPECT_EQ(CloseWithoutSavingText(refusal, language), cause + question);
+#ifndef _WIN32
+    EXPECT_EQ(CloseWithoutSavingText(refusal, language).find("Windows"), std::string::npos);
+#endif
   }
+}
+
+// Something else where the kept copies go: the save's second box says where, and what
+// to do, in the window's language.
+TEST_F(WindowTest, AFileWhereTheCopiesGoIsNamedWithWhatToDo) {
+  WriteBytes("AI/Before Rivalkit", "not a folder");
+  OpenWindow window;
+  window.Show();
+  window.view.UserSets(window.behaviour, Slider::Heli, 111);
+  window.view.answerYes = false;
+  EXPECT_FALSE(window.behaviour.FormClose());
+  const std::string where = window::ShownCopyPath();
+  EXPECT_EQ(window.view.calls,
+            (std::vector<std::string>{
+                ErrorBox("Unable to write to .\\AI\\Before Rivalkit\\AIRacers.ini."),
+                "ask Fehler: Wo Rivalkit die Spieldateien aufbewahrt, in " + where +
+                    ", steht eine Datei oder etwas anderes als ein Ordner. Verschieben oder "
+                    "benennen Sie es um, dann kann Rivalkit die Spieldateien dort "
+                    "aufbewahren.\n\n" +
+                    kGermanQuestion}));
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
 }
 
 // Before the window is shown, a group that loading did not change keeps its built-in

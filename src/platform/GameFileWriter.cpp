@@ -1,0 +1,233 @@
+#include "platform/GameFileWriter.h"
+
+#include <chrono>
+#include <system_error>
+
+#include "platform/AsciiCase.h"
+#include "platform/SaveTempName.h"
+#include "platform/Sha256.h"
+#include "platform/SystemFile.h"
+#include "platform/UnfinishedWrite.h"
+#include "platform/UserDataFolder.h"
+
+namespace rivalkit {
+
+namespace fs = std::filesystem;
+using system::FolderOf;
+
+namespace {
+
+std::string NameOf(const fs::path& path) {
+  const std::u8string name = path.filename().u8string();
+  return std::string(name.begin(), name.end());
+}
+
+fs::path CopyFolderBeside(const fs::path& file) {
+  return FolderOf(file) / fs::path(std::u8string(kCopyFolderName.begin(), kCopyFolderName.end()));
+}
+
+fs::path RecordInCopyFolder(const fs::path& file) {
+  fs::path name = file.filename();
+  name += ".unfinished";
+  return CopyFolderBeside(file) / name;
+}
+
+fs::path RecordInDataFolder(const fs::path& file) {
+  const fs::path data = UserDataFolder();
+  if (data.empty()) return {};
+  std::error_code ec;
+  const std::u8string full = fs::absolute(file, ec).lexically_normal().u8string();
+  const std::string digest = Sha256Hex(std::string(full.begin(), full.end()));
+  fs::path name = file.filename();
+  name += "." + digest.substr(0, 16) + ".unfinished";
+  return data / name;
+}
+
+void RemoveRecord(const fs::path& record) {
+  std::error_code ec;
+  fs::remove(record, ec);
+  system::FlushFolder(FolderOf(record));
+}
+
+bool OldEnough(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_time_type written = fs::last_write_time(path, ec);
+  return !ec && fs::file_time_type::clock::now() - written >= kLeftoverAge;
+}
+
+// A copy folder a killed writer left half-built: removed once no writer holds any of its
+// files and all of it is old.
+void RemoveAbandonedFolder(const fs::path& folder) {
+  if (!OldEnough(folder)) return;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code statusError;
+    if (!fs::is_regular_file(it->symlink_status(statusError)) || statusError) return;
+    if (!system::RemoveAbandonedSaveFile(it->path(), kLeftoverAge)) return;
+  }
+  if (!ec) fs::remove(folder, ec);
+}
+
+// The save files of any name in folder.
+void RemoveAbandonedSaveFiles(const fs::path& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!IsAnySaveTempName(it->path().filename())) continue;
+    std::error_code statusError;
+    if (!fs::is_regular_file(it->symlink_status(statusError)) || statusError) continue;
+    system::RemoveAbandonedSaveFile(it->path(), kLeftoverAge);
+  }
+}
+
+void RemoveLeftoversAt(const fs::path& file) {
+  RemoveSaveLeftovers(file);
+  const fs::path copies = CopyFolderBeside(file);
+  std::error_code ec;
+  for (fs::directory_iterator it(FolderOf(file), ec), end; !ec && it != end; it.increment(ec)) {
+    if (!IsSaveTempName(copies, it->path().filename())) continue;
+    std::error_code statusError;
+    if (fs::is_directory(it->symlink_status(statusError)) && !statusError) {
+      RemoveAbandonedFolder(it->path());
+    }
+  }
+  if (fs::is_directory(copies, ec)) RemoveAbandonedSaveFiles(copies);
+}
+
+// Writes bytes over file in place, recorded first where the player may write, so that a
+// kill on the way is finished by the next reader. Why it failed, or nothing.
+std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view bytes) {
+  FinishInterruptedWrite(file);
+  UnfinishedWrite write{NameOf(file), {}, std::string(bytes)};
+  if (ReadFileBytes(file, write.oldBytes) != ReadOutcome::Read) return WriteRefusal::Unknown;
+  if (write.oldBytes == bytes) return std::nullopt;
+  const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(file);
+  fs::path record = places.besideFile;
+  std::error_code ec;
+  if (!fs::is_directory(FolderOf(record), ec) || ReplaceRefusal(record)) {
+    record = places.atHome;
+    if (record.empty()) return WriteRefusal::Unknown;
+    fs::create_directories(FolderOf(record), ec);
+    RemoveAbandonedSaveFiles(FolderOf(record));
+  }
+  WriteRefusal refusal = WriteRefusal::Unknown;
+  if (!ReplaceFileContents(record, write.Encode(), {}, &refusal)) return refusal;
+  if (!OverwriteFileContents(file, bytes, &refusal)) {
+    // The old bytes back at once; failing that, the record finishes the write later.
+    if (system::OverwriteInPlace(file, write.oldBytes)) RemoveRecord(record);
+    return refusal;
+  }
+  RemoveRecord(record);
+  return std::nullopt;
+}
+
+}  // namespace
+
+GameFileWriter::GameFileWriter(std::string_view windowsPath)
+    : windowsPath_(windowsPath), place_(PlaceToWriteOf(GamePlacesOf(windowsPath))) {}
+
+void GameFileWriter::Fail(WriteRefusal refusal) const {
+  throw UnableToWrite(windowsPath_, refusal);
+}
+
+void GameFileWriter::Replace(std::string_view bytes) {
+  if (place_.refusal) Fail(*place_.refusal);
+  // First, so that the space a killed write held is free for this one.
+  RemoveWriteLeftovers(windowsPath_);
+  if (place_.inPlace) {
+    if (const std::optional<WriteRefusal> refusal = WriteInPlace(place_.path, bytes)) {
+      Fail(*refusal);
+    }
+    return;
+  }
+  WriteRefusal refusal = WriteRefusal::Unknown;
+  if (!ReplaceFileContents(place_.path, bytes, {}, &refusal)) Fail(refusal);
+}
+
+bool GameFileWriter::Create(std::string_view bytes) {
+  if (GameFileExists(windowsPath_)) return false;
+  if (place_.refusal) Fail(*place_.refusal);
+  RemoveWriteLeftovers(windowsPath_);
+  WriteRefusal refusal = WriteRefusal::Unknown;
+  switch (CreateFileContents(place_.path, bytes, &refusal)) {
+    case CreateOutcome::Created:
+      return true;
+    case CreateOutcome::Exists:
+      return false;
+    case CreateOutcome::Failed:
+      break;
+  }
+  Fail(refusal);
+}
+
+bool GameFileWriter::CreateFolder(std::span<const NamedBytes> files) {
+  if (GameFileExists(windowsPath_)) return false;
+  if (place_.refusal) Fail(*place_.refusal);
+  RemoveWriteLeftovers(windowsPath_);
+  const fs::path& target = place_.path;
+  fs::path building;
+  for (int attempt = 0;; ++attempt) {
+    building = FolderOf(target) / SaveTempName(target, NewSaveTempNumber());
+    if (system::MakeFolder(building)) break;
+    if (!system::LastErrorWasExists() || attempt == 100) Fail(system::LastWriteRefusal());
+  }
+  // Whatever fails below takes the half-built folder with it.
+  struct Building {
+    const fs::path& folder;
+    bool placed = false;
+    ~Building() {
+      std::error_code ec;
+      if (!placed) fs::remove_all(folder, ec);
+    }
+  } guard{building};
+  for (const NamedBytes& file : files) {
+    WriteRefusal refusal = WriteRefusal::Unknown;
+    const fs::path path = building / fs::path(std::u8string(file.name.begin(), file.name.end()));
+    if (CreateFileContents(path, file.bytes, &refusal) != CreateOutcome::Created) Fail(refusal);
+  }
+  system::FlushFolder(building);
+  if (!system::RenameFolderAsNew(building, target)) {
+    if (system::LastErrorWasExists()) return false;
+    Fail(system::LastWriteRefusal());
+  }
+  guard.placed = true;
+  system::FlushFolder(FolderOf(target));
+  return true;
+}
+
+UnfinishedWritePlaces UnfinishedWritePlacesOf(const fs::path& path) {
+  return {RecordInCopyFolder(path), RecordInDataFolder(path)};
+}
+
+void FinishInterruptedWrite(const fs::path& path) {
+  const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(path);
+  for (const fs::path& record : {places.besideFile, places.atHome}) {
+    std::string stored;
+    if (record.empty() || ReadFileBytes(record, stored) != ReadOutcome::Read) continue;
+    const std::optional<UnfinishedWrite> write = UnfinishedWrite::Decode(stored);
+    std::string now;
+    const ReadOutcome read = ReadFileBytes(path, now);
+    if (read == ReadOutcome::Failed) continue;  // not now: the record stays for later
+    const bool ours = write && EqualsIgnoringAsciiCase(write->name, NameOf(path)) &&
+                      read == ReadOutcome::Read && write->MayHaveLeft(now);
+    if (ours && now != write->newBytes && !system::OverwriteInPlace(path, write->newBytes)) {
+      continue;
+    }
+    RemoveRecord(record);
+  }
+}
+
+ReadOutcome ReadGameFile(const fs::path& path, std::string& bytes) {
+  FinishInterruptedWrite(FollowLinks(path));
+  return ReadFileBytes(path, bytes);
+}
+
+void RemoveWriteLeftovers(std::string_view windowsPath) {
+  const GamePlaces places = GamePlacesOf(windowsPath);
+  RemoveLeftoversAt(FollowLinks(places.gameFolder));
+  if (places.store) RemoveLeftoversAt(FollowLinks(*places.store));
+  const fs::path data = UserDataFolder();
+  std::error_code ec;
+  if (!data.empty() && fs::is_directory(data, ec)) RemoveAbandonedSaveFiles(data);
+}
+
+}  // namespace rivalkit

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/GamePath.h"
+#include "platform/ProfileWriteError.h"
+#include "platform/ReplaceFile.h"
+#include "platform/WriteRefusal.h"
+
+namespace rivalkit {
+
+// The folder beside the game's files where Rivalkit keeps the copies a player can go
+// back to: ".\AI\Before Rivalkit" for the files of ".\AI".
+inline constexpr std::string_view kCopyFolderName = "Before Rivalkit";
+
+// One write of a game file, or of a kept copy: every such write goes through here. It
+// owns
+// - the place: the game folder, or where Windows would virtualize the game, the user's
+//   VirtualStore (see PlaceToWriteOf);
+// - the refusal and its cause, known before anything is written;
+// - the clean-up of what killed writes left beside the file and in the copy folder;
+// - the commit: a replacement renamed into place; a file or a folder made only anew;
+//   or, where the folder takes no new file, the bytes written over the file in place
+//   once they are durable in the copy folder or the user's data folder, so that a kill
+//   on the way is finished by the next reader (see ReadGameFile).
+// Failures throw ProfileWriteError naming the path as the caller spelled it.
+class GameFileWriter {
+ public:
+  // windowsPath: relative to the working folder, as ".\AI\AIRacers.ini".
+  explicit GameFileWriter(std::string_view windowsPath);
+
+  // Why the write cannot be made, or nothing when it can be expected to succeed.
+  const std::optional<WriteRefusal>& Refusal() const { return place_.refusal; }
+
+  // Puts bytes in the file's place as a whole; the old file, if any, is replaced.
+  void Replace(std::string_view bytes);
+
+  // Makes the file with bytes; false, writing nothing, when an entry of that name is
+  // there already (also one another program made meanwhile).
+  bool Create(std::string_view bytes);
+
+  // Makes the folder at the path holding these files, all at once: it is built beside
+  // under a name of its own and renamed into place, so that a kill leaves the whole
+  // folder or none. False, writing nothing, when an entry of that name is there.
+  struct NamedBytes {
+    std::string name;
+    std::string bytes;
+  };
+  bool CreateFolder(std::span<const NamedBytes> files);
+
+ private:
+  [[noreturn]] void Fail(WriteRefusal refusal) const;
+
+  std::string windowsPath_;
+  WritePlace place_;
+};
+
+// Reads a game file at path (this system's path of the place read), first finishing a
+// write in place that a kill interrupted there, so that nobody reads a mix.
+ReadOutcome ReadGameFile(const std::filesystem::path& path, std::string& bytes);
+
+// Where a write in place of the file at path is recorded: first the copy folder beside
+// it, named after the file; else the player's data folder (UserDataFolder), where the
+// files of many game folders meet, so that the name there also carries a digest of the
+// file's full path. The second is empty when the system names no data folder.
+struct UnfinishedWritePlaces {
+  std::filesystem::path besideFile;
+  std::filesystem::path atHome;
+};
+UnfinishedWritePlaces UnfinishedWritePlacesOf(const std::filesystem::path& path);
+
+// Finishes a write in place of the file at path that a kill interrupted, if there is
+// one; a file changed since by someone else is left as it is. Both places such a write
+// is recorded in are looked at; a finished record is removed.
+void FinishInterruptedWrite(const std::filesystem::path& path);
+
+// Removes what killed writes of the game file at windowsPath left: save files beside
+// it, half-built copy folders beside it, and save files in the copy folder and in the
+// user's data folder. Only Rivalkit's own names, only when no live writer holds them
+// and they are older than kLeftoverAge. Ignores what it cannot remove.
+void RemoveWriteLeftovers(std::string_view windowsPath);
+
+}  // namespace rivalkit

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rivalkit {
+
+// What a write in place is about to do, made durable before the file is touched: the
+// file's name and its bytes before and after. A write in place puts the new bytes over
+// the old ones from the start and then cuts the file to length, so a kill on the way
+// leaves a mix of the two; the next reader finds this record and finishes the write.
+struct UnfinishedWrite {
+  std::string name;  // the file's name, without its folder
+  std::string oldBytes;
+  std::string newBytes;
+
+  // The record as stored: a header of text lines with the sizes and SHA-256 digests,
+  // then both texts.
+  std::string Encode() const;
+  // A stored record, or nothing when it is not one whole: wrong header, sizes or digests.
+  static std::optional<UnfinishedWrite> Decode(std::string_view stored);
+
+  // Whether bytes are what the file may hold while this write is under way: the old
+  // bytes, the new ones, or the new ones' start over the old ones' rest. Anything else
+  // was written by someone else since, and is not ours to finish.
+  bool MayHaveLeft(std::string_view bytes) const;
+};
+
+}  // namespace rivalkit

@@ -1,0 +1,123 @@
+// A write in place is recorded before the file is touched, and the next reader finishes
+// what a kill interrupted: nobody reads a mix of the old and the new text.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/GameFileWriter.h"
+#include "platform/ProfileFile.h"
+#include "platform/UnfinishedWrite.h"
+#include "support/ScratchFolder.h"
+
+namespace rivalkit {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+const std::string kOld = "[entity2]\r\nattitude=neutral\r\n[entity13]\r\nspeed=35\r\n";
+const std::string kNew = "[entity2]\r\nattitude=timid\r\n[entity13]\r\nspeed=40\r\n";
+
+TEST(UnfinishedWriteTest, ARecordReadsBackAndADamagedOneIsNone) {
+  const UnfinishedWrite write{"AIRacers.ini", kOld, kNew};
+  const std::string stored = write.Encode();
+  const std::optional<UnfinishedWrite> read = UnfinishedWrite::Decode(stored);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->name, "AIRacers.ini");
+  EXPECT_EQ(read->oldBytes, kOld);
+  EXPECT_EQ(read->newBytes, kNew);
+
+  std::string flipped = stored;
+  flipped[flipped.size() - 3] ^= 1;
+  const std::string damaged[] = {stored.substr(0, stored.size() - 1),
+                                 stored + "x",
+                                 flipped,
+                                 "Rivalkit unfinished write 2" + stored.substr(27),
+                                 "",
+                                 "name x\n"};
+  for (const std::string& bytes : damaged) {
+    EXPECT_FALSE(UnfinishedWrite::Decode(bytes)) << bytes;
+  }
+}
+
+// What a file may hold while a write in place is under way, and what it may not.
+TEST(UnfinishedWriteTest, KnowsWhatTheWriteMayHaveLeft) {
+  const UnfinishedWrite shorter{"f", "0123456789", "abcdef"};
+  const UnfinishedWrite longer{"f", "0123", "abcdefgh"};
+  const std::pair<const UnfinishedWrite*, std::pair<const char*, bool>> rows[] = {
+      {&shorter, {"0123456789", true}},  // not begun
+      {&shorter, {"abc3456789", true}},  // part written
+      {&shorter, {"abcdef6789", true}},  // written, not yet cut to length
+      {&shorter, {"abcdef", true}},      // done
+      {&shorter, {"abcXef6789", false}}, {&shorter, {"0123456788", false}},
+      {&shorter, {"abc", false}},        {&longer, {"0123", true}},
+      {&longer, {"ab23", true}},         {&longer, {"abcdef", true}},
+      {&longer, {"abcdefgh", true}},     {&longer, {"abcdeX", false}},
+      {&longer, {"01234", false}},
+  };
+  for (const auto& [write, row] : rows) {
+    EXPECT_EQ(write->MayHaveLeft(row.first), row.second) << row.first;
+  }
+}
+
+// A torn file and its record, as a kill leaves them: the next read finishes the write,
+// but leaves a file someone else changed since, and the record goes either way.
+struct FinishCase {
+  const char* name;
+  bool atHome;  // the record in the player's data folder, else in the copy folder
+  std::string holds;
+  bool damagedRecord;
+  std::string afterwards;
+};
+
+void PrintTo(const FinishCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const std::string kTorn = kNew.substr(0, 20) + kOld.substr(20);
+const std::string kOther = "[entity2]\r\nattitude=angry\r\n";
+
+class FinishTest : public ::testing::TestWithParam<FinishCase> {};
+
+TEST_P(FinishTest, TheNextReaderFinishesOnlyWhatIsOurs) {
+  const FinishCase& row = GetParam();
+  testing::ScratchFolder folder;
+  const char* previousHome = std::getenv("XDG_STATE_HOME");
+  const std::string previous = previousHome ? previousHome : "";
+  ::setenv("XDG_STATE_HOME", (folder.Path() / "state").c_str(), 1);
+  WriteBytes("AI/AIRacers.ini", row.holds);
+  fs::create_directories("AI/Before Rivalkit");
+  const UnfinishedWritePlaces places = UnfinishedWritePlacesOf("AI/AIRacers.ini");
+  const fs::path record = row.atHome ? places.atHome : places.besideFile;
+  std::string stored = UnfinishedWrite{"AIRacers.ini", kOld, kNew}.Encode();
+  if (row.damagedRecord) stored.pop_back();
+  WriteBytes(record, stored);
+
+  ProfileFile file{".\\AI\\AIRacers.ini"};
+  const std::string attitude = file.ReadString("entity2", "attitude", "");
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), row.afterwards);
+  EXPECT_EQ(attitude, row.afterwards == kNew ? "timid" : attitude);
+  EXPECT_FALSE(fs::exists(record));
+  if (previousHome) {
+    ::setenv("XDG_STATE_HOME", previous.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_STATE_HOME");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FinishTest,
+                         ::testing::Values(FinishCase{"TornBeside", false, kTorn, false, kNew},
+                                           FinishCase{"TornAtHome", true, kTorn, false, kNew},
+                                           FinishCase{"NotBegun", false, kOld, false, kNew},
+                                           FinishCase{"Done", true, kNew, false, kNew},
+                                           FinishCase{"ChangedSinceBySomeoneElse", false, kOther,
+                                                      false, kOther},
+                                           FinishCase{"DamagedRecord", false, kTorn, true, kTorn}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rivalkit
