@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/ProfileDocument.h"
+#include "platform/UnfinishedWrite.h"
 #include "support/FuzzText.h"
 
 namespace {
@@ -239,6 +241,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!file.empty() && control.ConsumeIntegralInRange(0, 31) == 0) {
     const std::string unit = file;
     while (file.size() <= 65536) file += unit;
+  }
+
+  // The record of an unfinished write, which the next start reads from the game's folder:
+  // a record that reads back is exactly what its writer wrote, and its checks hold.
+  if (const std::optional<UnfinishedWrite> write = UnfinishedWrite::Decode(file)) {
+    Check(write->Encode() == file, "an unfinished write's record reads back as another");
+    Check(write->MayHaveLeft(write->oldBytes) && write->MayHaveLeft(write->newBytes),
+          "an unfinished write disowns its own old or new text");
   }
 
   ProfileDocument document(file);

@@ -38,8 +38,11 @@ fs::path RecordInDataFolder(const fs::path& file) {
   std::error_code ec;
   const std::u8string full = fs::absolute(file, ec).lexically_normal().u8string();
   const std::string digest = Sha256Hex(std::string(full.begin(), full.end()));
+  std::string suffix(1, '.');
+  suffix.append(digest, 0, 16);
+  suffix += ".unfinished";
   fs::path name = file.filename();
-  name += "." + digest.substr(0, 16) + ".unfinished";
+  name += suffix;
   return data / name;
 }
 

@@ -86,9 +86,12 @@ class FinishTest : public ::testing::TestWithParam<FinishCase> {};
 TEST_P(FinishTest, TheNextReaderFinishesOnlyWhatIsOurs) {
   const FinishCase& row = GetParam();
   testing::ScratchFolder folder;
+#ifndef _WIN32
+  // The player's data folder inside the scratch folder; on Windows it is the prefix's own.
   const char* previousHome = std::getenv("XDG_STATE_HOME");
   const std::string previous = previousHome ? previousHome : "";
   ::setenv("XDG_STATE_HOME", (folder.Path() / "state").c_str(), 1);
+#endif
   WriteBytes("AI/AIRacers.ini", row.holds);
   fs::create_directories("AI/Before Rivalkit");
   const UnfinishedWritePlaces places = UnfinishedWritePlacesOf("AI/AIRacers.ini");
@@ -102,11 +105,13 @@ TEST_P(FinishTest, TheNextReaderFinishesOnlyWhatIsOurs) {
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), row.afterwards);
   EXPECT_EQ(attitude, row.afterwards == kNew ? "timid" : attitude);
   EXPECT_FALSE(fs::exists(record));
+#ifndef _WIN32
   if (previousHome) {
     ::setenv("XDG_STATE_HOME", previous.c_str(), 1);
   } else {
     ::unsetenv("XDG_STATE_HOME");
   }
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FinishTest,

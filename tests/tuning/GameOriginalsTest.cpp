@@ -9,6 +9,7 @@
 #include "platform/ProfileFile.h"
 #include "platform/SaveTempName.h"
 #include "platform/Sha256.h"
+#include "support/FileAge.h"
 #include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
 #include "support/SettingsModel.h"
@@ -156,9 +157,8 @@ TEST(GameOriginalsTest, LeftoversGoWhereverTheyLie) {
   WriteBytes(inCopies, "a copy cut short");
   WriteBytes(halfSet / "AIRacers.ini", kAiRacers);
   WriteBytes(young, "a live saver's");
-  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(10);
   for (const fs::path& path : {inCopies, halfSet / "AIRacers.ini", halfSet}) {
-    fs::last_write_time(path, old);
+    testing::MakeOld(path, std::chrono::minutes(10));
   }
   SaveHelicopter(180);  // changes nothing
   EXPECT_FALSE(fs::exists(inCopies));

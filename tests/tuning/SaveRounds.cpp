@@ -9,6 +9,11 @@
 //                Files is, with file virtualization on and the user's store in the folder
 //                "VirtualStore" beside that parent; the game's AI folder takes no new file,
 //                so the saves go to the store.
+//   --in-place   (Windows) the game's AI folder takes no new file, its files may be
+//                written, and there is no store: the saves go over the files in place.
+//   --with-restores  each round saves the second set of settings and then goes back to
+//                the kept set, so that each file is the game's own or that save.
+//   --start-only  reads the game files as the window's start does, and ends (ROUNDS 1).
 // Exits with 1 and the error on standard error when a save fails.
 #include <cstdio>
 #include <exception>
@@ -26,12 +31,16 @@
 #include "support/SaveLoopSettings.h"
 #include "support/SettingsModel.h"
 #include "tuning/GameFiles.h"
+#include "tuning/GameOriginals.h"
 #include "tuning/TuningPasses.h"
 
 int main(int argc, char** argv) {
   bool wait = false;
   bool cleanNow = false;
   bool virtualStore = false;
+  bool inPlace = false;
+  bool withRestores = false;
+  bool startOnly = false;
   int positional = 0;
   const char* folder = nullptr;
   long rounds = 0;
@@ -43,6 +52,12 @@ int main(int argc, char** argv) {
       cleanNow = true;
     } else if (arg == "--virtual-store") {
       virtualStore = true;
+    } else if (arg == "--in-place") {
+      inPlace = true;
+    } else if (arg == "--with-restores") {
+      withRestores = true;
+    } else if (arg == "--start-only") {
+      startOnly = true;
     } else if (positional == 0) {
       folder = argv[i];
       ++positional;
@@ -52,7 +67,9 @@ int main(int argc, char** argv) {
     }
   }
   if (positional != 2) {
-    std::fprintf(stderr, "usage: %s [--wait] [--clean-now] [--virtual-store] GAME_FOLDER ROUNDS\n",
+    std::fprintf(stderr,
+                 "usage: %s [--wait] [--clean-now] [--virtual-store] [--in-place] "
+                 "[--with-restores] [--start-only] GAME_FOLDER ROUNDS\n",
                  argv[0]);
     return 2;
   }
@@ -61,6 +78,17 @@ int main(int argc, char** argv) {
   if (ec) {
     std::fprintf(stderr, "save rounds: %s: %s\n", folder, ec.message().c_str());
     return 2;
+  }
+  if (inPlace) {
+#ifdef _WIN32
+    if (!rivalkit::testing::SetAccess("AI", rivalkit::testing::kReadOnlyFolder)) {
+      std::fprintf(stderr, "save rounds: the AI folder keeps its access list\n");
+      return 2;
+    }
+#else
+    std::fprintf(stderr, "save rounds: --in-place is for Windows\n");
+    return 2;
+#endif
   }
   if (virtualStore) {
 #ifdef _WIN32
@@ -80,10 +108,15 @@ int main(int argc, char** argv) {
   try {
     rivalkit::SettingsModel settings;
     rivalkit::testing::RecordingNotices notices;
+    if (startOnly) {
+      rivalkit::LoadSettings(settings, notices);
+      return 0;
+    }
     bool second = true;
     for (long round = 0; rounds == 0 || round < rounds; ++round, second = !second) {
-      rivalkit::testing::ApplySaveLoopSettings(settings, second);
+      rivalkit::testing::ApplySaveLoopSettings(settings, second || withRestores);
       rivalkit::SaveSettings(settings, notices);
+      if (withRestores) rivalkit::RestoreGameFiles();
       if (cleanNow) {
         for (std::string_view path : {rivalkit::kAiRacersPath, rivalkit::kRacetunePath}) {
           rivalkit::RemoveSaveLeftovers(rivalkit::ResolveGamePath(path), std::chrono::seconds(0));

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Kills Rivalkit.exe's save path under Wine in the middle of saving, a few hundred times
-# at random moments, as a crash or a killed task would. After each kill both game files
-# must be there and hold exactly the bytes of one whole save; the next save must leave
-# nothing else in the AI folder, neither a file of ours nor one of Windows' "*.tmp", but
-# the kept copy of the game's files. Every other kill hits the first save, which makes
-# that copy: each kept file is then whole or not there.
+# at random moments, as a crash or a killed task would. After each kill and the next
+# start both game files must be there and hold exactly the bytes of one whole save; the
+# next save must leave nothing else in the AI folder, neither a file of ours nor one of
+# Windows' "*.tmp", but the set of kept copies, which holds the two copies and their
+# record and nothing else. Every other kill hits the first save, which makes that set:
+# it is then whole and checked, or not there.
 # Arguments: the save-rounds helper (.exe), the demo game folder, the number of kills,
-# and "store" for a game below a protected folder whose AI folder takes no new file:
-# there the saves go to the user's VirtualStore, and the game folder must never change.
+# and a mode:
+#   store    a game below a protected folder whose AI folder takes no new file: the
+#            saves go to the user's VirtualStore, and the game folder must never change;
+#   inplace  an AI folder that takes no new file, with files that may be written: the
+#            saves go over the files in place, recorded first in the set's folder;
+#   restore  each save followed by going back to the set: each file is the game's own
+#            or that save.
 set -euo pipefail
 helper="$1"
 demo="$2"
@@ -19,10 +25,12 @@ folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 game="$folder"
 options=()
-if [ "$mode" = store ]; then
-  game="$folder/Programs/Game"
-  options=(--virtual-store)
-fi
+loop_options=()
+case "$mode" in
+  store) game="$folder/Programs/Game"; options=(--virtual-store) ;;
+  inplace) loop_options=(--in-place) ;;
+  restore) loop_options=(--with-restores) ;;
+esac
 mkdir -p "$game"
 cp -r "$demo/." "$game/"
 cd "$game"
@@ -30,52 +38,79 @@ cd "$game"
 # is this system's root, and the store keeps the path without its drive).
 ai="$game/AI"
 [ "$mode" = store ] && ai="$folder/VirtualStore$game/AI"
+kept="$ai/Before Rivalkit"
 
-# The two whole saves the loop alternates between.
+# The two whole saves the loop alternates between; going back, the game's own and the
+# one save the loop makes.
 wine "$helper" "${options[@]}" . 1 >/dev/null
 cp "$ai/AIRacers.ini" "$folder.second-AIRacers"; cp "$ai/racetune.ini" "$folder.second-racetune"
-wine "$helper" "${options[@]}" . 2 >/dev/null
-cp "$ai/AIRacers.ini" "$folder.first-AIRacers"; cp "$ai/racetune.ini" "$folder.first-racetune"
+if [ "$mode" = restore ]; then
+  cp "$demo/AI/AIRacers.ini" "$folder.first-AIRacers"
+  cp "$demo/AI/racetune.ini" "$folder.first-racetune"
+else
+  wine "$helper" "${options[@]}" . 2 >/dev/null
+  cp "$ai/AIRacers.ini" "$folder.first-AIRacers"; cp "$ai/racetune.ini" "$folder.first-racetune"
+fi
 trap 'rm -rf "$folder" "$folder".first-* "$folder".second-*' EXIT
 cmp -s "$folder.first-AIRacers" "$folder.second-AIRacers" && { echo "the two saves are alike"; exit 1; }
 
 one_whole_save() {
   cmp -s "$ai/$1" "$folder.first-$2" || cmp -s "$ai/$1" "$folder.second-$2"
 }
-kept_whole() {
-  [ ! -e "$ai/Before Rivalkit/$1" ] || cmp -s "$ai/Before Rivalkit/$1" "$demo/AI/$1" ||
-    cmp -s "$ai/Before Rivalkit/$1" "$folder.first-$2" ||
-    cmp -s "$ai/Before Rivalkit/$1" "$folder.second-$2"
+# Whole and checked, or not there: both copies and their record, each copy the game's
+# own or, made anew by a killed loop's first save, one of the two saves.
+set_whole() {
+  [ -e "$kept" ] || return 0
+  [ -f "$kept/Rivalkit-copies.txt" ] || return 1
+  local name
+  for name in AIRacers racetune; do
+    cmp -s "$kept/$name.ini" "$demo/AI/$name.ini" || cmp -s "$kept/$name.ini" "$folder.first-$name" ||
+      cmp -s "$kept/$name.ini" "$folder.second-$name" || return 1
+    grep -q " $(sha256sum <"$kept/$name.ini" | cut -d' ' -f1) $name.ini\$" \
+      "$kept/Rivalkit-copies.txt" || return 1
+  done
 }
 game_folder_unchanged() {
   [ "$mode" != store ] || diff -r "$demo/AI" "$game/AI" >/dev/null
 }
+file_id() {
+  stat -c %i "$ai/racetune.ini"
+}
 game_folder_unchanged || { echo "the saves changed the game folder"; exit 1; }
-[ -f "$ai/Before Rivalkit/AIRacers.ini" ] && [ -f "$ai/Before Rivalkit/racetune.ini" ] ||
+[ -f "$kept/AIRacers.ini" ] && [ -f "$kept/racetune.ini" ] ||
   { echo "the first save kept no copy of the game's files"; exit 1; }
+id="$(file_id)"
 
 left=0
 for ((kill = 1; kill <= kills; kill++)); do
   # The clean-up takes a file for abandoned only after a few minutes; let them pass.
   find "$ai" -mindepth 1 -exec touch -d '10 minutes ago' {} +
-  coproc LOOP { exec wine "$helper" "${options[@]}" --wait . 0 2>/dev/null; }
+  coproc LOOP { exec wine "$helper" "${options[@]}" "${loop_options[@]}" --wait . 0 2>/dev/null; }
   read -r ready <&"${LOOP[0]}" || { echo "kill $kill: the save loop did not start"; exit 1; }
   ready="${ready%$'\r'}"
   [ "$ready" = saved ] || { echo "kill $kill: the save loop said '$ready'"; exit 1; }
   entries="$(ls -A "$ai" | grep -v -x 'Before Rivalkit' | tr '\n' ' ')"
   [ "$entries" = "AIRacers.ini racetune.ini " ] ||
     { echo "kill $kill: after a save the AI folder holds: $entries"; exit 1; }
-  # The loop's next save, which changes the files, then makes the kept copy anew.
-  ((kill % 2)) || rm -rf "$ai/Before Rivalkit"
+  # A save that changed nothing made no set.
+  entries="$(ls -A "$kept" 2>/dev/null | tr '\n' ' ' || true)"
+  [ ! -e "$kept" ] || [ "$entries" = "AIRacers.ini Rivalkit-copies.txt racetune.ini " ] ||
+    { echo "kill $kill: after a save the set's folder holds: $entries"; exit 1; }
+  if [ "$mode" = inplace ] && [ "$(file_id)" != "$id" ]; then
+    echo "kill $kill: not saved in place"; exit 1
+  fi
+  # The loop's next save, which changes the files, then makes the set anew.
+  [ -n "$mode" ] || ((kill % 2)) || rm -rf "$kept"
   echo go >&"${LOOP[1]}"
   # One save of both files takes a few milliseconds under Wine.
   sleep "0.0$((RANDOM % 10))$((RANDOM % 10))"
   kill -KILL "$LOOP_PID" 2>/dev/null || true
   wait "$LOOP_PID" 2>/dev/null || true
+  set_whole || { echo "kill $kill: the set is not whole"; ls -la "$kept"; exit 1; }
+  # The next start finishes what a kill left unfinished; a replacement leaves nothing to.
+  [ "$mode" != inplace ] || wine "$helper" "${options[@]}" --start-only . 1 >/dev/null
   one_whole_save AIRacers.ini AIRacers || { echo "kill $kill: AIRacers.ini torn or missing"; exit 1; }
   one_whole_save racetune.ini racetune || { echo "kill $kill: racetune.ini torn or missing"; exit 1; }
-  kept_whole AIRacers.ini AIRacers || { echo "kill $kill: the kept AIRacers.ini is torn"; exit 1; }
-  kept_whole racetune.ini racetune || { echo "kill $kill: the kept racetune.ini is torn"; exit 1; }
   game_folder_unchanged || { echo "kill $kill: the game folder changed"; exit 1; }
   [ "$(ls -A "$ai" | grep -v -x 'Before Rivalkit' | wc -l)" = 2 ] || left=$((left + 1))
 done
