@@ -357,3 +357,65 @@ TEST(InstalledLanguageFile, LiesUnderShareBesideBin) {
 }
 
 }  // namespace
+
+namespace {
+
+// "--restore" without a folder goes where the window would open without asking: here
+// when this folder holds the game or a set, else the last folder, else the one game
+// found; several found are named instead.
+struct RestoreFolderCase {
+  const char* name;
+  const char* here;        // what the working folder holds: "game", "set" or nothing
+  const char* remembered;  // nullptr: none
+  std::vector<const char*> found;
+  bool entered;
+  const char* endsIn;  // the working folder afterwards, relative to the scratch folder
+};
+
+void PrintTo(const RestoreFolderCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class EnterRestoreFolder : public ::testing::TestWithParam<RestoreFolderCase> {};
+
+TEST_P(EnterRestoreFolder, GoesWhereTheWindowWould) {
+  const RestoreFolderCase& row = GetParam();
+  ScratchFolder folder;
+  for (const char* game : {"wine", "steam"}) {
+    WriteBytes(folder.Path() / game / "AI/AIRacers.ini", kGoodAiRacers);
+    WriteBytes(folder.Path() / game / "AI/racetune.ini", kGoodRacetune);
+  }
+  std::filesystem::create_directory("here");
+  if (std::string_view(row.here) == "game") {
+    WriteBytes("here/AI/AIRacers.ini", kGoodAiRacers);
+    WriteBytes("here/AI/racetune.ini", kGoodRacetune);
+  } else if (std::string_view(row.here) == "set") {
+    WriteBytes("here/AI/Before Rivalkit/AIRacers.ini", kGoodAiRacers);
+    WriteBytes("here/AI/Before Rivalkit/racetune.ini", kGoodRacetune);
+  }
+  std::filesystem::current_path("here");
+  std::vector<app::FoundGame> found;
+  for (const char* game : row.found) found.push_back({folder.Path() / game, game});
+  std::string error;
+  const bool entered = app::EnterRestoreFolder(
+      row.remembered ? std::optional(folder.Path() / row.remembered) : std::nullopt,
+      [&] { return found; }, error);
+  EXPECT_EQ(entered, row.entered) << error;
+  EXPECT_EQ(std::filesystem::current_path(), folder.Path() / row.endsIn);
+  if (!row.entered) {
+    EXPECT_NE(error.find((folder.Path() / "steam").string()), std::string::npos) << error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restores, EnterRestoreFolder,
+    ::testing::Values(RestoreFolderCase{"HereAGame", "game", "steam", {"wine"}, true, "here"},
+                      RestoreFolderCase{"HereASetWithoutTheGame", "set", "steam", {}, true, "here"},
+                      RestoreFolderCase{"TheLastFolder", "", "steam", {"wine"}, true, "steam"},
+                      RestoreFolderCase{"TheLastGoneOneFound", "", "gone", {"wine"}, true, "wine"},
+                      RestoreFolderCase{
+                          "SeveralFound", "", nullptr, {"wine", "steam"}, false, "here"},
+                      RestoreFolderCase{"NoneFound", "", nullptr, {}, true, "here"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

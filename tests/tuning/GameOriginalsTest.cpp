@@ -175,6 +175,7 @@ struct RestoreCase {
   const char* file;  // for Damaged
   CopyProblem problem;
   bool restored;  // both game files as kept, else both as the last save left them
+  WriteRefusal refusal = WriteRefusal::Unknown;  // for Failed: the cause
 };
 
 void PrintTo(const RestoreCase& row, std::ostream* out) {
@@ -210,6 +211,9 @@ TEST_P(RestoreTest, OnlyFromAWholeCheckedSet) {
   if (row.outcome == RestoreOutcome::Damaged) {
     EXPECT_EQ(result.file, row.file);
     EXPECT_EQ(result.problem, row.problem);
+  }
+  if (row.outcome == RestoreOutcome::Failed) {
+    EXPECT_EQ(result.refusal, row.refusal);
   }
   if (row.restored) {
     EXPECT_EQ(folder.AiRacers(), kAiRacers);
@@ -276,13 +280,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RestoreOutcome::Failed,
                     "",
                     {},
-                    false},
+                    false,
+                    WriteRefusal::ReadOnlyFile},
         RestoreCase{"TheSecondGameFileReadOnly",
                     [] { MakeReadOnly(testing::kRacetuneFile); },
                     RestoreOutcome::Failed,
                     "",
                     {},
-                    false},
+                    false,
+                    WriteRefusal::ReadOnlyFile},
 #ifdef _WIN32
         // The game holds its file open and lets nobody else write or remove it.
         RestoreCase{"AGameFileHeldByTheGame",
@@ -294,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RestoreOutcome::Failed,
                     "",
                     {},
-                    false},
+                    false,
+                    WriteRefusal::HeldByAnotherProgram},
 #endif
         RestoreCase{"AFileInTheFoldersPlace",
                     [] {

@@ -51,7 +51,7 @@ else
   wine "$helper" "${options[@]}" . 2 >/dev/null
   cp "$ai/AIRacers.ini" "$folder.first-AIRacers"; cp "$ai/racetune.ini" "$folder.first-racetune"
 fi
-trap 'rm -rf "$folder" "$folder".first-* "$folder".second-*' EXIT
+trap 'rm -rf "$folder" "$folder".first-* "$folder".second-* "$folder.loop-errors"' EXIT
 cmp -s "$folder.first-AIRacers" "$folder.second-AIRacers" && { echo "the two saves are alike"; exit 1; }
 
 one_whole_save() {
@@ -85,8 +85,9 @@ left=0
 for ((kill = 1; kill <= kills; kill++)); do
   # The clean-up takes a file for abandoned only after a few minutes; let them pass.
   find "$ai" -mindepth 1 -exec touch -d '10 minutes ago' {} +
-  coproc LOOP { exec wine "$helper" "${options[@]}" "${loop_options[@]}" --wait . 0 2>/dev/null; }
-  read -r ready <&"${LOOP[0]}" || { echo "kill $kill: the save loop did not start"; exit 1; }
+  coproc LOOP { exec wine "$helper" "${options[@]}" "${loop_options[@]}" --wait . 0 2>"$folder.loop-errors"; }
+  read -r ready <&"${LOOP[0]}" ||
+    { echo "kill $kill: the save loop did not start: $(cat "$folder.loop-errors")"; exit 1; }
   ready="${ready%$'\r'}"
   [ "$ready" = saved ] || { echo "kill $kill: the save loop said '$ready'"; exit 1; }
   entries="$(ls -A "$ai" | grep -v -x 'Before Rivalkit' | tr '\n' ' ')"
@@ -99,8 +100,9 @@ for ((kill = 1; kill <= kills; kill++)); do
   if [ "$mode" = inplace ] && [ "$(file_id)" != "$id" ]; then
     echo "kill $kill: not saved in place"; exit 1
   fi
-  # The loop's next save, which changes the files, then makes the set anew.
-  [ -n "$mode" ] || ((kill % 2)) || rm -rf "$kept"
+  # The loop's next save, which changes the files, then makes the set anew; where the AI
+  # folder takes no new file there can be none, and going back needs the game's own.
+  [ "$mode" = inplace ] || [ "$mode" = restore ] || ((kill % 2)) || rm -rf "$kept"
   echo go >&"${LOOP[1]}"
   # One save of both files takes a few milliseconds under Wine.
   sleep "0.0$((RANDOM % 10))$((RANDOM % 10))"

@@ -69,10 +69,11 @@ std::vector<std::string> TaskBarButtons(const std::vector<TopLevelWindow>& windo
 // Rivalkit.exe started in a game folder, until its window is shown.
 class RunningExe {
  public:
-  explicit RunningExe(const std::filesystem::path& folder) {
+  explicit RunningExe(const std::filesystem::path& folder, std::wstring_view options = {}) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     std::wstring commandLine = L"\"" + ExePath() + L"\"";
+    if (!options.empty()) commandLine += L" " + std::wstring(options);
     started_ = CreateProcessW(ExePath().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                               nullptr, folder.wstring().c_str(), &startup, &process_) != FALSE;
     if (!started_) return;
@@ -160,6 +161,60 @@ TEST(RivalkitExeTest, TheStartBoxBelongsToTheWindow) {
   PostMessageW(box, WM_COMMAND, IDOK, 0);
   EXPECT_EQ(exe.WaitForEnd(20000), 0);
   EXPECT_TRUE(FolderEntries(folder.Path()).empty());
+}
+
+// The text of a message box: its static text.
+std::string BoxText(HWND box) {
+  std::string text;
+  EnumChildWindows(
+      box,
+      [](HWND child, LPARAM found) -> BOOL {
+        wchar_t name[32] = {};
+        GetClassNameW(child, name, 32);
+        if (std::wstring_view(name) != L"Static") return TRUE;
+        wchar_t shown[2048] = {};
+        GetWindowTextW(child, shown, 2048);
+        *reinterpret_cast<std::string*>(found) += win32::Narrow(shown);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&text));
+  return text;
+}
+
+// "Rivalkit.exe --restore" goes back also when a game file is gone, and refuses a set
+// that fails its check, naming the copy, with nothing changed.
+TEST(RivalkitExeTest, RestoreFromTheSetOnly) {
+  ScratchFolder folder;
+  WriteBytes("AI/Before Rivalkit/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/Before Rivalkit/racetune.ini", kGoodRacetune);
+  WriteBytes("AI/racetune.ini", "[Advanced]\r\nRacer.OverallSpeedFactor=1.10\r\n");
+  {
+    RunningExe exe(folder.Path(), L"--restore");
+    ASSERT_TRUE(exe.Started());
+    const HWND box = exe.WaitForWindow("Rivalkit");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(BoxText(box).find("The game files are back as they were"), std::string::npos);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(exe.WaitForEnd(20000), 0);
+  }
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
+  EXPECT_EQ(ReadBytes("AI/racetune.ini"), kGoodRacetune);
+  // The set got its record, as it came from an earlier version.
+  EXPECT_TRUE(std::filesystem::exists("AI/Before Rivalkit/Rivalkit-copies.txt"));
+
+  WriteBytes("AI/Before Rivalkit/racetune.ini", "");
+  WriteBytes("AI/racetune.ini", "changed");
+  {
+    RunningExe exe(folder.Path(), L"--restore");
+    ASSERT_TRUE(exe.Started());
+    const HWND box = exe.WaitForWindow(window::kStartErrorCaption);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(BoxText(box).find("AI\\Before Rivalkit\\racetune.ini is empty"), std::string::npos)
+        << BoxText(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(exe.WaitForEnd(20000), 2);
+  }
+  EXPECT_EQ(ReadBytes("AI/racetune.ini"), "changed");
 }
 
 // Every resource the program carries (icon, manifest, version record, description) is
