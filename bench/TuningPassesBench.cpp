@@ -1,7 +1,7 @@
-// One loading pass plus one saving pass over a game folder, beside a plain copy of the
-// same two files (read each, write each), which is the floor, and a durable copy that
-// also flushes to disk as saving must. Folders: the demo game
-// folder and synthetic ones whose two files are about 1 MB and 10 MB each.
+// One loading pass plus one saving pass over a game folder, and going back to the kept
+// set, beside a plain copy of the same two files (read each, write each), which is the
+// floor, and a durable copy that also flushes to disk as saving must. Folders: the demo
+// game folder and synthetic ones whose two files are about 1 MB and 10 MB each.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -15,6 +15,7 @@
 #include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
 #include "support/SettingsModel.h"
+#include "tuning/GameOriginals.h"
 #include "tuning/TuningPasses.h"
 #include "tuning/UserNotices.h"
 
@@ -84,6 +85,29 @@ void BM_LoadAndSave(benchmark::State& state) {
     settings.SetPosition(rivalkit::Slider::Racer,
                          settings.Position(rivalkit::Slider::Racer) == 100 ? 101 : 100);
     rivalkit::SaveSettings(settings, notices);
+  }
+  SetFolderCounters(state);
+}
+
+// Going back: the kept set checked against its record (both copies read and their
+// SHA-256 digests taken), then both game files replaced. The save before each round
+// changes them, so that each round writes both.
+void BM_RestoreFromTheCheckedSet(benchmark::State& state) {
+  rivalkit::testing::ScratchFolder folder;
+  PrepareFolder(state.range(0));
+  SilentNotices notices;
+  for (auto _ : state) {
+    state.PauseTiming();
+    rivalkit::SettingsModel settings;
+    rivalkit::LoadSettings(settings, notices);
+    settings.SetPosition(rivalkit::Slider::Racer, 101);
+    settings.SetPosition(rivalkit::Slider::Heli, 101);
+    rivalkit::SaveSettings(settings, notices);
+    state.ResumeTiming();
+    if (rivalkit::RestoreGameFiles().outcome != rivalkit::RestoreOutcome::Restored) {
+      state.SkipWithError("not restored");
+      break;
+    }
   }
   SetFolderCounters(state);
 }
@@ -160,6 +184,11 @@ void BM_DurableCopy(benchmark::State& state) {
 BENCHMARK(BM_LoadAndSave)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainCopy)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DurableCopy)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestoreFromTheCheckedSet)
+    ->Arg(0)
+    ->Arg(1 << 20)
+    ->Arg(10 << 20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBehindManySections)->Unit(benchmark::kMillisecond);
 
 }  // namespace
