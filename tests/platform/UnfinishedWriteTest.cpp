@@ -11,6 +11,9 @@
 #include "platform/ProfileFile.h"
 #include "platform/UnfinishedWrite.h"
 #include "support/ScratchFolder.h"
+#ifndef _WIN32
+#include "support/PlayerHome.h"
+#endif
 
 namespace rivalkit {
 namespace {
@@ -87,10 +90,7 @@ TEST_P(FinishTest, TheNextReaderFinishesOnlyWhatIsOurs) {
   const FinishCase& row = GetParam();
   testing::ScratchFolder folder;
 #ifndef _WIN32
-  // The player's data folder inside the scratch folder; on Windows it is the prefix's own.
-  const char* previousHome = std::getenv("XDG_STATE_HOME");
-  const std::string previous = previousHome ? previousHome : "";
-  ::setenv("XDG_STATE_HOME", (folder.Path() / "state").c_str(), 1);
+  const testing::PlayerHome home(folder.Path() / "state");
 #endif
   WriteBytes("AI/AIRacers.ini", row.holds);
   fs::create_directories("AI/Before Rivalkit");
@@ -100,18 +100,14 @@ TEST_P(FinishTest, TheNextReaderFinishesOnlyWhatIsOurs) {
   if (row.damagedRecord) stored.pop_back();
   WriteBytes(record, stored);
 
+  // What the window reads at its start is what the file holds afterwards.
   ProfileFile file{".\\AI\\AIRacers.ini"};
   const std::string attitude = file.ReadString("entity2", "attitude", "");
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), row.afterwards);
-  EXPECT_EQ(attitude, row.afterwards == kNew ? "timid" : attitude);
-  EXPECT_FALSE(fs::exists(record));
-#ifndef _WIN32
-  if (previousHome) {
-    ::setenv("XDG_STATE_HOME", previous.c_str(), 1);
-  } else {
-    ::unsetenv("XDG_STATE_HOME");
+  if (row.afterwards == kNew) {
+    EXPECT_EQ(attitude, "timid");
   }
-#endif
+  EXPECT_FALSE(fs::exists(record));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FinishTest,

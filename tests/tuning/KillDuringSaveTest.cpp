@@ -26,6 +26,7 @@
 #include "platform/ReplaceFile.h"
 #include "support/GameFolder.h"
 #include "support/PlayerAccount.h"
+#include "support/PlayerHome.h"
 #include "support/RecordingNotices.h"
 #include "support/SaveLoopSettings.h"
 #include "support/SettingsModel.h"
@@ -163,26 +164,6 @@ class SaveLoops {
   std::FILE* answers_ = nullptr;
 };
 
-// The folder of the player's own data, for the cases that record a write there.
-class PlayerHome {
- public:
-  explicit PlayerHome(const fs::path& folder) {
-    if (const char* previous = std::getenv("XDG_STATE_HOME")) previous_ = previous;
-    fs::create_directories(folder);
-    ::setenv("XDG_STATE_HOME", fs::absolute(folder).c_str(), 1);
-  }
-  ~PlayerHome() {
-    if (previous_) {
-      ::setenv("XDG_STATE_HOME", previous_->c_str(), 1);
-    } else {
-      ::unsetenv("XDG_STATE_HOME");
-    }
-  }
-
- private:
-  std::optional<std::string> previous_;
-};
-
 // Gives the game folder to the player and takes away the right to add files to AI, and
 // for one case to the copy folder too, as a player meets a game folder that was copied
 // as administrator.
@@ -218,7 +199,7 @@ TEST_P(KillDuringSaveTest, EveryFileIsWholeAfterTheNextStartAndNoLeftoverOutlive
   }
   const std::string gameAiRacers = ReadBytes(testing::kAiRacersFile);
   const std::string gameRacetune = ReadBytes(testing::kRacetuneFile);
-  const PlayerHome home("state");
+  const testing::PlayerHome home("state");
   Save(true);
   const std::string secondAiRacers = ReadBytes(testing::kAiRacersFile);
   const std::string secondRacetune = ReadBytes(testing::kRacetuneFile);
