@@ -245,7 +245,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The record of an unfinished write, which the next start reads from the game's folder:
   // a record that reads back is exactly what its writer wrote, and its checks hold.
-  if (const std::optional<UnfinishedWrite> write = UnfinishedWrite::Decode(file)) {
+  if (const std::optional<rivalkit::UnfinishedWrite> write =
+          rivalkit::UnfinishedWrite::Decode(file)) {
     Check(write->Encode() == file, "an unfinished write's record reads back as another");
     Check(write->MayHaveLeft(write->oldBytes) && write->MayHaveLeft(write->newBytes),
           "an unfinished write disowns its own old or new text");

@@ -382,8 +382,22 @@ bool MakeFolder(const fs::path& folder) {
   return ::CreateDirectoryW(LongPath(folder).c_str(), nullptr) != 0;
 }
 
+// A scanner or indexer that looks at a file just made holds the folder for a moment:
+// tried again with growing pauses, as a commit is.
 bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
-  return ::MoveFileExW(LongPath(from).c_str(), LongPath(target).c_str(), 0) != 0;
+  const std::wstring source = LongPath(from);
+  const std::wstring destination = LongPath(target);
+  DWORD pause = 10;
+  for (DWORD waited = 0;; waited += pause, pause = std::min<DWORD>(pause * 2, 250)) {
+    if (::MoveFileExW(source.c_str(), destination.c_str(), 0)) return true;
+    const DWORD error = ::GetLastError();
+    const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+    if (!held || waited >= kHeldFileWaitMilliseconds) {
+      ::SetLastError(error);
+      return false;
+    }
+    ::Sleep(pause);
+  }
 }
 
 void FlushFolder(const fs::path&) {
