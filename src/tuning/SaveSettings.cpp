@@ -85,11 +85,13 @@ template <size_t N>
 void SaveAttitude(KeyWriter& writer, UserNotices& notices, const Settings& settings,
                   AttitudeList list, const std::array<int, N>& entities, std::string_view refusal) {
   const std::string text = settings.Text(list);
+  const bool chosen = writer.Chosen(list);
   if (!IsAttitudeWord(text)) {
-    notices.ShowMessage(refusal, kSavingErrorCaption);
+    // A list the player did not set shows what loading found; its text stays in the
+    // file, and there is nothing to tell.
+    if (chosen) notices.ShowMessage(refusal, kSavingErrorCaption);
     return;
   }
-  const bool chosen = writer.Chosen(list);
   for (int entity : entities) writer.WriteText(EntitySection(entity), kAttitudeKey, text, chosen);
 }
 

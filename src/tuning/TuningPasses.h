@@ -28,7 +28,8 @@ struct LoadedSettings {
 LoadedSettings LoadSettings(Settings& settings, UserNotices& notices);
 
 // Writes the settings back into both files: each valid attitude into every entity
-// of its group (an invalid one is left out and named in a message box), the traffic
+// of its group (an invalid one is left out, and named in a message box when the player
+// set that list), the traffic
 // and helicopter speeds, and the racetune factors into all six difficulty sections.
 // Only what the player chose is written: a key present in the file keeps its text,
 // byte for byte, when the player set none of its settings, or when the text already

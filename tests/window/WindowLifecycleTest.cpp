@@ -331,3 +331,40 @@ TEST(WindowClose, KeepsWhatDidNotConvertUntilChanged) {
 }
 
 }  // namespace
+
+namespace rivalkit::testing {
+namespace {
+
+// An attitude that is no attitude word shows as the list's initial text. Closing says
+// nothing about a list the player did not set and leaves its text in the file; once the
+// player sets it to something that is no word either, the box tells so.
+TEST_F(WindowTest, OnlyAListThePlayerSetIsChecked) {
+  WriteGameFiles(
+      "[entity2]\r\nattitude=zz\r\n[entity9]\r\nattitude=angry\r\n"
+      "[entity13]\r\nattitude=neutralneutral\r\nspeed=35\r\n"
+      "[entity35]\r\nmaxspeed=230.0f\r\n",
+      kGoodRacetune);
+  auto racersAsBefore = [] {
+    ProfileFile file{".\\AI\\AIRacers.ini"};
+    return file.Find("entity2", "attitude") == "zz" && !file.Find("entity3", "attitude");
+  };
+  {
+    OpenWindow window;
+    window.Show();
+    EXPECT_EQ(window.view.lists.at(window::Control::cbxRacer), "cbxRacer");
+    EXPECT_TRUE(window.behaviour.FormClose());
+    EXPECT_TRUE(window.view.calls.empty());
+    EXPECT_TRUE(racersAsBefore());
+  }
+  OpenWindow window;
+  window.Show();
+  window.view.UserSets(window.behaviour, AttitudeList::Racer, "Timid");
+  EXPECT_TRUE(window.behaviour.FormClose());
+  EXPECT_EQ(window.view.calls,
+            (std::vector<std::string>{
+                "message Fehler: Gegnerverhalten konnte nicht ge\xE4ndert werden!"}));
+  EXPECT_TRUE(racersAsBefore());
+}
+
+}  // namespace
+}  // namespace rivalkit::testing
