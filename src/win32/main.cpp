@@ -2,6 +2,8 @@
 //
 #include <shellapi.h>
 
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "tuning/GameOriginals.h"
@@ -9,6 +11,7 @@
 #include "win32/MainWindow.h"
 #include "win32/Win32Desktop.h"
 #include "window/GoingBack.h"
+#include "window/StartFolder.h"
 
 namespace {
 
@@ -24,11 +27,28 @@ bool AskedToRestore() {
   return restore;
 }
 
+// The folder Rivalkit.exe sits in.
+std::filesystem::path ProgramFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return std::filesystem::path(path).parent_path();
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   rivalkit::win32::Win32Desktop desktop;
-  if (AskedToRestore()) {
+  const bool restore = AskedToRestore();
+  // Started through a shortcut whose "Start in" is elsewhere: its own folder.
+  rivalkit::window::EnterProgramFolderIfGame(ProgramFolder(), restore);
+  if (restore) {
     const rivalkit::RestoreResult result = rivalkit::RestoreGameFiles();
     const rivalkit::window::RestoreBox box = rivalkit::window::RestoreResultBox(result);
     desktop.ShowMessage(box.text, box.caption);

@@ -69,12 +69,15 @@ std::vector<std::string> TaskBarButtons(const std::vector<TopLevelWindow>& windo
 // Rivalkit.exe started in a game folder, until its window is shown.
 class RunningExe {
  public:
-  explicit RunningExe(const std::filesystem::path& folder, std::wstring_view options = {}) {
+  // exe: another copy of the program than the one built, where given.
+  explicit RunningExe(const std::filesystem::path& folder, std::wstring_view options = {},
+                      const std::filesystem::path& exe = {}) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    std::wstring commandLine = L"\"" + ExePath() + L"\"";
+    const std::wstring program = exe.empty() ? ExePath() : exe.wstring();
+    std::wstring commandLine = L"\"" + program + L"\"";
     if (!options.empty()) commandLine += L" " + std::wstring(options);
-    started_ = CreateProcessW(ExePath().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+    started_ = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                               nullptr, folder.wstring().c_str(), &startup, &process_) != FALSE;
     if (!started_) return;
     WaitForInputIdle(process_.hProcess, 20000);
@@ -92,9 +95,10 @@ class RunningExe {
 
   bool Started() const { return started_; }
   std::vector<TopLevelWindow> Windows() const { return WindowsOf(process_.dwProcessId); }
-  // The shown window of that title, once it is there (within 20 seconds).
-  HWND WaitForWindow(std::string_view title) const {
-    for (int i = 0; i < 200; ++i) {
+  // The shown window of that title, once it is there (within 20 seconds, or as many
+  // tenths of a second as given).
+  HWND WaitForWindow(std::string_view title, int tenths = 200) const {
+    for (int i = 0; i <= tenths; ++i) {
       for (const TopLevelWindow& window : Windows()) {
         if (window.visible && window.title == title) return window.hwnd;
       }
@@ -215,6 +219,26 @@ TEST(RivalkitExeTest, RestoreFromTheSetOnly) {
     EXPECT_EQ(exe.WaitForEnd(20000), 2);
   }
   EXPECT_EQ(ReadBytes("AI/racetune.ini"), "changed");
+}
+
+// Started through a shortcut whose "Start in" is another folder, Rivalkit.exe in the
+// game folder works on its own folder.
+TEST(RivalkitExeTest, StartedElsewhereItWorksOnItsOwnFolder) {
+  ScratchFolder folder;
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  std::filesystem::copy_file(ExePath(), folder.Path() / "Rivalkit.exe");
+  std::filesystem::create_directory(folder.Path() / "elsewhere");
+  const auto before = FolderSnapshot();
+  {
+    RunningExe exe(folder.Path() / "elsewhere", {}, folder.Path() / "Rivalkit.exe");
+    ASSERT_TRUE(exe.Started());
+    const HWND main = exe.WaitForWindow(window::kWindowCaption);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(exe.WaitForWindow(window::kStartErrorCaption, 0), nullptr);
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(exe.WaitForEnd(20000), 0);
+  }
+  EXPECT_EQ(FolderSnapshot(), before);
 }
 
 // Every resource the program carries (icon, manifest, version record, description) is
