@@ -17,8 +17,8 @@ CompletingComboBox::CompletingComboBox(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   setMaxVisibleItems(window::kListDropDownItems);
   setFocusPolicy(Qt::StrongFocus);
-  connect(this, &QComboBox::activated, this, &CompletingComboBox::changedByUser);
-  connect(lineEdit(), &QLineEdit::textEdited, this, &CompletingComboBox::changedByUser);
+  connect(this, &QComboBox::activated, this, &CompletingComboBox::changed);
+  connect(this, &QComboBox::editTextChanged, this, &CompletingComboBox::changed);
 }
 
 void CompletingComboBox::SetListText(const QString& text) {
@@ -57,7 +57,8 @@ bool CompletingComboBox::Complete(const QString& typed) {
   edit->setText(FromCp1252(completion->edit.text));
   edit->setSelection(static_cast<int>(completion->edit.selectionStart),
                      static_cast<int>(completion->edit.selectionLength));
-  emit changedByUser();
+  // Picking a word the edit field already shows changes no text: still a choice.
+  emit changed();
   return true;
 }
 

@@ -6,8 +6,10 @@ namespace rivalkit::ui {
 
 // An editable list that completes each typed character from its items by the window's
 // completion rule; a character that completes nothing goes into the edit field as
-// usual. Qt's own completer is off. changedByUser() fires for every text the user
-// types and every item the user picks, also the one shown; never for SetListText.
+// usual. Qt's own completer is off. changed() fires for every change of the text,
+// however it came about (typing, pasting, undo, an input method, accessibility tools,
+// the program's own SetListText), and for every item picked, also the one shown. The
+// window's behaviour tells its own assignments apart.
 class CompletingComboBox : public QComboBox {
   Q_OBJECT
 
@@ -18,7 +20,7 @@ class CompletingComboBox : public QComboBox {
   void SetListText(const QString& text);
 
  signals:
-  void changedByUser();
+  void changed();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

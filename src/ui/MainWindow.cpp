@@ -291,7 +291,7 @@ void MainWindow::Wire(const ControlDefinition& row) {
               [this, id] { behaviour_.SliderChange(id); });
       break;
     case ControlKind::List:
-      connect(Get<CompletingComboBox>(id), &CompletingComboBox::changedByUser, this,
+      connect(Get<CompletingComboBox>(id), &CompletingComboBox::changed, this,
               [this, id] { behaviour_.ListChange(id); });
       break;
     default:

@@ -62,16 +62,12 @@ TrackBar::TrackBar(int minimum, int maximum, int initial, QWidget* parent)
   setSingleStep(window::kSliderLineStep);
   setPageStep(window::kSliderPageStep);
   setFocusPolicy(Qt::StrongFocus);
-  connect(this, &QSlider::valueChanged, this, [this] {
-    if (!assigning_) emit changed();
-  });
+  connect(this, &QSlider::valueChanged, this, &TrackBar::changed);
   connect(this, &QSlider::actionTriggered, this, &TrackBar::OnUserAction);
 }
 
 void TrackBar::SetPosition(int position) {
-  assigning_ = true;
   setValue(position);
-  assigning_ = false;
 }
 
 void TrackBar::keyPressEvent(QKeyEvent* event) {

@@ -6,10 +6,10 @@ namespace rivalkit::ui {
 
 // A horizontal slider with a tick at every step below the bar, moved by 1 with the
 // arrow keys and by 2 with the page keys, in the directions of Windows' track bars.
-// changed() fires on every move by the user,
-// also one that keeps the position, and on a change made from outside the program
-// (accessibility tools); an assignment through SetPosition fires nothing, since the
-// window's behaviour fires its own change event for it.
+// changed() fires on every change of the value, however it came about (the mouse, the
+// keys, accessibility tools, the program's own SetPosition), and on every move by the
+// user, also one that keeps the position. The window's behaviour tells its own
+// assignments apart.
 class TrackBar : public QSlider {
   Q_OBJECT
 
@@ -26,8 +26,6 @@ class TrackBar : public QSlider {
 
  private:
   void OnUserAction();
-
-  bool assigning_ = false;
 };
 
 }  // namespace rivalkit::ui

@@ -73,12 +73,14 @@ bool TfrmMain::FormClose() {
 }
 
 void TfrmMain::SliderChange(Control slider) {
-  if (const std::optional<Slider> setting = DefinitionOf(slider).slider) choices_.Set(*setting);
+  const std::optional<Slider> setting = DefinitionOf(slider).slider;
+  if (setting && !assigning_) choices_.Set(*setting);
   RebuildCaptions(DefinitionOf(slider).group);
 }
 
 void TfrmMain::ListChange(Control list) {
-  if (const std::optional<AttitudeList> setting = DefinitionOf(list).list) choices_.Set(*setting);
+  const std::optional<AttitudeList> setting = DefinitionOf(list).list;
+  if (setting && !assigning_) choices_.Set(*setting);
 }
 
 // ---------------------------------------------------------------------------------
@@ -195,7 +197,10 @@ void TfrmMain::SetPosition(Slider slider, int32_t position) {
   const Control control = SliderControl(slider);
   const int32_t clamped = ClampToRange(slider, position);
   if (clamped == view_.SliderPosition(control)) return;
-  view_.SetSliderPosition(control, clamped);
+  {
+    const OwnAssignment own(assigning_);
+    view_.SetSliderPosition(control, clamped);
+  }
   // The program's own assignment: the captions follow, but the player set nothing.
   RebuildCaptions(DefinitionOf(control).group);
 }
@@ -205,6 +210,7 @@ std::string TfrmMain::Text(AttitudeList list) const {
 }
 
 void TfrmMain::SetText(AttitudeList list, std::string_view text) {
+  const OwnAssignment own(assigning_);
   view_.SetListText(ListControl(list), text);
 }
 

@@ -42,9 +42,13 @@ class TfrmMain : public Settings, private UserNotices {
   // A close command: saves. When saving fails, the error box, then a box that asks
   // whether to close without saving; false when the window has to stay open.
   bool FormClose();
-  // A slider's change: each move by the user, also one that keeps the position.
+  // A slider's change: every change of its position and every move by the user, also
+  // one that keeps the position. A list's change: every change of its text, and every
+  // item picked, also the one it showed. A front-end reports each, however it came
+  // about (the mouse, the keys, pasting, undo, an input method, the accessibility
+  // interface); here it counts as the player's choice unless the window was setting the
+  // control itself (loading, the context menu, going back).
   void SliderChange(Control slider);
-  // A list's text typed or an item picked by the user, also the one it showed.
   void ListChange(Control list);
   // A click on a control, and the mouse entering and leaving it: each runs what the
   // control's row says, if anything.
@@ -97,8 +101,22 @@ class TfrmMain : public Settings, private UserNotices {
   void SetStandardValues();
   void RestoreGameFiles();
 
+  // Marks the window's own assignment of a control for as long as it lasts.
+  class OwnAssignment {
+   public:
+    explicit OwnAssignment(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~OwnAssignment() { flag_ = was_; }
+    OwnAssignment(const OwnAssignment&) = delete;
+    OwnAssignment& operator=(const OwnAssignment&) = delete;
+
+   private:
+    bool& flag_;
+    bool was_;
+  };
+
   WindowView& view_;
   Desktop& desktop_;
+  bool assigning_ = false;  // the window sets a control itself
   std::filesystem::path installedLanguageFile_;
   bool activated_ = false;
   WindowLanguage language_ = WindowLanguage::German;

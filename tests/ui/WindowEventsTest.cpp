@@ -1,4 +1,9 @@
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QEnterEvent>
 #include <QTest>
 #include <QTimer>
@@ -199,26 +204,85 @@ class WindowEventsTest : public QObject {
                                    slider->minimum(), slider->maximum()));
   }
 
-  // An assignment moves the widget and rebuilds once, through the behaviour only.
+  // An assignment moves the widget and rebuilds its captions; the widget reports the
+  // change as any other, and the behaviour knows it for its own: no choice.
   void assignmentReachesTheWidget() {
     ScratchFolder folder;
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
-    RecordingDesktop desktop;
-    MainWindow window(desktop);
-    window.Create();
+    StartedWindow started;
+    auto& [desktop, window] = started;
     auto* slider = window.Get<ui::TrackBar>(Control::trbSkillDiff);
     int changes = 0;
     connect(slider, &ui::TrackBar::changed, this, [&changes] { ++changes; });
     window.Behaviour().SetPosition(Slider::SkillDiff, 99);
     QCOMPARE(slider->value(), 20);
-    QCOMPARE(changes, 0);
-    QCOMPARE(window.Get<CaptionLabel>(Control::lblSkillDiff)->text(),
-             QStringLiteral("Geschwindigkeitsunterschied zwischen KI-Fahrern :  20 %"));
-    // A change from outside the program, as accessibility tools make it, counts too.
-    slider->setValue(3);
     QCOMPARE(changes, 1);
     QCOMPARE(window.Get<CaptionLabel>(Control::lblSkillDiff)->text(),
-             QStringLiteral("Geschwindigkeitsunterschied zwischen KI-Fahrern :  3 %"));
+             QStringLiteral("Geschwindigkeitsunterschied zwischen KI-Fahrern :  20 %"));
+    window.Behaviour().SetPosition(Slider::SkillDiff, 10);
+    window.Behaviour().SetText(AttitudeList::Traffic, "timid");
+    window.Behaviour().SetText(AttitudeList::Traffic, "neutralneutral");
+    QVERIFY(window.close());
+    // A factor the player set would be written "0.10".
+    QCOMPARE(ReadKey(".\\AI\\racetune.ini", "Beginner", "Racer.SkillSpeedRange"),
+             std::string("0.1"));
+  }
+
+  // However the player changes a list's text or a slider's position, it is a choice and
+  // is written at close: typing, picking, pasting, an input method, the accessibility
+  // interface (as screen readers and voice control set values).
+  void everyWayInIsAChoice_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"typing", "picking", "pasting", "input method", "accessible text",
+                            "accessible editable text", "slider: accessible value",
+                            "slider: mouse"}) {
+      QTest::newRow(way) << QString::fromLatin1(way);
+    }
+  }
+  void everyWayInIsAChoice() {
+    QFETCH(QString, way);
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    StartedWindow started;
+    auto& [desktop, window] = started;
+    auto* list = window.Get<ui::CompletingComboBox>(Control::cbxTraffic);
+    QLineEdit* edit = list->lineEdit();
+    auto* slider = window.Get<ui::TrackBar>(Control::trbHeli);
+    edit->selectAll();
+    if (way == "typing") {
+      QTest::keyClicks(edit, QStringLiteral("timid"));
+    } else if (way == "picking") {
+      list->setFocus();
+      QTest::keyClick(list, Qt::Key_Down);
+    } else if (way == "pasting") {
+      QGuiApplication::clipboard()->setText(QStringLiteral("timid"));
+      edit->paste();
+    } else if (way == "input method") {
+      QInputMethodEvent event;
+      event.setCommitString(QStringLiteral("timid"));
+      QCoreApplication::sendEvent(edit, &event);
+    } else if (way == "accessible text") {
+      QAccessible::queryAccessibleInterface(edit)->setText(QAccessible::Value,
+                                                           QStringLiteral("timid"));
+    } else if (way == "accessible editable text") {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+      QVERIFY(accessible->editableTextInterface());
+      accessible->editableTextInterface()->replaceText(0, edit->text().size(),
+                                                       QStringLiteral("timid"));
+    } else if (way == "slider: accessible value") {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(slider);
+      QVERIFY(accessible->valueInterface());
+      accessible->valueInterface()->setCurrentValue(111);
+    } else {
+      UserSets(window, Slider::Heli, 111);
+    }
+    QVERIFY(window.close());
+    if (way.startsWith(QStringLiteral("slider"))) {
+      QCOMPARE(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), std::string("111.0f"));
+    } else {
+      QCOMPARE(list->currentText(), QStringLiteral("timid"));
+      QCOMPARE(ReadKey(".\\AI\\AIRacers.ini", "entity13", "attitude"), std::string("timid"));
+    }
   }
 
   // The flags switch the language; the tab captions follow.

@@ -47,12 +47,15 @@ class RecordingView : public window::WindowView, public RecordingDesktop {
     names[control] = std::string(name);
   }
   int32_t SliderPosition(window::Control slider) const override { return positions.at(slider); }
+  // As a toolkit does, every change of a value is reported, the window's own too.
   void SetSliderPosition(window::Control slider, int32_t position) override {
     positions.at(slider) = position;
+    if (reportTo) reportTo->SliderChange(slider);
   }
   std::string ListText(window::Control list) const override { return lists.at(list); }
   void SetListText(window::Control list, std::string_view text) override {
     lists.at(list) = std::string(text);
+    if (reportTo) reportTo->ListChange(list);
   }
   // A move by the user: the toolkit takes the position, then the change event fires.
   void UserMoves(window::TfrmMain& behaviour, window::Control slider, int32_t position) {
@@ -69,6 +72,8 @@ class RecordingView : public window::WindowView, public RecordingDesktop {
     behaviour.ListChange(window::ListControl(list));
   }
 
+  // The window the changes are reported to.
+  window::TfrmMain* reportTo = nullptr;
   std::map<window::Control, std::string> texts;
   std::map<window::Control, std::string> tabs;
   std::map<window::Control, int32_t> positions;

@@ -17,7 +17,10 @@ namespace rivalkit::testing {
 // A window made in a scratch game folder, as the program entry makes it: the view, then
 // the behaviour's creation event.
 struct OpenWindow {
-  OpenWindow() { behaviour.FormCreate(); }
+  OpenWindow() {
+    view.reportTo = &behaviour;
+    behaviour.FormCreate();
+  }
   // Shown and activated, as the event loop does next.
   void Show() {
     behaviour.FormShow();
