@@ -13,6 +13,13 @@ namespace rivalkit::win32 {
 
 namespace {
 
+// Tells the list's parent that its text changed, as for a typed change.
+void ReportChange(HWND edit) {
+  HWND list = GetParent(edit);
+  SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_EDITCHANGE),
+               reinterpret_cast<LPARAM>(list));
+}
+
 bool CompleteTyped(HWND edit, wchar_t typed) {
   // Control characters (Backspace, Escape, Tab, Ctrl+letter) never complete.
   if (typed < 0x20) return false;
@@ -32,16 +39,35 @@ bool CompleteTyped(HWND edit, wchar_t typed) {
                completion->edit.selectionStart + completion->edit.selectionLength);
   // The player typed: the list tells its parent as for any typed change, which a text
   // set by the program does not always do.
-  HWND list = GetParent(edit);
-  SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_EDITCHANGE),
-               reinterpret_cast<LPARAM>(list));
+  ReportChange(edit);
   return true;
+}
+
+// The messages that change an edit field's text without the list telling its parent:
+// UI Automation's value pattern and other programs send WM_SETTEXT, and pasting, undo
+// and the like may come as messages too.
+bool ChangesText(UINT message) {
+  switch (message) {
+    case WM_SETTEXT:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_REPLACESEL:
+      return true;
+  }
+  return false;
 }
 
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                           DWORD_PTR) {
   if (message == WM_CHAR && CompleteTyped(hwnd, static_cast<wchar_t>(wParam))) return 0;
-  return DefSubclassProc(hwnd, message, wParam, lParam);
+  if (!ChangesText(message)) return DefSubclassProc(hwnd, message, wParam, lParam);
+  // Every change is reported; the window's behaviour tells its own assignments apart.
+  const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  ReportChange(hwnd);
+  return result;
 }
 
 }  // namespace

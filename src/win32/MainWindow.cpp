@@ -110,8 +110,8 @@ LRESULT MainWindow::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 void MainWindow::OnCommand(HWND control, UINT code) {
   // Buttons and labels with a click of their own report it to their parent.
   if (code == BN_CLICKED || code == STN_CLICKED) behaviour_.Click(ControlOf(control));
-  // A list's text typed, or an item picked (also the one it showed) with the mouse or
-  // the keys; the program's own assignments send none of these.
+  // A list's text changed, however it came about, or an item picked (also the one it
+  // showed) with the mouse or the keys; the behaviour tells its own assignments apart.
   if (code == CBN_EDITCHANGE || code == CBN_SELCHANGE || code == CBN_SELENDOK) {
     const Control list = ControlOf(control);
     if (window::DefinitionOf(list).kind == ControlKind::List) behaviour_.ListChange(list);

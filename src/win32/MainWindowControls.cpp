@@ -17,9 +17,27 @@
 #include "window/Stacking.h"
 #include "window/WindowTexts.h"
 
+// Not in every SDK's headers; Windows 7 and later know it.
+#ifndef TBM_SETPOSNOTIFY
+#define TBM_SETPOSNOTIFY (WM_USER + 34)
+#endif
+
 namespace rivalkit::win32 {
 
 namespace {
+
+// A position set from outside (UI Automation's range value pattern, another program)
+// moves a track bar without a notification: it is reported as a move, as every change
+// is; the window's behaviour tells its own assignments apart.
+LRESULT CALLBACK ReportPositionSet(HWND slider, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR, DWORD_PTR) {
+  const LRESULT result = DefSubclassProc(slider, message, wParam, lParam);
+  if (message == TBM_SETPOS || message == TBM_SETPOSNOTIFY) {
+    SendMessageW(GetParent(slider), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 0),
+                 reinterpret_cast<LPARAM>(slider));
+  }
+  return result;
+}
 
 using window::Control;
 using window::ControlDefinition;
@@ -143,6 +161,7 @@ HWND MainWindow::MakeControl(const ControlDefinition& row) {
       SendMessageW(slider, TBM_SETPAGESIZE, 0, window::kSliderPageStep);
       SendMessageW(slider, TBM_SETTHUMBLENGTH, window::kSliderThumbLength, 0);
       SendMessageW(slider, TBM_SETPOS, TRUE, definition.initial);
+      SetWindowSubclass(slider, ReportPositionSet, 1, 0);
       return slider;
     }
     case ControlKind::Memo:

@@ -47,7 +47,7 @@ int32_t MainWindow::SliderPosition(Control slider) const {
 }
 
 void MainWindow::SetSliderPosition(Control slider, int32_t position) {
-  // Sends no notification: the behaviour fires the change of an assignment itself.
+  // Reported as every change is; the behaviour knows it for its own.
   SendMessageW(Hwnd(slider), TBM_SETPOS, TRUE, position);
 }
 

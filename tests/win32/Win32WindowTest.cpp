@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -285,6 +286,71 @@ TEST_F(Win32WindowTest, TheShownWordPickedAgainCounts) {
   SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
   EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity17", "attitude"), shown);
 }
+
+// However the player, or a program acting for the player, changes a list's text or a
+// slider's position, it is a choice and is written at close: typing, pasting, an input
+// method's text, UI Automation's value patterns (WM_SETTEXT to the list's edit field,
+// a position set without a notification).
+enum class WayIn { Typing, Pasting, InputMethod, SetText, SliderPositionSet };
+
+struct WayInCase {
+  const char* name;
+  WayIn way;
+};
+
+void PrintTo(const WayInCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class WayInTest : public Win32WindowTest, public ::testing::WithParamInterface<WayInCase> {};
+
+TEST_P(WayInTest, IsAChoice) {
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  Open();
+  const HWND edit = ListEdit(Control::cbxTraffic);
+  SendMessageW(edit, EM_SETSEL, 0, -1);
+  switch (GetParam().way) {
+    case WayIn::Typing:
+      Type(Control::cbxTraffic, "timid");
+      break;
+    case WayIn::Pasting: {
+      ASSERT_TRUE(OpenClipboard(window_.Handle()));
+      EmptyClipboard();
+      const wchar_t text[] = L"timid";
+      HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof text);
+      memcpy(GlobalLock(memory), text, sizeof text);
+      GlobalUnlock(memory);
+      SetClipboardData(CF_UNICODETEXT, memory);
+      CloseClipboard();
+      SendMessageW(edit, WM_PASTE, 0, 0);
+      break;
+    }
+    case WayIn::InputMethod:
+      SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"timid"));
+      break;
+    case WayIn::SetText:
+      SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"timid"));
+      break;
+    case WayIn::SliderPositionSet:
+      SendMessageW(Hwnd(Control::trbHeli), TBM_SETPOS, TRUE, 111);
+      break;
+  }
+  Pump();
+  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  if (GetParam().way == WayIn::SliderPositionSet) {
+    EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "111.0f");
+  } else {
+    EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "attitude"), "timid");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WayInTest,
+    ::testing::Values(WayInCase{"Typing", WayIn::Typing}, WayInCase{"Pasting", WayIn::Pasting},
+                      WayInCase{"InputMethod", WayIn::InputMethod},
+                      WayInCase{"SetTextAsUiAutomation", WayIn::SetText},
+                      WayInCase{"SliderPositionSetFromOutside", WayIn::SliderPositionSet}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The context menu at the focus (the menu key, Shift+F10): the entries as the window
 // gives them, and the one chosen with the keys carried out.
