@@ -23,6 +23,7 @@
 #include "ui/MainWindow.h"
 #include "ui/QtDesktop.h"
 #include "ui/QuitAfterFirstPaint.h"
+#include "ui/ToolkitTranslations.h"
 #include "window/WindowTexts.h"
 
 namespace {
@@ -178,6 +179,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   QApplication app(argc, argv);  // takes Qt's own options out of argv
+  rivalkit::ui::InstallToolkitTranslations();
   // The message boxes look like the window.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   QApplication::setApplicationName(rivalkit::ui::FromCp1252(rivalkit::window::kApplicationTitle));

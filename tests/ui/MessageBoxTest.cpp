@@ -6,6 +6,7 @@
 
 #include "WindowTestSupport.h"
 #include "ui/QtDesktop.h"
+#include "ui/ToolkitTranslations.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
@@ -122,6 +123,25 @@ class MessageBoxTest : public QObject {
     QCOMPARE(text, QStringLiteral("The disk is full.\n\nClose without saving?"));
     QCOMPARE(icon, int(QMessageBox::Warning));
     QVERIFY(noIsDefault);
+  }
+
+  // The toolkit's own texts follow the desktop's language, as Windows gives the classic
+  // program's boxes theirs: on a German desktop Yes and No read Ja and Nein.
+  void toolkitTextsFollowTheDesktop() {
+    QVERIFY(ui::InstallToolkitTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    ui::QtDesktop desktop;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      buttons << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+      box->button(QMessageBox::No)->click();
+    });
+    desktop.AskYesNo(
+        "Ohne Speichern schlie\xDF"
+        "en?",
+        "Fehler");
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
   }
 };
 
