@@ -85,8 +85,18 @@ left=0
 for ((kill = 1; kill <= kills; kill++)); do
   # The clean-up takes a file for abandoned only after a few minutes; let them pass.
   find "$ai" -mindepth 1 -exec touch -d '10 minutes ago' {} +
-  coproc LOOP { exec wine "$helper" "${options[@]}" "${loop_options[@]}" --wait . 0 2>"$folder.loop-errors"; }
-  read -r ready <&"${LOOP[0]}" ||
+  # A client that meets the Wine server just as it shuts down when idle is turned away
+  # ("wine client error"): that is Wine's, not the save's, so it is started again.
+  for attempt in 1 2; do
+    coproc LOOP { exec wine "$helper" "${options[@]}" "${loop_options[@]}" --wait . 0 2>"$folder.loop-errors"; }
+    ready=""
+    read -r ready <&"${LOOP[0]}" || true
+    [ -z "$ready" ] && [ "$attempt" = 1 ] && grep -q "wine client error" "$folder.loop-errors" ||
+      break
+    wait "$LOOP_PID" 2>/dev/null || true
+    sleep 1
+  done
+  [ -n "$ready" ] ||
     { echo "kill $kill: the save loop did not start: $(cat "$folder.loop-errors")"; exit 1; }
   ready="${ready%$'\r'}"
   [ "$ready" = saved ] || { echo "kill $kill: the save loop said '$ready'"; exit 1; }
