@@ -126,9 +126,16 @@ bool EnterRestoreFolder(const std::optional<std::filesystem::path>& lastFolder,
   return true;
 }
 
+bool HoldsPartOfTheGame() {
+  if (InGameFolder()) return false;
+  std::error_code error;
+  return std::filesystem::is_directory(ResolveGamePath(".\\AI"), error) ||
+         GameFileExists(kAiRacersPath) || GameFileExists(kRacetunePath);
+}
+
 bool AsksForGameFolder(const CommandLine& commandLine) {
   return commandLine.action == CommandLine::Action::Run && commandLine.gameFolder.empty() &&
-         !InGameFolder();
+         !InGameFolder() && !HoldsPartOfTheGame();
 }
 
 bool StartInAGameFolder(const std::optional<std::filesystem::path>& lastFolder,
@@ -153,7 +160,7 @@ bool StartInAGameFolder(const std::optional<std::filesystem::path>& lastFolder,
 }
 
 bool ChooseInsteadOf(const std::string& folder, const StartDialogs& dialogs) {
-  if (!dialogs.chooseAgain(folder + "\n\n" + NotAGameFolderText(MissingGameFiles()))) {
+  if (!dialogs.chooseAgain(NotAGameFolderText(folder, MissingGameFiles()))) {
     return false;
   }
   ChooseGameFolder(dialogs.chooseFolder, dialogs.chooseAgain);
@@ -167,7 +174,7 @@ std::vector<std::string> MissingGameFiles() {
   return missing;
 }
 
-std::string NotAGameFolderText(const std::vector<std::string>& missing) {
+std::string NotAGameFolderText(const std::string& folder, const std::vector<std::string>& missing) {
   std::string german;
   std::string english;
   if (missing.size() == 1) {
@@ -177,7 +184,7 @@ std::string NotAGameFolderText(const std::vector<std::string>& missing) {
     german = "In diesem Ordner fehlen AI/AIRacers.ini und AI/racetune.ini.";
     english = "This folder has neither AI/AIRacers.ini nor AI/racetune.ini.";
   }
-  return german +
+  return folder + "\n\n" + german +
          " Der Spielordner von NfS HP2 enth\xE4lt beide Dateien.\n"
          "Einen anderen Ordner w\xE4hlen?\n\n" +
          english +
@@ -196,7 +203,7 @@ void ChooseGameFolder(const std::function<std::optional<std::filesystem::path>()
     const std::vector<std::string> missing =
         entered ? MissingGameFiles()
                 : std::vector<std::string>{"AI/AIRacers.ini", "AI/racetune.ini"};
-    if (!chooseAgain(NotAGameFolderText(missing))) return;
+    if (!chooseAgain(NotAGameFolderText(folder->string(), missing))) return;
   }
 }
 

@@ -50,8 +50,14 @@ bool EnterRestoreFolder(const std::optional<std::filesystem::path>& lastFolder,
                         std::string& error);
 std::string VersionText();
 
+// Whether the working folder holds part of the game but not all of it: an AI folder, or
+// one of the two files. Such a folder is named with what it lacks; nothing jumps to
+// another folder from there.
+bool HoldsPartOfTheGame();
+
 // Whether the front-end looks for the game folder before the window is made: for a start
-// without a folder outside a game folder, from the menu or a terminal.
+// without a folder outside a game folder, from the menu or a terminal, unless the
+// working folder holds part of the game.
 bool AsksForGameFolder(const CommandLine& commandLine);
 
 // The player's answer in the list of games found.
@@ -88,10 +94,10 @@ bool ChooseInsteadOf(const std::string& folder, const StartDialogs& dialogs);
 // ("AI/AIRacers.ini", "AI/racetune.ini").
 std::vector<std::string> MissingGameFiles();
 
-// The text that tells a player the folder chosen is no game folder: which files it
+// The text that tells a player a folder is no game folder: the folder, which files it
 // lacks, what a game folder holds, and the question whether to choose again. German,
 // then English, in Windows-1252.
-std::string NotAGameFolderText(const std::vector<std::string>& missing);
+std::string NotAGameFolderText(const std::string& folder, const std::vector<std::string>& missing);
 
 // Started from the desktop outside a game folder: asks for the game folder with
 // chooseFolder until the working folder is one. A folder without the game files is

@@ -204,6 +204,11 @@ int main(int argc, char* argv[]) {
       }};
   if (!commandLine.gameFolder.empty() && !rivalkit::InGameFolder()) {
     if (!rivalkit::app::ChooseInsteadOf(commandLine.gameFolder, dialogs)) return 0;
+  } else if (commandLine.gameFolder.empty() && rivalkit::app::HoldsPartOfTheGame()) {
+    // Part of the game here: named with what it lacks, never left for another folder.
+    if (!rivalkit::app::ChooseInsteadOf(std::filesystem::current_path().string(), dialogs)) {
+      return 0;
+    }
   } else if (rivalkit::app::AsksForGameFolder(commandLine)) {
     if (!rivalkit::app::StartInAGameFolder(
             lastFolder, [] { return rivalkit::app::FindGames(SearchRoots()); }, dialogs)) {

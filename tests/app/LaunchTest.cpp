@@ -81,6 +81,7 @@ struct AskCase {
   std::vector<std::string_view> arguments;
   bool gameFiles;
   bool asks;
+  bool partOfTheGame = false;  // only AI/AIRacers.ini here
 };
 
 void PrintTo(const AskCase& row, std::ostream* out) {
@@ -97,7 +98,9 @@ TEST_P(AsksForGameFolder, Decides) {
     WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
     WriteBytes("AI/racetune.ini", kGoodRacetune);
   }
+  if (row.partOfTheGame) WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
   EXPECT_EQ(app::AsksForGameFolder(app::ParseCommandLine(row.arguments)), row.asks);
+  EXPECT_EQ(app::HoldsPartOfTheGame(), row.partOfTheGame);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AskCase{"DesktopWithAFolder", {"--from-desktop", "x"}, false, false},
                       AskCase{"TerminalOutsideAGameFolder", {}, false, true},
                       AskCase{"TerminalInsideAGameFolder", {}, true, false},
-                      AskCase{"DesktopAskingForHelp", {"--from-desktop", "--help"}, false, false}),
+                      AskCase{"DesktopAskingForHelp", {"--from-desktop", "--help"}, false, false},
+                      AskCase{"TerminalInPartOfAGameFolder", {}, false, false, true},
+                      AskCase{
+                          "DesktopInPartOfAGameFolder", {"--from-desktop"}, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --restore: the game files back from the kept copy; without a copy or outside a game
@@ -205,6 +211,8 @@ TEST(ChooseGameFolder, AsksAgainUntilAGameFolderOrTheEnd) {
     ASSERT_EQ(shown.size(), c.named.size());
     for (size_t i = 0; i < shown.size(); ++i) {
       EXPECT_NE(shown[i].find(c.named[i]), std::string::npos) << shown[i];
+      // The box names the folder it speaks of.
+      EXPECT_EQ(shown[i].find((folder.Path() / c.choices[i]).string()), 0u) << shown[i];
       EXPECT_NE(shown[i].find("Choose another folder?"), std::string::npos) << shown[i];
     }
     EXPECT_EQ(InGameFolder(), c.inGameFolder);
