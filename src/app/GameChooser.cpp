@@ -29,12 +29,11 @@ QString FromPath(const std::filesystem::path& path) {
 
 GameChoice ChooseFoundGame(const std::vector<FoundGame>& found) {
   QDialog dialog;
-  dialog.setWindowTitle(FromCp1252("Spielordner w\xE4hlen / Choose the game folder"));
+  // The window's language, German at its start; Cancel is the toolkit's own.
+  dialog.setWindowTitle(FromCp1252("Spielordner w\xE4hlen"));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* label =
-      new QLabel(FromCp1252("Need for Speed: Hot Pursuit 2 ist mehrmals installiert. / The game is "
-                            "installed more than once."),
-                 &dialog);
+  auto* label = new QLabel(
+      QStringLiteral("Need for Speed: Hot Pursuit 2 ist mehrmals installiert."), &dialog);
   label->setWordWrap(true);
   layout->addWidget(label);
   auto* list = new QListWidget(&dialog);
@@ -54,10 +53,10 @@ GameChoice ChooseFoundGame(const std::vector<FoundGame>& found) {
   layout->addWidget(list);
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* open = buttons->addButton(FromCp1252("\xD6"
-                                                    "ffnen / Open"),
+                                                    "ffnen"),
                                          QDialogButtonBox::AcceptRole);
   QPushButton* another =
-      buttons->addButton(QStringLiteral("Another folder\u2026"), QDialogButtonBox::ActionRole);
+      buttons->addButton(QStringLiteral("Anderer Ordner\u2026"), QDialogButtonBox::ActionRole);
   buttons->addButton(QDialogButtonBox::Cancel);
   layout->addWidget(buttons);
   open->setDefault(true);
@@ -83,9 +82,8 @@ std::optional<std::filesystem::path> ChooseGameFolderDialog(const std::filesyste
          start != start.parent_path()) {
     start = start.parent_path();
   }
-  QFileDialog dialog(
-      nullptr, FromCp1252("Spielordner von NfS HP2 w\xE4hlen / Choose the NfS HP2 game folder"),
-      start.empty() ? QDir::homePath() : FromPath(start));
+  QFileDialog dialog(nullptr, FromCp1252("Spielordner von NfS HP2 w\xE4hlen"),
+                     start.empty() ? QDir::homePath() : FromPath(start));
   dialog.setFileMode(QFileDialog::Directory);
   // Qt's own dialog: the desktop's may hide the prefixes' hidden folders.
   dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);

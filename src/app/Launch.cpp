@@ -175,21 +175,12 @@ std::vector<std::string> MissingGameFiles() {
 }
 
 std::string NotAGameFolderText(const std::string& folder, const std::vector<std::string>& missing) {
-  std::string german;
-  std::string english;
-  if (missing.size() == 1) {
-    german = "In diesem Ordner fehlt " + missing.front() + ".";
-    english = "This folder has no " + missing.front() + ".";
-  } else {
-    german = "In diesem Ordner fehlen AI/AIRacers.ini und AI/racetune.ini.";
-    english = "This folder has neither AI/AIRacers.ini nor AI/racetune.ini.";
-  }
-  return folder + "\n\n" + german +
+  const std::string lacks = missing.size() == 1
+                                ? "In diesem Ordner fehlt " + missing.front() + "."
+                                : "In diesem Ordner fehlen AI/AIRacers.ini und AI/racetune.ini.";
+  return folder + "\n\n" + lacks +
          " Der Spielordner von NfS HP2 enth\xE4lt beide Dateien.\n"
-         "Einen anderen Ordner w\xE4hlen?\n\n" +
-         english +
-         " The game folder of NfS HP2 holds both files.\n"
-         "Choose another folder?";
+         "Einen anderen Ordner w\xE4hlen?";
 }
 
 void ChooseGameFolder(const std::function<std::optional<std::filesystem::path>()>& chooseFolder,

@@ -95,8 +95,8 @@ bool ChooseInsteadOf(const std::string& folder, const StartDialogs& dialogs);
 std::vector<std::string> MissingGameFiles();
 
 // The text that tells a player a folder is no game folder: the folder, which files it
-// lacks, what a game folder holds, and the question whether to choose again. German,
-// then English, in Windows-1252.
+// lacks, what a game folder holds, and the question whether to choose again. In the
+// window's language, which is German at its start; Windows-1252.
 std::string NotAGameFolderText(const std::string& folder, const std::vector<std::string>& missing);
 
 // Started from the desktop outside a game folder: asks for the game folder with

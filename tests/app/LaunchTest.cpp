@@ -213,7 +213,7 @@ TEST(ChooseGameFolder, AsksAgainUntilAGameFolderOrTheEnd) {
       EXPECT_NE(shown[i].find(c.named[i]), std::string::npos) << shown[i];
       // The box names the folder it speaks of.
       EXPECT_EQ(shown[i].find((folder.Path() / c.choices[i]).string()), 0u) << shown[i];
-      EXPECT_NE(shown[i].find("Choose another folder?"), std::string::npos) << shown[i];
+      EXPECT_NE(shown[i].find("Einen anderen Ordner w\xE4hlen?"), std::string::npos) << shown[i];
     }
     EXPECT_EQ(InGameFolder(), c.inGameFolder);
   }
