@@ -18,10 +18,6 @@ cmake --preset windows
 cmake --build --preset windows
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
-# One Wine server for all the tests, which stays a few seconds after its last program:
-# one started by a program ends at once, and a program started in that instant is turned
-# away ("wine client error").
-wineserver -p5 || true  # one may run already
 # The window's own tests need a display: a virtual one.
 xvfb-run -a ctest --preset windows | tee "$log"
 # Only waits for the Wine server to end; a killed test program may make it report an error.
