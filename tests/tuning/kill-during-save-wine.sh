@@ -23,6 +23,23 @@ export WINEDEBUG=-all
 
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
+
+# A Wine program of its own that lives as long as this test: the Wine server ends as soon
+# as its last program does, and turns away a program started in that instant, which the
+# many short-lived programs here (and the other tests' beside them) would otherwise meet.
+# It saves once into a copy of its own and waits for a line that comes at the end.
+mkdir "$folder.keeper"
+cp -r "$demo/." "$folder.keeper/"
+mkfifo "$folder.keeper-line"
+exec 9<>"$folder.keeper-line"
+( cd "$folder.keeper" && exec wine "$helper" --wait . 1 <"$folder.keeper-line" >/dev/null 2>&1 ) &
+keeper=$!
+end_keeper() {
+  echo done >&9
+  wait "$keeper" 2>/dev/null || true
+  rm -rf "$folder.keeper" "$folder.keeper-line"
+}
+trap 'end_keeper; rm -rf "$folder"' EXIT
 game="$folder"
 options=()
 loop_options=()
@@ -51,7 +68,7 @@ else
   wine "$helper" "${options[@]}" . 2 >/dev/null
   cp "$ai/AIRacers.ini" "$folder.first-AIRacers"; cp "$ai/racetune.ini" "$folder.first-racetune"
 fi
-trap 'rm -rf "$folder" "$folder".first-* "$folder".second-* "$folder.loop-errors"' EXIT
+trap 'end_keeper; rm -rf "$folder" "$folder".first-* "$folder".second-* "$folder.loop-errors"' EXIT
 cmp -s "$folder.first-AIRacers" "$folder.second-AIRacers" && { echo "the two saves are alike"; exit 1; }
 
 one_whole_save() {
@@ -85,13 +102,13 @@ left=0
 for ((kill = 1; kill <= kills; kill++)); do
   # The clean-up takes a file for abandoned only after a few minutes; let them pass.
   find "$ai" -mindepth 1 -exec touch -d '10 minutes ago' {} +
-  # A client that meets the Wine server just as it shuts down when idle is turned away
-  # ("wine client error"): that is Wine's, not the save's, so it is started again.
+  # A program that Wine turned away, without a word of the helper's own ("save rounds:"),
+  # is Wine's failure, not the save's: it is started once more.
   for attempt in 1 2; do
     coproc LOOP { exec wine "$helper" "${options[@]}" "${loop_options[@]}" --wait . 0 2>"$folder.loop-errors"; }
     ready=""
     read -r ready <&"${LOOP[0]}" || true
-    [ -z "$ready" ] && [ "$attempt" = 1 ] && grep -q "wine client error" "$folder.loop-errors" ||
+    [ -z "$ready" ] && [ "$attempt" = 1 ] && ! grep -q "save rounds:" "$folder.loop-errors" ||
       break
     wait "$LOOP_PID" 2>/dev/null || true
     sleep 1
