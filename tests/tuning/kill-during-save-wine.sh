@@ -110,7 +110,8 @@ for ((kill = 1; kill <= kills; kill++)); do
     read -r ready <&"${LOOP[0]}" || true
     [ -z "$ready" ] && [ "$attempt" = 1 ] && ! grep -q "save rounds:" "$folder.loop-errors" ||
       break
-    wait "$LOOP_PID" 2>/dev/null || true
+    # Bash forgets an ended loop's process id.
+    [ -z "${LOOP_PID:-}" ] || wait "$LOOP_PID" 2>/dev/null || true
     sleep 1
   done
   [ -n "$ready" ] ||
@@ -133,8 +134,10 @@ for ((kill = 1; kill <= kills; kill++)); do
   echo go >&"${LOOP[1]}"
   # One save of both files takes a few milliseconds under Wine.
   sleep "0.0$((RANDOM % 10))$((RANDOM % 10))"
-  kill -KILL "$LOOP_PID" 2>/dev/null || true
-  wait "$LOOP_PID" 2>/dev/null || true
+  if [ -n "${LOOP_PID:-}" ]; then
+    kill -KILL "$LOOP_PID" 2>/dev/null || true
+    wait "$LOOP_PID" 2>/dev/null || true
+  fi
   set_whole || { echo "kill $kill: the set is not whole"; ls -la "$kept"; exit 1; }
   # The next start finishes what a kill left unfinished; a replacement leaves nothing to.
   [ "$mode" != inplace ] || wine "$helper" "${options[@]}" --start-only . 1 >/dev/null
