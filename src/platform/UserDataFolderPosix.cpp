@@ -5,7 +5,7 @@
 namespace rivalkit {
 
 std::filesystem::path UserDataFolder() {
-  // A relative XDG path is to be ignored, as the base directory specification says.
+  // A relative XDG_STATE_HOME is not to be used: only an absolute path counts.
   const char* state = std::getenv("XDG_STATE_HOME");
   if (state && *state == '/') return std::filesystem::path(state) / "rivalkit";
   const char* home = std::getenv("HOME");
