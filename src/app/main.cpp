@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "app/LastGameFolder.h"
 #include "app/Launch.h"
 #include "tuning/GameFiles.h"
+#include "ui/ApplicationSetUp.h"
 #include "ui/Cp1252.h"
 #include "ui/MainWindow.h"
 #include "ui/QtDesktop.h"
@@ -174,14 +174,10 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
-  // The window scales itself to the font's density as the classic one does; Qt scales
-  // only by whole factors on top of that, so 120 and 144 dpi keep their own layouts.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  rivalkit::ui::BeforeTheApplication();
   QApplication app(argc, argv);  // takes Qt's own options out of argv
   rivalkit::ui::InstallToolkitTranslations();
-  // The message boxes look like the window.
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+  rivalkit::ui::AfterTheApplication();
   QApplication::setApplicationName(rivalkit::ui::FromCp1252(rivalkit::window::kApplicationTitle));
   // Links the window to its menu entry in docks and task bars (Wayland's app id).
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Rivalkit"));

@@ -5,6 +5,7 @@
 #include <QTextLayout>
 
 #include "ui/Cp1252.h"
+#include "ui/CreditsMemoAccessible.h"
 #include "window/WindowTexts.h"
 
 namespace rivalkit::ui {
@@ -41,6 +42,7 @@ void HintBreaksAfterLeadingBlanks(QTextDocument& document) {
 }  // namespace
 
 CreditsMemo::CreditsMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  InstallCreditsMemoAccessible();
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setFocusPolicy(Qt::StrongFocus);

@@ -100,8 +100,7 @@ MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
   for (auto* list : findChildren<CompletingComboBox*>()) list->view();
   for (QWidget* child : findChildren<QWidget*>()) child->setStyle(style);
   for (auto* list : findChildren<CompletingComboBox*>()) {
-    list->resize(list->width(), std::max(window::ListHeight(QFontMetrics(windowFont_).height()),
-                                         list->sizeHint().height()));
+    list->resize(list->width(), window::ListHeight(QFontMetrics(windowFont_).height()));
   }
   auto* pages = Get<QTabWidget>(Control::tabSpeedDiff);
   pages->setCurrentIndex(0);

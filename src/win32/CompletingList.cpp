@@ -70,6 +70,25 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
   return result;
 }
 
+// The line height of the font the list draws in.
+int LineHeightOfFont(HWND list) {
+  HDC dc = GetDC(list);
+  const HGDIOBJ was =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, was);
+  ReleaseDC(list, dc);
+  return static_cast<int>(metrics.tmHeight);
+}
+
+// The height of the list without its drop-down.
+int ShownHeight(HWND list) {
+  RECT shown{};
+  GetWindowRect(list, &shown);
+  return shown.bottom - shown.top;
+}
+
 }  // namespace
 
 void SetUpCompletingList(HWND list, std::string_view text, int width) {
@@ -77,11 +96,18 @@ void SetUpCompletingList(HWND list, std::string_view text, int width) {
     SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(word).c_str()));
   }
   SetWindowTextW(list, Wide(text).c_str());
-  // The list's own height is its edit field's; the drop-down lies below it.
-  const auto editHeight = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, -1, 0));
+  // The list's own height is the window's rule for its font's line. The system makes
+  // it from the edit field's height and its frame, so the field gets what the frame
+  // leaves. The drop-down lies below.
+  // Wine counts a padding into the height it is given, Windows does not: set, look and
+  // set once more.
+  const int listHeight = window::ListHeight(LineHeightOfFont(list));
+  for (int attempt = 0; attempt < 2 && ShownHeight(list) != listHeight; ++attempt) {
+    const auto editHeight = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, -1, 0));
+    SendMessageW(list, CB_SETITEMHEIGHT, -1, editHeight + listHeight - ShownHeight(list));
+  }
   const auto itemHeight = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0));
-  SetWindowPos(list, nullptr, 0, 0, width,
-               window::ListHeight(editHeight) + window::kListDropDownItems * itemHeight + 2,
+  SetWindowPos(list, nullptr, 0, 0, width, listHeight + window::kListDropDownItems * itemHeight + 2,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   COMBOBOXINFO info{};
   info.cbSize = sizeof(info);

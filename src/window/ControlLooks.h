@@ -24,10 +24,14 @@ inline constexpr int kSliderThumbLength = 20;
 // A list's drop-down shows up to 8 items, so all five attitude words are in view.
 inline constexpr int kListDropDownItems = 8;
 
-// A list keeps the height its font gives it: a line of the font and the edit field's
-// frame, 24 pixels at a line of 16.
+// A list keeps the height its font gives it: a line of the font, the edit field's margin
+// of 1 pixel above and below it, and the list's frame of 3 pixels, which stays 3 at every
+// density. 24 pixels at a line of 16; the line is the one the window's font really has,
+// so that its descenders stay whole.
+inline constexpr int kListFrame = 3;
+inline constexpr int kListEditMargin = 1;
 constexpr int ListHeight(int fontLineHeight) {
-  return fontLineHeight + 8;
+  return fontLineHeight + 2 * (kListEditMargin + kListFrame);
 }
 
 // The font a control draws its text in: the heading has its own height, scaled; the

@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "ApplicationMain.h"
 #include "ui/CompletingComboBox.h"
 
 using rivalkit::ui::CompletingComboBox;
@@ -95,5 +96,5 @@ class CompletionTest : public QObject {
   }
 };
 
-QTEST_MAIN(CompletionTest)
+RIVALKIT_QTEST_MAIN(CompletionTest)
 #include "CompletionTest.moc"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "ApplicationMain.h"
 #include "WindowTestSupport.h"
 #include "support/GameFolder.h"
 #include "ui/CompletingComboBox.h"
@@ -151,5 +152,5 @@ class ContextMenuTest : public QObject {
   }
 };
 
-QTEST_MAIN(ContextMenuTest)
+RIVALKIT_QTEST_MAIN(ContextMenuTest)
 #include "ContextMenuTest.moc"

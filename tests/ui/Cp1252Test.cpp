@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "ApplicationMain.h"
 #include "ui/Cp1252.h"
 
 using rivalkit::ui::FromCp1252;
@@ -24,5 +25,5 @@ class Cp1252Test : public QObject {
   }
 };
 
-QTEST_MAIN(Cp1252Test)
+RIVALKIT_QTEST_MAIN(Cp1252Test)
 #include "Cp1252Test.moc"

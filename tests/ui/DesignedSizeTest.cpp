@@ -4,6 +4,7 @@
 #include <QTest>
 #include <map>
 
+#include "ApplicationMain.h"
 #include "WindowTestSupport.h"
 #include "support/GameFolders.h"
 #include "window/DesignScale.h"
@@ -49,5 +50,5 @@ class DesignedSizeTest : public QObject {
   }
 };
 
-QTEST_MAIN(DesignedSizeTest)
+RIVALKIT_QTEST_MAIN(DesignedSizeTest)
 #include "DesignedSizeTest.moc"

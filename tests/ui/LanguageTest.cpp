@@ -1,6 +1,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "ApplicationMain.h"
 #include "TextFit.h"
 #include "WindowTestSupport.h"
 #include "ui/CaptionLabel.h"
@@ -90,5 +91,5 @@ class LanguageTest : public QObject {
   }
 };
 
-QTEST_MAIN(LanguageTest)
+RIVALKIT_QTEST_MAIN(LanguageTest)
 #include "LanguageTest.moc"

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ApplicationMain.h"
 #include "WindowTestSupport.h"
 #include "ui/QtDesktop.h"
 #include "ui/ToolkitTranslations.h"
@@ -145,5 +146,5 @@ class MessageBoxTest : public QObject {
   }
 };
 
-QTEST_MAIN(MessageBoxTest)
+RIVALKIT_QTEST_MAIN(MessageBoxTest)
 #include "MessageBoxTest.moc"

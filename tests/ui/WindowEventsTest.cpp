@@ -2,13 +2,14 @@
 #include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QEnterEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QEnterEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include "ApplicationMain.h"
 #include "WindowTestSupport.h"
 #include "ui/CaptionLabel.h"
 #include "ui/CompletingComboBox.h"
@@ -233,9 +234,9 @@ class WindowEventsTest : public QObject {
   // interface (as screen readers and voice control set values).
   void everyWayInIsAChoice_data() {
     QTest::addColumn<QString>("way");
-    for (const char* way : {"typing", "picking", "pasting", "input method", "accessible text",
-                            "accessible editable text", "slider: accessible value",
-                            "slider: mouse"}) {
+    for (const char* way :
+         {"typing", "picking", "pasting", "input method", "accessible text",
+          "accessible editable text", "slider: accessible value", "slider: mouse"}) {
       QTest::newRow(way) << QString::fromLatin1(way);
     }
   }
@@ -343,5 +344,5 @@ class WindowEventsTest : public QObject {
   }
 };
 
-QTEST_MAIN(WindowEventsTest)
+RIVALKIT_QTEST_MAIN(WindowEventsTest)
 #include "WindowEventsTest.moc"

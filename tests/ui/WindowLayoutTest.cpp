@@ -10,14 +10,17 @@
 #include <QTextLayout>
 #include <QToolButton>
 
+#include "ApplicationMain.h"
 #include "TextFit.h"
 #include "WindowTestSupport.h"
+#include "support/DesignedPlaces.h"
 #include "support/GameFolders.h"
 #include "ui/CaptionLabel.h"
 #include "ui/CompletingComboBox.h"
 #include "ui/FlagPictures.h"
 #include "ui/TrackBar.h"
 #include "ui/WindowFontFace.h"
+#include "window/ControlLooks.h"
 #include "window/Stacking.h"
 
 using namespace rivalkit;
@@ -102,14 +105,36 @@ class WindowLayoutTest : public QObject {
                                       design.x(), design.y(), design.width(), design.height()})));
   }
 
+  // The places both builds take at this density, from the literal table.
+  void placesAtThisDensity() {
+    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    const std::vector<DesignedPlace> places = DesignedPlacesAt(dpi);
+    if (places.empty()) QFAIL(qPrintable(QStringLiteral("no places written for %1 dpi").arg(dpi)));
+    QCOMPARE(window_->pos(), QPoint(kDesignedScreenLeft, kDesignedScreenTop));
+    for (const DesignedPlace& place : places) {
+      const QString name =
+          QString::fromLatin1(place.control.data(), qsizetype(place.control.size()));
+      auto* control = window_->objectName() == name ? window_ : window_->findChild<QWidget*>(name);
+      QVERIFY2(control, qPrintable(name));
+      const QRect at = control == window_ ? window_->rect() : control->geometry();
+      const int height = place.height == kFontsHeight
+                             ? window::ListHeight(control->fontMetrics().height())
+                             : place.height;
+      QCOMPARE(at, QRect(place.left, place.top, place.width, height));
+    }
+  }
+
   // The lists keep the height their font gives them, at their scaled place.
   void listsKeepFontHeight() {
     for (QComboBox* list :
          {window_->Get<QComboBox>(Control::cbxRacer), window_->Get<QComboBox>(Control::cbxPerp),
           window_->Get<QComboBox>(Control::cbxTraffic)}) {
-      QVERIFY(list->height() >= list->sizeHint().height());
-      // The edit field shows a whole line of the font, descenders included.
-      QVERIFY(list->lineEdit()->contentsRect().height() >= list->fontMetrics().height());
+      // The edit field shows a whole line of the font, descenders included, inside its
+      // margin of one pixel above and below.
+      QVERIFY2(list->lineEdit()->contentsRect().height() - 2 * window::kListEditMargin >=
+                   list->fontMetrics().height(),
+               qPrintable(QString::number(list->lineEdit()->contentsRect().height())));
+      QCOMPARE(list->height(), window::ListHeight(list->fontMetrics().height()));
       QCOMPARE(list->x(), window_->Scale().Scale(384));
       QCOMPARE(list->width(), window_->Scale().Scale(617) - window_->Scale().Scale(384));
     }
@@ -123,6 +148,7 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(window_->size(), QSize(window_->Scale().Scale(677), window_->Scale().Scale(478)));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     const Qt::WindowFlags flags = window_->windowFlags();
+    QCOMPARE(window_->devicePixelRatio(), 1.0);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -274,6 +300,23 @@ class WindowLayoutTest : public QObject {
       dateStartsALine = dateStartsALine || start == dateStart;
     }
     QVERIFY(dateStartsALine);
+    // A screen reader reads the credits' lines, not where the memo wraps them.
+    QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(memo)->textInterface();
+    QVERIFY(reader);
+    const QString text = reader->text(0, reader->characterCount());
+    const QString dateLine = block.text();
+    for (const int offset : {int(block.position()), int(text.indexOf(QStringLiteral("17/03"))),
+                             int(text.indexOf(QStringLiteral("2003")))}) {
+      int start = -1;
+      int end = -1;
+      QCOMPARE(reader->textAtOffset(offset, QAccessible::LineBoundary, &start, &end),
+               dateLine + QLatin1Char('\n'));
+      QCOMPARE(start, block.position());
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(reader->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral(" ") + QString(43, QLatin1Char('#')) + QLatin1Char('\n'));
     pages->setCurrentIndex(0);
   }
 
@@ -404,5 +447,5 @@ class WindowLayoutTest : public QObject {
   }
 };
 
-QTEST_MAIN(WindowLayoutTest)
+RIVALKIT_QTEST_MAIN(WindowLayoutTest)
 #include "WindowLayoutTest.moc"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ProfileFile.h"
+#include "support/DesignedPlaces.h"
 #include "support/GameFolder.h"
 #include "support/GameFolders.h"
 #include "support/RecordingDesktop.h"
@@ -20,6 +21,7 @@
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
 #include "win32/Win32Desktop.h"
+#include "window/ControlLooks.h"
 #include "window/Desktop.h"
 #include "window/SliderKeys.h"
 #include "window/Stacking.h"
@@ -51,6 +53,26 @@ void Pump() {
 
 // The window made in a scratch game folder, driven by messages as a player's input
 // arrives.
+Control ControlNamed(std::string_view name) {
+  for (const window::ControlDefinition& row : window::ControlTable()) {
+    if (row.name == name) return row.id;
+  }
+  ADD_FAILURE() << "no control " << name;
+  return Control::frmMain;
+}
+
+// The line height of the font a control draws in.
+int LineHeightOfFont(HWND control) {
+  HDC dc = GetDC(control);
+  const auto old =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return metrics.tmHeight;
+}
+
 class Win32WindowTest : public ::testing::Test {
  protected:
   void Open() {
@@ -545,6 +567,39 @@ TEST_F(Win32WindowTest, PlacesAreScaled) {
   }
   std::printf("window font %s: \"0\" is %d pixels high\n", Narrow(window_.FontFace()).c_str(),
               window_.FontHeight());
+}
+
+// The places both builds take at this density, from the literal table, and the window's
+// place on the screen, which is not scaled.
+TEST_F(Win32WindowTest, PlacesAsTheTableAtThisDensity) {
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+  Open();
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  const std::vector<DesignedPlace> places = DesignedPlacesAt(dpi);
+  ASSERT_FALSE(places.empty()) << "no places written for " << dpi << " dpi";
+  RECT frame;
+  GetWindowRect(window_.Handle(), &frame);
+  EXPECT_EQ(frame.left, kDesignedScreenLeft);
+  EXPECT_EQ(frame.top, kDesignedScreenTop);
+  for (const DesignedPlace& place : places) {
+    RECT at;
+    int height = place.height;
+    if (place.control == "frmMain") {
+      GetClientRect(window_.Handle(), &at);
+    } else {
+      const Control control = ControlNamed(place.control);
+      HWND hwnd = Hwnd(control);
+      GetWindowRect(hwnd, &at);
+      MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&at), 2);
+      if (height == kFontsHeight) height = window::ListHeight(LineHeightOfFont(hwnd));
+    }
+    EXPECT_EQ(at.left, place.left) << place.control;
+    EXPECT_EQ(at.top, place.top) << place.control;
+    EXPECT_EQ(at.right - at.left, place.width) << place.control;
+    EXPECT_EQ(at.bottom - at.top, height) << place.control;
+  }
 }
 
 // The focus starts on the page control and goes along when Ctrl+Tab turns the pages,
