@@ -1,6 +1,8 @@
 #include "ui/GoingBackMenu.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <optional>
 
@@ -13,11 +15,19 @@ void ShowGoingBackMenu(window::TfrmMain& behaviour, QWidget* owner, const QPoint
   menu.setFont(owner->font());
   menu.setPalette(owner->palette());
   menu.setStyle(owner->style());
-  std::optional<window::GoingBack> chosen;
+  std::optional<window::MenuCommand> chosen;
   for (const window::TfrmMain::MenuEntry& entry : behaviour.ContextMenu()) {
-    QAction* action = menu.addAction(FromCp1252(entry.text));
+    if (entry.startsAGroup) menu.addSeparator();
+    QString text = FromCp1252(entry.text);
+    if (!entry.folder.empty()) {
+      // A "&" in the folder's name is shown as it is.
+      text += QLatin1Char(' ') +
+              QDir::toNativeSeparators(QFile::decodeName(entry.folder.native().c_str()))
+                  .replace(QLatin1Char('&'), QStringLiteral("&&"));
+    }
+    QAction* action = menu.addAction(text);
     action->setEnabled(entry.enabled);
-    const window::GoingBack command = entry.command;
+    const window::MenuCommand command = entry.command;
     QObject::connect(action, &QAction::triggered, &menu, [&chosen, command] { chosen = command; });
   }
   menu.exec(at);

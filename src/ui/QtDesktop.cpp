@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -58,6 +59,11 @@ int QtDesktop::Exec() {
 void QtDesktop::OpenLink(std::string_view target) {
   // The result is of no interest: a link that does not open is not worth a box.
   QDesktopServices::openUrl(QUrl(FromCp1252(target), QUrl::TolerantMode));
+}
+
+void QtDesktop::OpenFolder(const std::filesystem::path& folder) {
+  // As a file address, so that nothing in the folder's name is read as more than a name.
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(folder.native().c_str())));
 }
 
 }  // namespace rivalkit::ui

@@ -20,6 +20,7 @@ class QtDesktop : public window::Desktop {
   bool AskYesNo(std::string_view text, std::string_view caption) override;
   void RequestQuit() override;
   void OpenLink(std::string_view target) override;
+  void OpenFolder(const std::filesystem::path& folder) override;
 
   // Runs the event loop until a quit request. A request made before, while the window
   // was created, stands until the loop would start, so the loop then ends at once.

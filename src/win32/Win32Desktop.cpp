@@ -29,4 +29,9 @@ void Win32Desktop::OpenLink(std::string_view target) {
   ShellExecuteW(nullptr, nullptr, Wide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
+void Win32Desktop::OpenFolder(const std::filesystem::path& folder) {
+  // Explorer on the folder; a failure is silent.
+  ShellExecuteW(nullptr, L"explore", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
 }  // namespace rivalkit::win32

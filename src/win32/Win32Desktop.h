@@ -17,6 +17,7 @@ class Win32Desktop : public window::Desktop {
   bool AskYesNo(std::string_view text, std::string_view caption) override;
   void RequestQuit() override;
   void OpenLink(std::string_view target) override;
+  void OpenFolder(const std::filesystem::path& folder) override;
 
  private:
   HWND owner_ = nullptr;

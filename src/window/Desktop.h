@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 namespace rivalkit::window {
@@ -24,6 +25,8 @@ class Desktop {
 
   // Hands a "mailto:" link or a web address to the desktop; a failure is silent.
   virtual void OpenLink(std::string_view target) = 0;
+  // Shows a folder in the desktop's file manager; a failure is silent.
+  virtual void OpenFolder(const std::filesystem::path& folder) = 0;
 };
 
 }  // namespace rivalkit::window

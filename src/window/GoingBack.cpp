@@ -6,18 +6,22 @@
 
 namespace rivalkit::window {
 
-std::string_view GoingBackText(GoingBack command, WindowLanguage language) {
+std::string_view MenuText(MenuCommand command, WindowLanguage language) {
   const bool german = language == WindowLanguage::German;
   switch (command) {
-    case GoingBack::ValuesAtOpening:
+    case MenuCommand::ValuesAtOpening:
       return german ? "Werte beim \xD6"
                       "ffnen des Fensters"
                     : "Values as when the window opened";
-    case GoingBack::StandardValues:
+    case MenuCommand::StandardValues:
       return german ? "Standardwerte des Spiels" : "The game's standard values";
-    case GoingBack::GameOriginals:
+    case MenuCommand::GameOriginals:
       return german ? "Spieldateien vor der ersten \xC4nderung durch Rivalkit..."
                     : "Game files as before Rivalkit's first change...";
+    case MenuCommand::OpenGameFolder:
+      return german ? "Spielordner \xF6"
+                      "ffnen:"
+                    : "Open the game folder:";
   }
   return {};
 }

@@ -5,22 +5,13 @@
 
 #include "tuning/GameOriginals.h"
 #include "window/CloseWithoutSaving.h"
+#include "window/ContextMenu.h"
 
 namespace rivalkit::window {
 
-// The commands of the window's context menu: ways back to earlier values.
-enum class GoingBack {
-  ValuesAtOpening,  // the values the window opened with
-  StandardValues,   // the game's standard values, as the Info tab lists them
-  GameOriginals,    // the game's files as they were before Rivalkit first changed them
-};
-
-inline constexpr GoingBack kGoingBackCommands[] = {
-    GoingBack::ValuesAtOpening, GoingBack::StandardValues, GoingBack::GameOriginals};
-
 // The menu's texts and the confirmation before the game's files are put back, in the
-// window's language. Windows-1252.
-std::string_view GoingBackText(GoingBack command, WindowLanguage language);
+// window's language. Windows-1252. The game folder's entry is followed by the folder.
+std::string_view MenuText(MenuCommand command, WindowLanguage language);
 std::string_view RestoreQuestion(WindowLanguage language);
 std::string_view RestoreCaption(WindowLanguage language);
 

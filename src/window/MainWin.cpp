@@ -25,6 +25,8 @@ TfrmMain::TfrmMain(WindowView& view, Desktop& desktop) : view_(view), desktop_(d
 // Lifecycle
 
 void TfrmMain::FormCreate() {
+  std::error_code unknown;
+  gameFolder_ = std::filesystem::current_path(unknown);
   NameControls();
   SetCaption(Control::txtProgInfo, view_.Text(Control::frmMain));
   if (!InGameFolder()) {
@@ -88,23 +90,38 @@ void TfrmMain::ListChange(Control list) {
 
 std::vector<TfrmMain::MenuEntry> TfrmMain::ContextMenu() const {
   std::vector<MenuEntry> entries;
-  for (GoingBack command : kGoingBackCommands) {
-    const bool enabled = command != GoingBack::GameOriginals || GameOriginalsKept();
-    entries.push_back({command, std::string(GoingBackText(command, language_)), enabled});
+  for (MenuCommand command : kMenuCommands) {
+    MenuEntry entry{command, std::string(MenuText(command, language_)), true};
+    switch (command) {
+      case MenuCommand::GameOriginals:
+        entry.enabled = GameOriginalsKept();
+        break;
+      case MenuCommand::OpenGameFolder:
+        entry.folder = gameFolder_;
+        entry.startsAGroup = true;
+        break;
+      case MenuCommand::ValuesAtOpening:
+      case MenuCommand::StandardValues:
+        break;
+    }
+    entries.push_back(std::move(entry));
   }
   return entries;
 }
 
-void TfrmMain::ContextMenuChoice(GoingBack command) {
+void TfrmMain::ContextMenuChoice(MenuCommand command) {
   switch (command) {
-    case GoingBack::ValuesAtOpening:
+    case MenuCommand::ValuesAtOpening:
       SetValuesAtOpening();
       break;
-    case GoingBack::StandardValues:
+    case MenuCommand::StandardValues:
       SetStandardValues();
       break;
-    case GoingBack::GameOriginals:
+    case MenuCommand::GameOriginals:
       RestoreGameFiles();
+      break;
+    case MenuCommand::OpenGameFolder:
+      desktop_.OpenFolder(gameFolder_);
       break;
   }
 }

@@ -57,14 +57,18 @@ class TfrmMain : public Settings, private UserNotices {
   void MouseLeave(Control control);
 
   // The context menu: its commands in order, each with its text in the window's
-  // language and whether it can be chosen now; and a command chosen.
+  // language and whether it can be chosen now; and a command chosen. An entry that
+  // names a folder shows it after the text, in the system's own notation, and a line
+  // lies before an entry that begins a group.
   struct MenuEntry {
-    GoingBack command;
+    MenuCommand command;
     std::string text;
     bool enabled;
+    std::filesystem::path folder = {};
+    bool startsAGroup = false;
   };
   std::vector<MenuEntry> ContextMenu() const;
-  void ContextMenuChoice(GoingBack command);
+  void ContextMenuChoice(MenuCommand command);
 
   void trbTrafficChange();
   void trbRacerChange();
@@ -118,6 +122,7 @@ class TfrmMain : public Settings, private UserNotices {
   Desktop& desktop_;
   bool assigning_ = false;  // the window sets a control itself
   std::filesystem::path installedLanguageFile_;
+  std::filesystem::path gameFolder_;  // the working folder at creation, in full
   bool activated_ = false;
   WindowLanguage language_ = WindowLanguage::German;
   // The values the window opened with, and what the player has set since.

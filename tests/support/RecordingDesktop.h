@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,7 @@ namespace rivalkit::testing {
 
 // Records what the window asks of the desktop instead of doing it, in order:
 // "message <caption>: <text>", "error <caption>: <text>", "ask <caption>: <text>",
-// "quit", "open <target>". A question is answered with answerYes.
+// "quit", "open <target>", "open folder <path>". A question is answered with answerYes.
 class RecordingDesktop : public window::Desktop {
  public:
   void ShowMessage(std::string_view text, std::string_view caption) override {
@@ -24,6 +25,9 @@ class RecordingDesktop : public window::Desktop {
     return answerYes;
   }
   void RequestQuit() override { calls.push_back("quit"); }
+  void OpenFolder(const std::filesystem::path& folder) override {
+    calls.push_back("open folder " + folder.string());
+  }
   void OpenLink(std::string_view target) override {
     calls.push_back("open " + std::string(target));
   }

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -29,22 +31,30 @@ void ChooseInNextMenu(SeenMenu& seen, int index) {
   QTimer::singleShot(0, [&seen, index] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
+    QList<QAction*> entries;
     for (QAction* action : menu->actions()) {
-      seen.texts << action->text();
+      // A line shows as an empty entry.
+      seen.texts << (action->isSeparator() ? QString() : action->text());
       seen.enabled << action->isEnabled();
+      if (!action->isSeparator()) entries << action;
     }
     if (index < 0) {
       menu->close();
     } else {
-      menu->actions().at(index)->trigger();
+      entries.at(index)->trigger();
       menu->close();
     }
   });
 }
 
-const QStringList kGermanEntries = {
-    QStringLiteral("Werte beim Öffnen des Fensters"), QStringLiteral("Standardwerte des Spiels"),
-    QStringLiteral("Spieldateien vor der ersten Änderung durch Rivalkit...")};
+// Then, after a line, the game folder the window edits, whose name may hold a "&".
+QStringList GermanEntries() {
+  return {QStringLiteral("Werte beim Öffnen des Fensters"),
+          QStringLiteral("Standardwerte des Spiels"),
+          QStringLiteral("Spieldateien vor der ersten Änderung durch Rivalkit..."), QString(),
+          QStringLiteral("Spielordner öffnen: ") +
+              QDir::currentPath().replace(QLatin1Char('&'), QStringLiteral("&&"))};
+}
 
 }  // namespace
 
@@ -83,8 +93,8 @@ class ContextMenuTest : public QObject {
     } else {
       QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
     }
-    QCOMPARE(seen.texts, kGermanEntries);
-    QCOMPARE(seen.enabled, (QList<bool>{true, true, false}));
+    QCOMPARE(seen.texts, GermanEntries());
+    QCOMPARE(seen.enabled, (QList<bool>{true, true, false, true, true}));
   }
 
   // Each command from the menu: back to the values at opening, the standard values, and
@@ -130,6 +140,23 @@ class ContextMenuTest : public QObject {
     QVERIFY(Calls(desktop)[0].startsWith(QStringLiteral("ask Zurück zu den Spieldateien: ")));
     QVERIFY(window.close());
     QCOMPARE(ReadBytes(kAiRacersFile), aiRacers);
+  }
+
+  // The last entry shows the game folder in the file manager.
+  void opensTheGameFolder() {
+    ScratchFolder folder;
+    GameFolder::CopyExample(RIVALKIT_SOURCE_DIR "/examples/demo-game");
+    StartedWindow started;
+    auto& [desktop, window] = started;
+    SeenMenu seen;
+    ChooseInNextMenu(seen, 3);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            window.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&window, &event);
+    QCOMPARE(Calls(desktop),
+             QStringList{QStringLiteral("open folder ") +
+                         QFile::decodeName(std::filesystem::current_path().c_str())});
+    QVERIFY(window.close());
   }
 
   // A list's text picked or typed by the player counts, also the word it showed.

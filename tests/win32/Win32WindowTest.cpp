@@ -419,12 +419,19 @@ TEST_F(Win32WindowTest, ContextMenuLeadsBack) {
   SendMessageW(Hwnd(Control::trbHeli), WM_CONTEXTMENU,
                reinterpret_cast<WPARAM>(Hwnd(Control::trbHeli)), -1);
   player.join();
-  EXPECT_EQ(seen.texts, (std::vector<std::string>{"Werte beim \xD6"
-                                                  "ffnen des Fensters",
-                                                  "Standardwerte des Spiels",
-                                                  "Spieldateien vor der ersten \xC4nderung durch "
-                                                  "Rivalkit..."}));
-  EXPECT_EQ(seen.enabled, (std::vector<bool>{true, true, false}));
+  // Then, after a line, the game folder the window edits.
+  EXPECT_EQ(seen.texts,
+            (std::vector<std::string>{"Werte beim \xD6"
+                                      "ffnen des Fensters",
+                                      "Standardwerte des Spiels",
+                                      "Spieldateien vor der ersten \xC4nderung durch "
+                                      "Rivalkit...",
+                                      "",
+                                      "Spielordner \xF6"
+                                      "ffnen: " +
+                                          Narrow(std::filesystem::current_path().wstring())}));
+  // A line is never chosen.
+  EXPECT_EQ(seen.enabled, (std::vector<bool>{true, true, false, false, true}));
   EXPECT_EQ(SendMessageW(Hwnd(Control::trbHeli), TBM_GETPOS, 0, 0), 230);
   EXPECT_EQ(TextOf(Hwnd(Control::cbxPerp)), "neutral");
   SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
@@ -442,7 +449,7 @@ TEST_F(Win32WindowTest, ContextMenuLeadsBack) {
   std::thread chooser([&] { ChooseInMenu(second, 2); });
   SendMessageW(again.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(again.Handle()), -1);
   chooser.join();
-  EXPECT_EQ(second.enabled, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(second.enabled, (std::vector<bool>{true, true, true, false, true}));
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), aiRacers);
   ASSERT_EQ(desktop_.calls.size(), 1u);
   EXPECT_EQ(desktop_.calls[0].rfind("ask Zur\xFC"

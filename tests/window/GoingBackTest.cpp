@@ -12,7 +12,7 @@
 using namespace rivalkit;
 using namespace rivalkit::testing;
 using rivalkit::window::Control;
-using rivalkit::window::GoingBack;
+using rivalkit::window::MenuCommand;
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST_F(DemoWindowTest, ValuesAtOpeningUndoEveryChoice) {
   const int32_t racer = window.behaviour.Position(Slider::Racer);
   window.view.UserSets(window.behaviour, Slider::Racer, racer + 5);
   window.view.UserSets(window.behaviour, AttitudeList::Traffic, "timid");
-  window.behaviour.ContextMenuChoice(GoingBack::ValuesAtOpening);
+  window.behaviour.ContextMenuChoice(MenuCommand::ValuesAtOpening);
   EXPECT_EQ(window.behaviour.Position(Slider::Racer), racer);
   EXPECT_NE(window.view.lists.at(Control::cbxTraffic), "timid");
   EXPECT_TRUE(window.behaviour.FormClose());
@@ -81,7 +81,7 @@ TEST_F(DemoWindowTest, ValuesAtOpeningUndoEveryChoice) {
 TEST_F(DemoWindowTest, StandardValuesAreSetAsThePlayerWould) {
   OpenWindow window;
   window.Show();
-  window.behaviour.ContextMenuChoice(GoingBack::StandardValues);
+  window.behaviour.ContextMenuChoice(MenuCommand::StandardValues);
   EXPECT_EQ(window.Caption(Slider::Racer), "Geschwindigkeitsfaktor f\xFCr normale Rennen :  97");
   EXPECT_EQ(window.view.lists.at(Control::cbxPerp), "neutral");
   EXPECT_TRUE(window.behaviour.FormClose());
@@ -109,12 +109,37 @@ TEST_F(DemoWindowTest, StandardValuesAreSetAsThePlayerWould) {
   EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "attitude"), "neutralneutral");
 }
 
+// The last entry names the game folder the window edits, in full, in the window's
+// language, and shows it in the file manager.
+TEST_F(DemoWindowTest, NamesAndOpensTheGameFolder) {
+  WriteBytes("rivalkit.ini", ReadBytes(fs::path(RIVALKIT_SOURCE_DIR) / "resources/rivalkit.ini"));
+  OpenWindow window;
+  window.Show();
+  const std::filesystem::path here = std::filesystem::current_path();
+  for (const auto& [flag, text] :
+       {std::pair{Control::SpeedButton1, std::string("Spielordner \xF6"
+                                                     "ffnen:")},
+        std::pair{Control::SpeedButton2, std::string("Open the game folder:")}}) {
+    if (flag == Control::SpeedButton2) window.behaviour.SpeedButton1Click(flag);
+    const auto entries = window.behaviour.ContextMenu();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[3].text, text);
+    EXPECT_EQ(entries[3].folder, here);
+    EXPECT_TRUE(entries[3].enabled);
+    EXPECT_TRUE(entries[3].startsAGroup);
+    EXPECT_FALSE(entries[2].startsAGroup);
+  }
+  window.view.calls.clear();
+  window.behaviour.ContextMenuChoice(MenuCommand::OpenGameFolder);
+  EXPECT_EQ(window.view.calls, std::vector<std::string>{"open folder " + here.string()});
+}
+
 TEST_F(DemoWindowTest, GameFilesAsBeforeRivalkitAfterAConfirmation) {
   {
     OpenWindow window;
     window.Show();
     const auto entries = window.behaviour.ContextMenu();
-    ASSERT_EQ(entries.size(), 3u);
+    ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0].text,
               "Werte beim \xD6"
               "ffnen des Fensters");
@@ -132,12 +157,12 @@ TEST_F(DemoWindowTest, GameFilesAsBeforeRivalkitAfterAConfirmation) {
   window.Show();
   ASSERT_TRUE(window.behaviour.ContextMenu()[2].enabled);
   window.view.answerYes = false;
-  window.behaviour.ContextMenuChoice(GoingBack::GameOriginals);
+  window.behaviour.ContextMenuChoice(MenuCommand::GameOriginals);
   EXPECT_EQ(ReadBytes(kAiRacersFile), changed);
   EXPECT_EQ(window.behaviour.Position(Slider::Heli), 111);
 
   window.view.answerYes = true;
-  window.behaviour.ContextMenuChoice(GoingBack::GameOriginals);
+  window.behaviour.ContextMenuChoice(MenuCommand::GameOriginals);
   EXPECT_TRUE(GameFilesAsBefore());
   EXPECT_NE(window.behaviour.Position(Slider::Heli), 111);
   const std::string question =
@@ -230,7 +255,7 @@ TEST_F(KeptSetWindowTest, ADamagedSetIsNamedAndNothingIsAsked) {
   window.behaviour.SpeedButton1Click(Control::SpeedButton2);
   ASSERT_TRUE(window.behaviour.ContextMenu()[2].enabled);
   window.view.answerYes = true;
-  window.behaviour.ContextMenuChoice(GoingBack::GameOriginals);
+  window.behaviour.ContextMenuChoice(MenuCommand::GameOriginals);
   EXPECT_EQ(
       window.view.calls,
       (std::vector<std::string>{ErrorBox(
@@ -248,7 +273,7 @@ TEST_F(KeptSetWindowTest, AGameFileGoneComesBack) {
   window.Show();
   fs::remove(kAiRacersFile);
   window.view.answerYes = true;
-  window.behaviour.ContextMenuChoice(GoingBack::GameOriginals);
+  window.behaviour.ContextMenuChoice(MenuCommand::GameOriginals);
   EXPECT_TRUE(GameFilesAsBefore());
   EXPECT_NE(window.behaviour.Position(Slider::Heli), 111);
 }

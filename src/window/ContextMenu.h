@@ -1,0 +1,18 @@
+#pragma once
+
+namespace rivalkit::window {
+
+// The commands of the window's context menu, in its order: the ways back to earlier
+// values, then the game folder the window edits, named and opened in the file manager.
+enum class MenuCommand {
+  ValuesAtOpening,  // the values the window opened with
+  StandardValues,   // the game's standard values, as the Info tab lists them
+  GameOriginals,    // the game's files as they were before Rivalkit first changed them
+  OpenGameFolder,   // the game folder, shown in the file manager
+};
+
+inline constexpr MenuCommand kMenuCommands[] = {
+    MenuCommand::ValuesAtOpening, MenuCommand::StandardValues, MenuCommand::GameOriginals,
+    MenuCommand::OpenGameFolder};
+
+}  // namespace rivalkit::window
