@@ -25,8 +25,9 @@ scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${DESKTOP_TOOL_PACKAGES[@]}"
 runs="${1:-40}"
 
 cmake --preset release >/dev/null
-cmake --build --preset release --target Rivalkit rivalkit_bare_window >/dev/null
-program="$root/build/release/src/app/rivalkit"
+# The program's test build: the shipped one reads no switch to end after its first paint.
+cmake --build --preset release --target rivalkit_test_driven rivalkit_bare_window >/dev/null
+program="$root/build/release/src/app/rivalkit_test_driven"
 bare="$root/build/release/bench/startup/rivalkit_bare_window"
 
 scratch="$(mktemp -d)"

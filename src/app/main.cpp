@@ -22,7 +22,9 @@
 #include "ui/Cp1252.h"
 #include "ui/MainWindow.h"
 #include "ui/QtDesktop.h"
+#ifdef RIVALKIT_TEST_DRIVEN
 #include "ui/QuitAfterFirstPaint.h"
+#endif
 #include "ui/ToolkitTranslations.h"
 #include "window/WindowTexts.h"
 
@@ -220,14 +222,20 @@ int main(int argc, char* argv[]) {
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
   QApplication::setWindowIcon(frmMain.windowIcon());
   frmMain.Create();
+#ifdef RIVALKIT_TEST_DRIVEN
+  // Only in the test build, which is never shipped: the start-up benchmark ends it after
+  // its first paint, and the kill test of a real close has it close itself once shown.
   rivalkit::ui::QuitAfterFirstPaint quitAfterPaint;
   const bool quitsAfterPaint = qEnvironmentVariableIsSet("RIVALKIT_QUIT_AFTER_PAINT");
   if (quitsAfterPaint) frmMain.installEventFilter(&quitAfterPaint);
   rivalkit::ui::CloseAfterFirstPaint closeAfterPaint;
   if (qEnvironmentVariableIsSet("RIVALKIT_CLOSE_AFTER_PAINT"))
     frmMain.installEventFilter(&closeAfterPaint);
+#endif
   frmMain.show();
   const int code = desktop.Exec();
+#ifdef RIVALKIT_TEST_DRIVEN
   if (quitsAfterPaint) rivalkit::ui::EndAfterFirstPaint(code);
+#endif
   return code;
 }

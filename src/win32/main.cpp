@@ -64,10 +64,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   frmMain.Create();
   ShowWindow(frmMain.Handle(), SW_SHOWNORMAL);
   UpdateWindow(frmMain.Handle());
-  // For the kill test of a real close: closed as the player would, once shown, so it saves.
+#ifdef RIVALKIT_TEST_DRIVEN
+  // Only in the test build, which is never shipped: for the kill test of a real close,
+  // closed as the player would, once shown, so it saves.
   if (GetEnvironmentVariableW(L"RIVALKIT_CLOSE_AFTER_SHOW", nullptr, 0) > 0) {
     PostMessageW(frmMain.Handle(), WM_CLOSE, 0, 0);
   }
+#endif
   // A quit request made during creation is already waiting: the loop ends at once,
   // without a close, so nothing is saved.
   MSG message;
