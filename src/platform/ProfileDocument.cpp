@@ -479,9 +479,15 @@ ProfileDocument::ProfileDocument(std::string bytes) {
 
 ProfileDocument::~ProfileDocument() = default;
 
-bool ProfileDocument::HasOnlyForWine(std::string_view section, std::string_view key) const {
+FoundKey ProfileDocument::Look(std::string_view section, std::string_view key) const {
+  if (std::optional<std::string> value = Find(section, key)) {
+    return {FoundKey::Where::ForWindows, std::move(*value)};
+  }
   const auto* ansi = std::get_if<ProfileText<char>>(&engine_->text);
-  return ansi && ansi->FindMarked(StripSpaces(section), StripSpaces(key)).has_value();
+  if (ansi && ansi->FindMarked(StripSpaces(section), StripSpaces(key))) {
+    return {FoundKey::Where::OnlyForWine, {}};
+  }
+  return {};
 }
 
 std::optional<std::string> ProfileDocument::Find(std::string_view section,

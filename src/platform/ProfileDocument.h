@@ -7,6 +7,13 @@
 
 namespace rivalkit {
 
+// What a look-up found of a key.
+struct FoundKey {
+  enum class Where { Nowhere, ForWindows, OnlyForWine };
+  Where where = Where::Nowhere;
+  std::string value;  // the delivered value, where Windows reads it
+};
+
 // The text of a profile file in memory, read and edited by the rules of the Windows
 // private-profile functions. Names and values cross this interface as Windows-1252
 // text; a file starting with FF FE is UTF-16LE and converted at this boundary only,
@@ -26,10 +33,11 @@ class ProfileDocument {
   // removed, at most 2047 characters), or nothing when the section or key is missing.
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
 
-  // Whether key stands in a section that only Wine reads: one whose header follows a UTF-8
-  // mark on the first line, which Windows' functions pass over. A write of the key goes
-  // there too, so that the game reads it under Windows and under Wine alike.
-  bool HasOnlyForWine(std::string_view section, std::string_view key) const;
+  // Where key stands: in a section Windows' functions read, with the value Find gives; or
+  // only in a section that only Wine reads, one whose header follows a UTF-8 mark on the
+  // first line, which Windows' functions pass over; or nowhere. A write of the key goes
+  // to both, so that the game reads it under Windows and under Wine alike.
+  FoundKey Look(std::string_view section, std::string_view key) const;
 
   // Find, or defaultText less its trailing spaces.
   std::string ReadString(std::string_view section, std::string_view key,

@@ -46,9 +46,9 @@ std::optional<std::string> ProfileFile::Find(std::string_view section, std::stri
   return document_->Find(section, key);
 }
 
-bool ProfileFile::HasOnlyForWine(std::string_view section, std::string_view key) {
+FoundKey ProfileFile::Look(std::string_view section, std::string_view key) {
   Load();
-  return document_->HasOnlyForWine(section, key);
+  return document_->Look(section, key);
 }
 
 void ProfileFile::WriteString(std::string_view section, std::string_view key,

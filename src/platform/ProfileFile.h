@@ -10,12 +10,12 @@
 #include <string_view>
 
 #include "platform/GamePath.h"
+#include "platform/ProfileDocument.h"
 #include "platform/ProfileWriteError.h"
 
 namespace rivalkit {
 
 class GameFileWriter;
-class ProfileDocument;
 
 // An INI ("profile") file, read and written the way the Windows private-profile
 // functions do, but careful: only the lines a write changes or adds differ afterwards.
@@ -54,8 +54,8 @@ class ProfileFile {
   // the section or the key is missing.
   std::optional<std::string> Find(std::string_view section, std::string_view key);
 
-  // Whether key stands in a section only Wine reads (see ProfileDocument::HasOnlyForWine).
-  bool HasOnlyForWine(std::string_view section, std::string_view key);
+  // Where key stands, and its value where Windows reads it (see ProfileDocument::Look).
+  FoundKey Look(std::string_view section, std::string_view key);
 
   // Sets key in section to text, adding the key or the section when missing. Throws
   // ProfileWriteError when the file cannot be written (missing folder, read-only file,
