@@ -14,8 +14,8 @@
 
 #include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
-#include "support/SettingsModel.h"
 #include "tuning/GameOriginals.h"
+#include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 #include "tuning/UserNotices.h"
 
@@ -79,7 +79,7 @@ void BM_LoadAndSave(benchmark::State& state) {
   PrepareFolder(state.range(0));
   SilentNotices notices;
   for (auto _ : state) {
-    rivalkit::SettingsModel settings;
+    rivalkit::SettingValues settings;
     rivalkit::LoadSettings(settings, notices);
     // Closing the window after a change, so that the file is replaced every time.
     settings.SetPosition(rivalkit::Slider::Racer,
@@ -98,7 +98,7 @@ void BM_RestoreFromTheCheckedSet(benchmark::State& state) {
   SilentNotices notices;
   for (auto _ : state) {
     state.PauseTiming();
-    rivalkit::SettingsModel settings;
+    rivalkit::SettingValues settings;
     rivalkit::LoadSettings(settings, notices);
     settings.SetPosition(rivalkit::Slider::Racer, 101);
     settings.SetPosition(rivalkit::Slider::Heli, 101);
@@ -125,7 +125,7 @@ void BM_LoadBehindManySections(benchmark::State& state) {
   WriteBytes(kRacetuneFile, racetune);
   SilentNotices notices;
   for (auto _ : state) {
-    rivalkit::SettingsModel settings;
+    rivalkit::SettingValues settings;
     rivalkit::LoadSettings(settings, notices);
     if (settings.Position(rivalkit::Slider::Racer) != 97) state.SkipWithError("not loaded");
   }

@@ -24,10 +24,10 @@
 #include "platform/IntegerText.h"
 #include "platform/ProfileDocument.h"
 #include "support/FuzzText.h"
-#include "support/SettingsModel.h"
 #include "tuning/Attitudes.h"
 #include "tuning/FactorText.h"
 #include "tuning/GameFiles.h"
+#include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 #include "tuning/UserNotices.h"
 
@@ -200,7 +200,7 @@ void CheckNoStoredTextChanged(const std::string& beforeBytes, const std::string&
   }
 }
 
-void CheckSameSettings(const SettingsModel& saved, const SettingsModel& reloaded,
+void CheckSameSettings(const SettingValues& saved, const SettingValues& reloaded,
                        const LoadedSettings& firstLoad) {
   for (const SliderDefinition& slider : kSliderDefinitions) {
     Check(reloaded.Position(slider.slider) == saved.Position(slider.slider),
@@ -253,7 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFile(kRacetune, racetune);
 
   QuietNotices notices;
-  SettingsModel settings;
+  SettingValues settings;
   const LoadedSettings loaded = LoadSettings(settings, notices);
   PlayerChoices choices = PlayerChoices::None();
   for (const Move& move : moves) {
@@ -288,7 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckNoStoredTextChanged(racetune, savedRacetune, RacetuneManaged());
   }
 
-  SettingsModel reloaded;
+  SettingValues reloaded;
   LoadSettings(reloaded, notices);
   CheckSameSettings(settings, reloaded, loaded);
 

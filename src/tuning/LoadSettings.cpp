@@ -69,14 +69,7 @@ void LoadFile(GameFile game, Settings& settings, UserNotices& notices) {
 LoadedSettings LoadSettings(Settings& settings, UserNotices& notices) {
   LoadFile(GameFile::AiRacers, settings, notices);
   LoadFile(GameFile::Racetune, settings, notices);
-  LoadedSettings loaded;
-  for (const SliderDefinition& definition : kSliderDefinitions) {
-    loaded.positions[static_cast<size_t>(definition.slider)] = settings.Position(definition.slider);
-  }
-  for (const AttitudeListDefinition& definition : kAttitudeListDefinitions) {
-    loaded.texts[static_cast<size_t>(definition.list)] = settings.Text(definition.list);
-  }
-  return loaded;
+  return SettingValues::CopyOf(settings);
 }
 
 }  // namespace rivalkit

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,9 +75,19 @@ constexpr int32_t ClampToRange(Slider slider, int64_t position) {
   return static_cast<int32_t>(position);
 }
 
+// The slider rule for an assignment: the position clamped into the slider's range, when
+// that differs from the current one; nothing when the slider keeps its position and no
+// change event fires.
+constexpr std::optional<int32_t> AssignedPosition(Slider slider, int32_t current,
+                                                  int64_t position) {
+  const int32_t clamped = ClampToRange(slider, position);
+  if (clamped == current) return std::nullopt;
+  return clamped;
+}
+
 // The thirteen settings as the tuning passes reach them. The window implements this
-// over its sliders and lists, which stay the only copy of the settings; tests use
-// a model of their own. Texts are the game files' 8-bit Windows-1252 bytes.
+// over its sliders and lists, which stay the only copy of the settings; SettingValues
+// holds them as values. Texts are the game files' 8-bit Windows-1252 bytes.
 class Settings {
  public:
   virtual ~Settings() = default;

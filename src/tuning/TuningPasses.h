@@ -5,19 +5,14 @@
 #include <string>
 
 #include "tuning/PlayerChoices.h"
+#include "tuning/SettingValues.h"
 #include "tuning/Settings.h"
 #include "tuning/UserNotices.h"
 
 namespace rivalkit {
 
 // Every setting as loading left it: the values the window opened with.
-struct LoadedSettings {
-  std::array<int32_t, kSliderDefinitions.size()> positions{};
-  std::array<std::string, kAttitudeListDefinitions.size()> texts;
-
-  int32_t Position(Slider slider) const { return positions[static_cast<size_t>(slider)]; }
-  const std::string& Text(AttitudeList list) const { return texts[static_cast<size_t>(list)]; }
-};
+using LoadedSettings = SettingValues;
 
 // Reads the game's current AI values from .\AI\AIRacers.ini and .\AI\racetune.ini
 // (relative to the working folder) into the settings, clamped by the slider rule.

@@ -1,6 +1,7 @@
 #include "window/MainWin.h"
 
 #include <exception>
+#include <optional>
 #include <system_error>
 
 #include "platform/GamePath.h"
@@ -212,11 +213,12 @@ int32_t TfrmMain::Position(Slider slider) const {
 
 void TfrmMain::SetPosition(Slider slider, int32_t position) {
   const Control control = SliderControl(slider);
-  const int32_t clamped = ClampToRange(slider, position);
-  if (clamped == view_.SliderPosition(control)) return;
+  const std::optional<int32_t> assigned =
+      AssignedPosition(slider, view_.SliderPosition(control), position);
+  if (!assigned) return;
   {
     const OwnAssignment own(assigning_);
-    view_.SetSliderPosition(control, clamped);
+    view_.SetSliderPosition(control, *assigned);
   }
   // The program's own assignment: the captions follow, but the player set nothing.
   RebuildCaptions(DefinitionOf(control).group);

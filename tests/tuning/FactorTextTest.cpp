@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "tuning/FactorText.h"
 #include "platform/IntegerText.h"
+#include "tuning/FactorText.h"
 
 namespace rivalkit {
 namespace {

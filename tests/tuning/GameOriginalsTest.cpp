@@ -12,8 +12,8 @@
 #include "support/FileAge.h"
 #include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
-#include "support/SettingsModel.h"
 #include "tuning/GameOriginals.h"
+#include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 
 #ifdef _WIN32
@@ -39,7 +39,7 @@ const fs::path kRecord = kKept / "Rivalkit-copies.txt";
 // A save of the window where the player set the helicopter's speed, by default to the
 // speed it showed.
 void SaveHelicopter(std::optional<int32_t> speed = std::nullopt) {
-  SettingsModel settings;
+  SettingValues settings;
   RecordingNotices notices;
   LoadSettings(settings, notices);
   settings.SetPosition(Slider::Heli, speed.value_or(settings.Position(Slider::Heli)));

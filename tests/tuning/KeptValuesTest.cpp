@@ -12,8 +12,8 @@
 #include "platform/ProfileFile.h"
 #include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
-#include "support/SettingsModel.h"
 #include "tuning/GameFiles.h"
+#include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 
 namespace rivalkit {
@@ -92,7 +92,7 @@ TEST_P(KeptValuesTest, StayInTheFileUntilThePlayerSetsThem) {
     file.WriteString(stored.section, stored.key, stored.text);
     file.UpdateFile();
   }
-  SettingsModel settings;
+  SettingValues settings;
   for (const AttitudeListDefinition& list : kAttitudeListDefinitions) {
     settings.SetText(list.list, "neutral");
   }
@@ -325,7 +325,7 @@ TEST(KeptValuesTest, LeavesTheKeyLineByteForByte) {
                     "[Advanced]\r\nRacer.OverallSpeedFactor = 0.97 ; normal\r\n"
                     "[Beginner]\r\nRacer.OverallSpeedFactor=0.80\r\n"
                     "[Intermediate]\r\nRacer.OverallSpeedFactor=0.90\r\n");
-  SettingsModel settings;
+  SettingValues settings;
   RecordingNotices notices;
   LoadSettings(settings, notices);
 
@@ -364,7 +364,7 @@ TEST(KeptValuesTest, AttitudesOfAGroupStayUntilTheListChanges) {
         "[entity4]\r\n[entity9]\r\nattitude=timid\r\n"
         "[entity10]\r\nattitude=aggressive\r\n",
         "");
-    SettingsModel settings;
+    SettingValues settings;
     RecordingNotices notices;
     LoadSettings(settings, notices);
     ASSERT_EQ(settings.Text(AttitudeList::Racer), "timid");

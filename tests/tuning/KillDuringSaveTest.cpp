@@ -29,8 +29,8 @@
 #include "support/PlayerHome.h"
 #include "support/RecordingNotices.h"
 #include "support/SaveLoopSettings.h"
-#include "support/SettingsModel.h"
 #include "tuning/GameOriginals.h"
+#include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 
 namespace rivalkit {
@@ -64,7 +64,7 @@ void PrintTo(const KillCase& row, std::ostream* out) {
 }
 
 void Save(bool second) {
-  SettingsModel settings;
+  SettingValues settings;
   testing::ApplySaveLoopSettings(settings, second);
   RecordingNotices notices;
   SaveSettings(settings, notices);
@@ -72,7 +72,7 @@ void Save(bool second) {
 
 // The next start: the window loads the game files.
 void Start() {
-  SettingsModel settings;
+  SettingValues settings;
   RecordingNotices notices;
   LoadSettings(settings, notices);
 }

@@ -6,7 +6,7 @@
 
 #include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
-#include "support/SettingsModel.h"
+#include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 
 namespace rivalkit {
@@ -39,7 +39,7 @@ class LoadSettingsTest : public ::testing::TestWithParam<LoadCase> {};
 TEST_P(LoadSettingsTest, ReadsTheGameValues) {
   const LoadCase& c = GetParam();
   GameFolder folder(c.aiRacers, c.racetune);
-  SettingsModel settings;
+  SettingValues settings;
   RecordingNotices notices;
   LoadSettings(settings, notices);
 
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoadSettingsTest, MissingFilesGiveTheDefaults) {
   testing::ScratchFolder folder;
-  SettingsModel settings;
+  SettingValues settings;
   RecordingNotices notices;
   LoadSettings(settings, notices);
   for (const auto& [slider, position] : kDefaults) {
@@ -165,7 +165,7 @@ class LoadAttitudeTest : public ::testing::TestWithParam<AttitudeCase> {};
 TEST_P(LoadAttitudeTest, TakesOnlyAttitudeWords) {
   const AttitudeCase& c = GetParam();
   GameFolder folder(c.aiRacers, "");
-  SettingsModel settings;
+  SettingValues settings;
   RecordingNotices notices;
   LoadSettings(settings, notices);
   EXPECT_EQ(settings.Text(AttitudeList::Racer), c.racer);
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoadSettingsTest, ChangedSlidersFireTheirChangeEvent) {
   GameFolder folder("[entity35]\r\nmaxspeed=50.0f\r\n", "");
-  SettingsModel settings;
+  SettingValues settings;
   std::vector<Slider> changed;
   settings.onChange = [&](Slider slider) { changed.push_back(slider); };
   RecordingNotices notices;
@@ -211,7 +211,7 @@ TEST(LoadSettingsTest, ChangedSlidersFireTheirChangeEvent) {
 TEST(LoadSettingsTest, ReadsTheDemoGameFolder) {
   testing::ScratchFolder folder;
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
-  SettingsModel settings;
+  SettingValues settings;
   RecordingNotices notices;
   LoadSettings(settings, notices);
   EXPECT_TRUE(notices.shown.empty());

@@ -19,8 +19,8 @@
 #include "support/PlayerAccount.h"
 #include "support/RecordingNotices.h"
 #include "support/SaveLoopSettings.h"
-#include "support/SettingsModel.h"
 #include "tuning/GameOriginals.h"
+#include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 
 namespace {
@@ -33,7 +33,7 @@ bool WriteLine(const std::string& line) {
 [[noreturn]] void SaveForever(bool asPlayer, bool withRestores) {
   try {
     if (asPlayer && !rivalkit::testing::BecomePlayer()) ::_exit(1);
-    rivalkit::SettingsModel settings;
+    rivalkit::SettingValues settings;
     rivalkit::testing::RecordingNotices notices;
     if (!WriteLine(std::to_string(::getpid()))) ::_exit(1);
     for (bool second = true;; second = !second) {

@@ -29,9 +29,9 @@
 #include "platform/ReplaceFile.h"
 #include "support/RecordingNotices.h"
 #include "support/SaveLoopSettings.h"
-#include "support/SettingsModel.h"
 #include "tuning/GameFiles.h"
 #include "tuning/GameOriginals.h"
+#include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 
 int main(int argc, char** argv) {
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
 #endif
   }
   try {
-    rivalkit::SettingsModel settings;
+    rivalkit::SettingValues settings;
     rivalkit::testing::RecordingNotices notices;
     if (startOnly) {
       rivalkit::LoadSettings(settings, notices);

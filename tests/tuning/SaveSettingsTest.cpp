@@ -9,8 +9,8 @@
 #include "platform/ProfileFile.h"
 #include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
-#include "support/SettingsModel.h"
 #include "tuning/GameFiles.h"
+#include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 
 namespace rivalkit {
@@ -47,7 +47,7 @@ int CountKeyLines(const std::string& text) {
 TEST(SaveSettingsTest, RewritesOnlyTheManagedKeysOfTheDemoFolder) {
   testing::ScratchFolder folder;
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
-  SettingsModel settings;
+  SettingValues settings;
   RecordingNotices notices;
   LoadSettings(settings, notices);
   // What the player sets in the window; Rivalkit.exe's test sets the same.
@@ -79,7 +79,7 @@ TEST(SaveSettingsTest, OpeningAndClosingTheDemoFolder) {
       std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   const auto old = std::filesystem::last_write_time(testing::kAiRacersFile);
   std::filesystem::last_write_time(testing::kRacetuneFile, old);
-  SettingsModel settings;
+  SettingValues settings;
   RecordingNotices notices;
   LoadSettings(settings, notices);
 
@@ -95,7 +95,7 @@ TEST(SaveSettingsTest, OpeningAndClosingTheDemoFolder) {
 
 TEST(SaveSettingsTest, FillsEmptyFiles) {
   GameFolder folder("", "");
-  SettingsModel settings;
+  SettingValues settings;
   SetAttitudes(settings, "neutral", "angry", "neutralneutral");
   RecordingNotices notices;
 
@@ -111,7 +111,7 @@ TEST(SaveSettingsTest, FillsEmptyFiles) {
 TEST(SaveSettingsTest, CreatesMissingFilesInTheAiFolder) {
   testing::ScratchFolder folder;
   std::filesystem::create_directory("AI");
-  SettingsModel settings;
+  SettingValues settings;
   SetAttitudes(settings, "neutral", "angry", "neutralneutral");
   RecordingNotices notices;
 
@@ -137,7 +137,7 @@ class SaveFactorsTest : public ::testing::TestWithParam<FactorCase> {};
 TEST_P(SaveFactorsTest, WritesEachDifficultySection) {
   const FactorCase& c = GetParam();
   GameFolder folder("", "");
-  SettingsModel settings;
+  SettingValues settings;
   for (const auto& [slider, position] : c.positions) settings.SetPosition(slider, position);
   RecordingNotices notices;
 
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, SaveFactorsTest,
 
 TEST(SaveSettingsTest, WritesTheSpeedsOfTrafficAndHelicopter) {
   GameFolder folder("", "");
-  SettingsModel settings;
+  SettingValues settings;
   settings.SetPosition(Slider::Traffic, 35);
   settings.SetPosition(Slider::Heli, 230);
   RecordingNotices notices;
@@ -225,7 +225,7 @@ TEST_P(SaveAttitudeTest, WritesValidAttitudesAndNamesTheOthers) {
   const AttitudeSaveCase& c = GetParam();
   testing::ScratchFolder folder;
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
-  SettingsModel settings;
+  SettingValues settings;
   SetAttitudes(settings, c.racer, c.perp, c.traffic);
   RecordingNotices notices;
 
@@ -291,7 +291,7 @@ TEST(SaveSettingsTest, AReadOnlyRacetuneStopsAfterTheFirstFile) {
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
   const std::string racetuneBefore = ReadBytes(testing::kRacetuneFile);
   MakeReadOnly(testing::kRacetuneFile);
-  SettingsModel settings;
+  SettingValues settings;
   SetAttitudes(settings, "timid", "timid", "timid");
   RecordingNotices notices;
 
@@ -316,7 +316,7 @@ TEST(SaveSettingsTest, AReadOnlyAiRacersLeavesBothFilesAsTheyWere) {
   const std::string aiRacersBefore = ReadBytes(testing::kAiRacersFile);
   const std::string racetuneBefore = ReadBytes(testing::kRacetuneFile);
   MakeReadOnly(testing::kAiRacersFile);
-  SettingsModel settings;
+  SettingValues settings;
   RecordingNotices notices;
 
   try {
@@ -340,7 +340,7 @@ TEST(SaveSettingsTest, ABadValueDoesNotCostTheOtherValues) {
     racetune.WriteString("Beginner", kClassFactorKey, "abc");
     racetune.UpdateFile();
   }
-  SettingsModel settings;
+  SettingValues settings;
   RecordingNotices notices;
   LoadSettings(settings, notices);
   SaveSettings(settings, notices);
@@ -361,14 +361,14 @@ TEST(SaveSettingsTest, ABadValueDoesNotCostTheOtherValues) {
 TEST(SaveSettingsTest, SavingTwiceGivesTheSameFiles) {
   testing::ScratchFolder folder;
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
-  SettingsModel settings;
+  SettingValues settings;
   RecordingNotices notices;
   LoadSettings(settings, notices);
   SaveSettings(settings, notices);
   const std::string aiRacers = ReadBytes(testing::kAiRacersFile);
   const std::string racetune = ReadBytes(testing::kRacetuneFile);
 
-  SettingsModel reloaded;
+  SettingValues reloaded;
   LoadSettings(reloaded, notices);
   SaveSettings(reloaded, notices);
 
@@ -390,7 +390,7 @@ TEST(SaveSettingsTest, ASectionOnlyWineReadsGetsThePlayersValueToo) {
   for (const bool chosen : {false, true}) {
     SCOPED_TRACE(chosen);
     GameFolder folder("", "\xEF\xBB\xBF[Beginner]\r\nRacer.ClassFactor=0.10\r\n");
-    SettingsModel settings;
+    SettingValues settings;
     RecordingNotices notices;
     LoadSettings(settings, notices);
     PlayerChoices choices = PlayerChoices::None();

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "support/SettingsModel.h"
+#include "tuning/SettingValues.h"
 
 namespace rivalkit {
 namespace {
 
-TEST(SettingsModelTest, StartsFromTheInitialPositionsAndTexts) {
-  SettingsModel settings;
+TEST(SettingValuesTest, StartsFromTheInitialPositionsAndTexts) {
+  SettingValues settings;
   const std::pair<Slider, int32_t> initial[] = {
       {Slider::Traffic, 10},     {Slider::Heli, 50},         {Slider::Racer, 70},
       {Slider::Cop, 120},        {Slider::DiffBeginner, 20}, {Slider::DiffIntermediate, 20},
@@ -38,7 +38,7 @@ class SliderRuleTest : public ::testing::TestWithParam<AssignCase> {};
 
 TEST_P(SliderRuleTest, ClampsAndFiresOnlyOnChange) {
   const AssignCase& c = GetParam();
-  SettingsModel settings;
+  SettingValues settings;
   std::vector<Slider> fired;
   settings.onChange = [&](Slider slider) { fired.push_back(slider); };
   settings.SetPosition(c.slider, c.assigned);
@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AssignCase{"Negative", Slider::LapFactor, -5, 0, true}),
     [](const ::testing::TestParamInfo<AssignCase>& info) { return info.param.name; });
 
-TEST(SettingsModelTest, ListsTakeAnyText) {
-  SettingsModel settings;
+TEST(SettingValuesTest, ListsTakeAnyText) {
+  SettingValues settings;
   settings.SetText(AttitudeList::Traffic, "timid ");
   EXPECT_EQ(settings.Text(AttitudeList::Traffic), "timid ");
 }
