@@ -210,7 +210,7 @@ void CheckSameSettings(const SettingValues& saved, const SettingValues& reloaded
     const std::string text = saved.Text(list.list);
     // A text that is no attitude word is not saved; the file keeps what it had.
     const std::string expected =
-        IsAttitudeWord(text) ? text : firstLoad.texts[static_cast<size_t>(list.list)];
+        IsAttitudeWord(text) ? text : firstLoad.Text(list.list);
     Check(reloaded.Text(list.list) == expected, "loading what was saved gave another attitude");
   }
 }
