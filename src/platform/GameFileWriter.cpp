@@ -66,19 +66,19 @@ void RemoveAbandonedFolder(const fs::path& folder) {
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code statusError;
     if (!fs::is_regular_file(it->symlink_status(statusError)) || statusError) return;
-    if (!system::RemoveAbandonedSaveFile(it->path(), kLeftoverAge)) return;
+    if (!system::RemoveAbandonedPendingFile(it->path(), kLeftoverAge)) return;
   }
   if (!ec) fs::remove(folder, ec);
 }
 
 // The save files of any name in folder.
-void RemoveAbandonedSaveFiles(const fs::path& folder) {
+void RemoveAbandonedPendingFiles(const fs::path& folder) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (!IsAnySaveTempName(it->path().filename())) continue;
     std::error_code statusError;
     if (!fs::is_regular_file(it->symlink_status(statusError)) || statusError) continue;
-    system::RemoveAbandonedSaveFile(it->path(), kLeftoverAge);
+    system::RemoveAbandonedPendingFile(it->path(), kLeftoverAge);
   }
 }
 
@@ -93,7 +93,7 @@ void RemoveLeftoversAt(const fs::path& file) {
       RemoveAbandonedFolder(it->path());
     }
   }
-  if (fs::is_directory(copies, ec)) RemoveAbandonedSaveFiles(copies);
+  if (fs::is_directory(copies, ec)) RemoveAbandonedPendingFiles(copies);
 }
 
 // Writes bytes over file in place, recorded first where the player may write, so that a
@@ -110,7 +110,7 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
     record = places.atHome;
     if (record.empty()) return WriteRefusal::Unknown;
     fs::create_directories(FolderOf(record), ec);
-    RemoveAbandonedSaveFiles(FolderOf(record));
+    RemoveAbandonedPendingFiles(FolderOf(record));
   }
   WriteRefusal refusal = WriteRefusal::Unknown;
   if (!ReplaceFileContents(record, write.Encode(), {}, &refusal)) return refusal;
@@ -126,7 +126,7 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
 }  // namespace
 
 GameFileWriter::GameFileWriter(std::string_view windowsPath)
-    : windowsPath_(windowsPath), place_(PlaceToWriteOf(GamePlacesOf(windowsPath))) {}
+    : windowsPath_(windowsPath), place_(WritePlaceOf(GamePlacesOf(windowsPath))) {}
 
 void GameFileWriter::Fail(WriteRefusal refusal) const {
   throw UnableToWrite(windowsPath_, refusal);
@@ -230,7 +230,7 @@ void RemoveWriteLeftovers(std::string_view windowsPath) {
   if (places.store) RemoveLeftoversAt(FollowLinks(*places.store));
   const fs::path data = UserDataFolder();
   std::error_code ec;
-  if (!data.empty() && fs::is_directory(data, ec)) RemoveAbandonedSaveFiles(data);
+  if (!data.empty() && fs::is_directory(data, ec)) RemoveAbandonedPendingFiles(data);
 }
 
 }  // namespace rivalkit

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/GamePath.h"
+#include "platform/GamePlaces.h"
 #include "platform/ProfileWriteError.h"
 #include "platform/ReplaceFile.h"
 #include "platform/WriteRefusal.h"
@@ -20,7 +21,7 @@ inline constexpr std::string_view kCopyFolderName = "Before Rivalkit";
 // One write of a game file, or of a kept copy: every such write goes through here. It
 // owns
 // - the place: the game folder, or where Windows would virtualize the game, the user's
-//   VirtualStore (see PlaceToWriteOf);
+//   VirtualStore (see WritePlaceOf);
 // - the refusal and its cause, known before anything is written;
 // - the clean-up of what killed writes left beside the file and in the copy folder;
 // - the commit: a replacement renamed into place; a file or a folder made only anew;

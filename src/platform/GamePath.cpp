@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/AsciiCase.h"
+#include "platform/GamePlaces.h"
 
 namespace rivalkit {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/GamePath.h"
+#include "platform/GamePlaces.h"
 #include "platform/VirtualStore.h"
 #include "platform/Windows1252.h"
 
@@ -35,7 +36,7 @@ GamePlaces GamePlacesOf(std::string_view windowsPath) {
 }
 
 fs::path ResolveGamePath(std::string_view windowsPath) {
-  return PlaceToReadOf(GamePlacesOf(windowsPath));
+  return ReadPlaceOf(GamePlacesOf(windowsPath));
 }
 
 // What FindFirstFile finds: any directory entry, whatever its attributes.

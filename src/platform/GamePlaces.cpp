@@ -1,10 +1,12 @@
+#include "platform/GamePlaces.h"
+
 #include "platform/GamePath.h"
 #include "platform/ReplaceFile.h"
 #include "platform/VirtualStore.h"
 
 namespace rivalkit {
 
-std::filesystem::path PlaceToReadOf(const GamePlaces& places) {
+std::filesystem::path ReadPlaceOf(const GamePlaces& places) {
   std::error_code ec;
   const bool copyInStore =
       places.store && std::filesystem::exists(std::filesystem::symlink_status(*places.store, ec));
@@ -13,8 +15,8 @@ std::filesystem::path PlaceToReadOf(const GamePlaces& places) {
              : places.gameFolder;
 }
 
-WritePlace PlaceToWriteOf(const GamePlaces& places) {
-  const std::filesystem::path read = PlaceToReadOf(places);
+WritePlace WritePlaceOf(const GamePlaces& places) {
+  const std::filesystem::path read = ReadPlaceOf(places);
   const bool copyInStore = places.store && read == *places.store;
   WritePlace place{FollowLinks(read), std::nullopt};
   place.refusal = ReplaceRefusal(place.path);

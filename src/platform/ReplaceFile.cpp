@@ -39,15 +39,15 @@ namespace {
 enum class Placing { Replace, CreateOnly };
 
 // Creates the new file of a save of path under a name no other saver picks.
-bool CreateBeside(system::SaveFile& file, const fs::path& path, bool replacesAFile) {
+bool CreateBeside(system::PendingFile& file, const fs::path& path, bool replacesAFile) {
   const fs::path folder = FolderOf(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
     switch (file.Create(folder / SaveTempName(path, NewSaveTempNumber()), replacesAFile)) {
-      case system::SaveFile::Created::Yes:
+      case system::PendingFile::Created::Yes:
         return true;
-      case system::SaveFile::Created::NameTaken:
+      case system::PendingFile::Created::NameTaken:
         continue;
-      case system::SaveFile::Created::Failed:
+      case system::PendingFile::Created::Failed:
         return false;
     }
   }
@@ -59,7 +59,7 @@ CreateOutcome WriteWhole(const fs::path& path, std::string_view bytes, const Rep
   std::error_code ec;
   const bool replacesAFile = placing == Placing::Replace && fs::is_regular_file(path, ec);
   // Until the commit the old file is untouched, and the new one goes again with `file`.
-  system::SaveFile file;
+  system::PendingFile file;
   // Why a step failed, taken at once: the system's reason, or none for a probe's no.
   WriteRefusal why = WriteRefusal::Unknown;
   bool exists = false;
@@ -115,7 +115,7 @@ size_t RemoveSaveLeftovers(const fs::path& path, std::chrono::seconds minAge) {
     // A link or a folder of that name was not made by a save.
     std::error_code statusError;
     if (!fs::is_regular_file(it->symlink_status(statusError)) || statusError) continue;
-    if (system::RemoveAbandonedSaveFile(it->path(), minAge)) ++removed;
+    if (system::RemoveAbandonedPendingFile(it->path(), minAge)) ++removed;
   }
   return removed;
 }

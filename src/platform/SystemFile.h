@@ -81,19 +81,19 @@ class InputFile {
   size_t size_ = 0;
 };
 
-// The new file of a save, commit or discard: it becomes the target in one rename, or
-// it goes again when the object does. While it is open it holds a lock that tells the
-// clean-up of leftovers, in this process or any other, whatever its process id, that a
-// saver is alive.
-class SaveFile {
+// The new version of a file, pending until committed: it becomes the target in one
+// rename, or it goes again when the object does. While it is open it holds a lock that
+// tells the clean-up of leftovers, in this process or any other, whatever its process
+// id, that a saver is alive.
+class PendingFile {
  public:
   enum class Created { Yes, NameTaken, Failed };
 
-  SaveFile() = default;
+  PendingFile() = default;
   // Closes the file and, unless it was committed, removes it.
-  ~SaveFile();
-  SaveFile(const SaveFile&) = delete;
-  SaveFile& operator=(const SaveFile&) = delete;
+  ~PendingFile();
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
 
   // Creates path, which must not exist yet, and locks it. A file that is to replace
   // another starts private, until KeepMetadataOf gives it the other's.
@@ -125,7 +125,7 @@ bool OverwriteInPlace(const std::filesystem::path& path, std::string_view bytes)
 
 // Removes leftover, a save file of an earlier save, when no saver holds its lock and it
 // was last written at least minAge ago. Leaves everything else; true when removed.
-bool RemoveAbandonedSaveFile(const std::filesystem::path& leftover, std::chrono::seconds minAge);
+bool RemoveAbandonedPendingFile(const std::filesystem::path& leftover, std::chrono::seconds minAge);
 
 // What the system's last failed call says about why a file could not be written.
 WriteRefusal LastWriteRefusal();

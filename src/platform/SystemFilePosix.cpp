@@ -142,12 +142,12 @@ std::optional<size_t> InputFile::Read(char* buffer, size_t size) {
   }
 }
 
-SaveFile::~SaveFile() {
+PendingFile::~PendingFile() {
   Discard();
   Close();
 }
 
-void SaveFile::Discard() {
+void PendingFile::Discard() {
   if (!open_ || committed_) return;
   // Removed while still locked, so that no clean-up looks at it meanwhile.
   const int error = errno;
@@ -155,7 +155,7 @@ void SaveFile::Discard() {
   errno = error;
 }
 
-SaveFile::Created SaveFile::Create(const fs::path& path, bool replacesAFile) {
+PendingFile::Created PendingFile::Create(const fs::path& path, bool replacesAFile) {
   // A new file gets the usual bits less the umask; a replacing one gets the old bits.
   file_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, replacesAFile ? 0600 : 0666);
   if (file_ < 0) return errno == EEXIST ? Created::NameTaken : Created::Failed;
@@ -178,11 +178,11 @@ SaveFile::Created SaveFile::Create(const fs::path& path, bool replacesAFile) {
   return Created::Yes;
 }
 
-bool SaveFile::Write(std::string_view bytes) {
+bool PendingFile::Write(std::string_view bytes) {
   return WriteAll(file_, bytes);
 }
 
-bool SaveFile::KeepMetadataOf(const fs::path& old) {
+bool PendingFile::KeepMetadataOf(const fs::path& old) {
   struct stat info;
   if (::stat(old.c_str(), &info) != 0) return errno == ENOENT;
   // The owner first: changing it may clear set-id bits that fchmod then restores.
@@ -195,16 +195,16 @@ bool SaveFile::KeepMetadataOf(const fs::path& old) {
   return ::fchmod(file_, info.st_mode & 07777) == 0;
 }
 
-bool SaveFile::Flush() {
+bool PendingFile::Flush() {
   return ::fsync(file_) == 0;
 }
 
-bool SaveFile::CommitOver(const fs::path& target) {
+bool PendingFile::CommitOver(const fs::path& target) {
   committed_ = ::rename(path_.c_str(), target.c_str()) == 0;
   return committed_;
 }
 
-bool SaveFile::CommitAsNew(const fs::path& target) {
+bool PendingFile::CommitAsNew(const fs::path& target) {
   if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
     committed_ = true;
     return true;
@@ -217,7 +217,7 @@ bool SaveFile::CommitAsNew(const fs::path& target) {
   return true;
 }
 
-void SaveFile::Close() {
+void PendingFile::Close() {
   if (!open_) return;
   open_ = false;
   const int error = errno;
@@ -225,7 +225,7 @@ void SaveFile::Close() {
   errno = error;
 }
 
-bool RemoveAbandonedSaveFile(const fs::path& leftover, std::chrono::seconds minAge) {
+bool RemoveAbandonedPendingFile(const fs::path& leftover, std::chrono::seconds minAge) {
   const int fd = ::open(leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat info;

@@ -230,12 +230,12 @@ std::optional<size_t> InputFile::Read(char* buffer, size_t size) {
   return got;
 }
 
-SaveFile::~SaveFile() {
+PendingFile::~PendingFile() {
   Discard();
   Close();
 }
 
-void SaveFile::Discard() {
+void PendingFile::Discard() {
   if (!open_ || committed_) return;
   const DWORD error = ::GetLastError();
   Close();
@@ -243,7 +243,7 @@ void SaveFile::Discard() {
   ::SetLastError(error);
 }
 
-SaveFile::Created SaveFile::Create(const fs::path& path, bool) {
+PendingFile::Created PendingFile::Create(const fs::path& path, bool) {
   // Shared for the rename, which opens the file again to move it, and for readers: once
   // renamed it is the game's file, which the game and others may read while the saver
   // still holds it. The lock, not the sharing, keeps the clean-up away.
@@ -274,11 +274,11 @@ SaveFile::Created SaveFile::Create(const fs::path& path, bool) {
   return Created::Yes;
 }
 
-bool SaveFile::Write(std::string_view bytes) {
+bool PendingFile::Write(std::string_view bytes) {
   return WriteAll(file_, bytes);
 }
 
-bool SaveFile::KeepMetadataOf(const fs::path& old) {
+bool PendingFile::KeepMetadataOf(const fs::path& old) {
   const DWORD attributes = ::GetFileAttributesW(LongPath(old).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return IsMissing(::GetLastError());
   FILE_BASIC_INFO info{};  // zero times stay as they are
@@ -287,7 +287,7 @@ bool SaveFile::KeepMetadataOf(const fs::path& old) {
   return ::SetFileInformationByHandle(file_, FileBasicInfo, &info, sizeof info) != 0;
 }
 
-bool SaveFile::Flush() {
+bool PendingFile::Flush() {
   return ::FlushFileBuffers(file_) != 0;
 }
 
@@ -315,7 +315,7 @@ bool HeldOpen(const std::wstring& path) {
 // file under another name only. Scanners, indexers and the game itself open files for a
 // moment all the time, and a file held open refuses the rename: it is tried again with
 // growing pauses for a few seconds before the save gives up.
-bool SaveFile::CommitOver(const fs::path& target) {
+bool PendingFile::CommitOver(const fs::path& target) {
   const std::wstring from = LongPath(path_);
   const std::wstring to = StoredName(target);
   DWORD pause = 10;
@@ -336,13 +336,13 @@ bool SaveFile::CommitOver(const fs::path& target) {
   }
 }
 
-bool SaveFile::CommitAsNew(const fs::path& target) {
+bool PendingFile::CommitAsNew(const fs::path& target) {
   committed_ =
       ::MoveFileExW(LongPath(path_).c_str(), LongPath(target).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
   return committed_;
 }
 
-void SaveFile::Close() {
+void PendingFile::Close() {
   if (!open_) return;
   open_ = false;
   const DWORD error = ::GetLastError();
@@ -350,7 +350,7 @@ void SaveFile::Close() {
   ::SetLastError(error);
 }
 
-bool RemoveAbandonedSaveFile(const fs::path& leftover, std::chrono::seconds minAge) {
+bool RemoveAbandonedPendingFile(const fs::path& leftover, std::chrono::seconds minAge) {
   const std::wstring name = LongPath(leftover);
   bool remove = false;
   {

@@ -88,7 +88,7 @@ void SaveRow(ProfileFile& file, const StoredKey& row, const Settings& settings,
   }
 }
 
-void SaveFile(GameFile game, const Settings& settings, UserNotices& notices,
+void SaveGameFile(GameFile game, const Settings& settings, UserNotices& notices,
               const PlayerChoices& choices) {
   ProfileFile file{std::string(PathOf(game))};
   file.RemoveSaveLeftovers();
@@ -102,8 +102,8 @@ void SaveFile(GameFile game, const Settings& settings, UserNotices& notices,
 }  // namespace
 
 void SaveSettings(const Settings& settings, UserNotices& notices, const PlayerChoices& choices) {
-  SaveFile(GameFile::AiRacers, settings, notices, choices);
-  SaveFile(GameFile::Racetune, settings, notices, choices);
+  SaveGameFile(GameFile::AiRacers, settings, notices, choices);
+  SaveGameFile(GameFile::Racetune, settings, notices, choices);
 }
 
 }  // namespace rivalkit

@@ -124,9 +124,9 @@ TEST_P(SaveLeftoversTest, RemovesOnlyAbandonedFilesOfTheAge) {
   WriteBytes("AI/test.ini", "[s]\r\nk=1\r\n");
   const fs::path leftover = fs::path("AI") / SaveTempName("AI/test.ini", 42);
   // A live saver holds its file; a killed one left it behind, half written.
-  system::SaveFile saver;
+  system::PendingFile saver;
   if (c.held) {
-    ASSERT_EQ(saver.Create(leftover, true), system::SaveFile::Created::Yes);
+    ASSERT_EQ(saver.Create(leftover, true), system::PendingFile::Created::Yes);
     ASSERT_TRUE(saver.Write("[s]\r\nk=half"));
   } else {
     WriteBytes(leftover, "[s]\r\nk=half");
@@ -144,15 +144,15 @@ TEST(SaveFileTest, GoesUnlessCommitted) {
   WriteBytes("AI/test.ini", "old");
   const fs::path temp = fs::path("AI") / SaveTempName("AI/test.ini", 7);
   {
-    system::SaveFile dropped;
-    ASSERT_EQ(dropped.Create(temp, true), system::SaveFile::Created::Yes);
+    system::PendingFile dropped;
+    ASSERT_EQ(dropped.Create(temp, true), system::PendingFile::Created::Yes);
     ASSERT_TRUE(dropped.Write("new"));
     EXPECT_TRUE(fs::exists(temp));
   }
   EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"test.ini"});
   {
-    system::SaveFile kept;
-    ASSERT_EQ(kept.Create(temp, true), system::SaveFile::Created::Yes);
+    system::PendingFile kept;
+    ASSERT_EQ(kept.Create(temp, true), system::PendingFile::Created::Yes);
     ASSERT_TRUE(kept.Write("new"));
     ASSERT_TRUE(kept.CommitOver("AI/test.ini"));
   }
