@@ -1,11 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-
-#include "window/ControlLooks.h"
 
 namespace rivalkit::window {
 
@@ -30,25 +27,6 @@ inline constexpr std::array<SliderMove, 8> kSliderKeyMoves = {
 
 constexpr SliderMove MoveOf(SliderKey key) {
   return kSliderKeyMoves[static_cast<std::size_t>(key)];
-}
-
-// Where a move takes a slider at `position` within `minimum` to `maximum`.
-constexpr int PositionAfter(SliderMove move, int position, int minimum, int maximum) {
-  switch (move) {
-    case SliderMove::LineBack:
-      return std::max(minimum, position - kSliderLineStep);
-    case SliderMove::LineOn:
-      return std::min(maximum, position + kSliderLineStep);
-    case SliderMove::PageBack:
-      return std::max(minimum, position - kSliderPageStep);
-    case SliderMove::PageOn:
-      return std::min(maximum, position + kSliderPageStep);
-    case SliderMove::ToMinimum:
-      return minimum;
-    case SliderMove::ToMaximum:
-      break;
-  }
-  return maximum;
 }
 
 }  // namespace rivalkit::window

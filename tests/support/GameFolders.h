@@ -23,6 +23,17 @@ inline constexpr std::string_view kGoodRacetune =
     "[Advanced]\r\nRacer.OverallSpeedFactor=0.97\r\n"
     "[Advanced_CopMode]\r\nRacer.OverallSpeedFactor=0.93\r\n";
 
+// Game files whose values equal the sliders' initial positions, so that loading moves
+// no slider.
+inline constexpr std::string_view kInitialAiRacers =
+    "[entity13]\r\nspeed=10\r\n[entity35]\r\nmaxspeed=50.0f\r\n";
+inline constexpr std::string_view kInitialRacetune =
+    "[Beginner]\r\nRacer.Glue.spread_ahead=0.70\r\nRacer.Glue.close_lap_factor=0.70\r\n"
+    "Racer.ClassFactor=0.20\r\nRacer.SkillSpeedRange=0.20\r\nRacer.OverallSpeedFactor=0.50\r\n"
+    "[Intermediate]\r\nRacer.OverallSpeedFactor=0.50\r\n"
+    "[Advanced]\r\nRacer.OverallSpeedFactor=0.70\r\n"
+    "[Advanced_CopMode]\r\nRacer.OverallSpeedFactor=1.20\r\n";
+
 // Every file under the working folder with its bytes, to prove nothing was written.
 inline std::map<std::string, std::string> FolderSnapshot() {
   std::map<std::string, std::string> files;

@@ -11,6 +11,7 @@
 
 #include "ApplicationMain.h"
 #include "WindowTestSupport.h"
+#include "support/SliderKeyPositions.h"
 #include "ui/CaptionLabel.h"
 #include "ui/CompletingComboBox.h"
 #include "ui/QtDesktop.h"
@@ -58,13 +59,7 @@ class WindowEventsTest : public QObject {
   void showAndActivation() {
     ScratchFolder folder;
     // Values equal to the sliders' initial positions, so loading moves nothing.
-    WriteGameFiles(
-        "[entity13]\r\nspeed=10\r\n[entity35]\r\nmaxspeed=50.0f\r\n",
-        "[Beginner]\r\nRacer.Glue.spread_ahead=0.70\r\nRacer.Glue.close_lap_factor=0.70\r\n"
-        "Racer.ClassFactor=0.20\r\nRacer.SkillSpeedRange=0.20\r\nRacer.OverallSpeedFactor=0.50\r\n"
-        "[Intermediate]\r\nRacer.OverallSpeedFactor=0.50\r\n"
-        "[Advanced]\r\nRacer.OverallSpeedFactor=0.70\r\n"
-        "[Advanced_CopMode]\r\nRacer.OverallSpeedFactor=1.20\r\n");
+    WriteGameFiles(kInitialAiRacers, kInitialRacetune);
     RecordingDesktop desktop;
     MainWindow window(desktop);
     window.Create();
@@ -200,9 +195,13 @@ class WindowEventsTest : public QObject {
     window.Behaviour().SetPosition(Slider::SkillDiff, 10);
     auto* slider = window.Get<ui::TrackBar>(Control::trbSkillDiff);
     QTest::keyClick(slider, static_cast<Qt::Key>(qtKey));
-    QCOMPARE(window.Behaviour().Position(Slider::SkillDiff),
-             window::PositionAfter(window::MoveOf(static_cast<window::SliderKey>(key)), 10,
-                                   slider->minimum(), slider->maximum()));
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), 20);
+    int expected = -1;
+    for (const SliderKeyPosition& row : kPositionsFromTen) {
+      if (row.key == static_cast<window::SliderKey>(key)) expected = row.position;
+    }
+    QCOMPARE(window.Behaviour().Position(Slider::SkillDiff), expected);
   }
 
   // An assignment moves the widget and rebuilds its captions; the widget reports the

@@ -17,6 +17,7 @@
 #include "support/GameFolders.h"
 #include "support/RecordingDesktop.h"
 #include "support/ScratchFolder.h"
+#include "support/SliderKeyPositions.h"
 #include "support/VirtualStoreFolder.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
@@ -162,13 +163,16 @@ TEST_F(Win32WindowTest, SliderKeysMoveAsTheSharedTable) {
       {SliderKey::Home, VK_HOME}, {SliderKey::End, VK_END},
   };
   const HWND slider = Hwnd(Control::trbSkillDiff);
+  ASSERT_EQ(SendMessageW(slider, TBM_GETRANGEMIN, 0, 0), 0);
+  ASSERT_EQ(SendMessageW(slider, TBM_GETRANGEMAX, 0, 0), 20);
   for (const auto& [key, virtualKey] : keys) {
     Slide(Control::trbSkillDiff, 10);
     SendMessageW(slider, WM_KEYDOWN, virtualKey, 0);
     SendMessageW(slider, WM_KEYUP, virtualKey, 0);
-    const int expected = window::PositionAfter(window::MoveOf(key), 10,
-                                               int(SendMessageW(slider, TBM_GETRANGEMIN, 0, 0)),
-                                               int(SendMessageW(slider, TBM_GETRANGEMAX, 0, 0)));
+    int expected = -1;
+    for (const SliderKeyPosition& row : kPositionsFromTen) {
+      if (row.key == key) expected = row.position;
+    }
     EXPECT_EQ(SendMessageW(slider, TBM_GETPOS, 0, 0), expected) << "key " << int(key);
     EXPECT_EQ(
         TextOf(Hwnd(Control::lblSkillDiff)),

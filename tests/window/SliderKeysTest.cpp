@@ -5,24 +5,20 @@
 namespace rivalkit::window {
 namespace {
 
-// The slider keys as Windows' track bars read them, from a position with room both ways
-// and at each end stop.
-TEST(SliderKeysTest, MoveAsWindowsTrackBars) {
+// The moves of the keys in Windows' directions: Left, Up and Page Up back towards the
+// minimum, the others on.
+TEST(SliderKeysTest, MoveInWindowsDirections) {
   struct Case {
     SliderKey key;
-    int from;
-    int to;
+    SliderMove move;
   };
   const Case cases[] = {
-      {SliderKey::Left, 10, 9},      {SliderKey::Right, 10, 11}, {SliderKey::Up, 10, 9},
-      {SliderKey::Down, 10, 11},     {SliderKey::PageUp, 10, 8}, {SliderKey::PageDown, 10, 12},
-      {SliderKey::Home, 10, 0},      {SliderKey::End, 10, 20},   {SliderKey::PageUp, 1, 0},
-      {SliderKey::PageDown, 19, 20}, {SliderKey::Up, 0, 0},      {SliderKey::Down, 20, 20},
+      {SliderKey::Left, SliderMove::LineBack},   {SliderKey::Right, SliderMove::LineOn},
+      {SliderKey::Up, SliderMove::LineBack},     {SliderKey::Down, SliderMove::LineOn},
+      {SliderKey::PageUp, SliderMove::PageBack}, {SliderKey::PageDown, SliderMove::PageOn},
+      {SliderKey::Home, SliderMove::ToMinimum},  {SliderKey::End, SliderMove::ToMaximum},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(PositionAfter(MoveOf(c.key), c.from, 0, 20), c.to)
-        << "key " << int(c.key) << " from " << c.from;
-  }
+  for (const Case& c : cases) EXPECT_EQ(MoveOf(c.key), c.move) << "key " << int(c.key);
 }
 
 }  // namespace

@@ -274,13 +274,7 @@ TEST_F(WindowTest, AFileWhereTheCopiesGoIsNamedWithWhatToDo) {
 // a later activation nothing.
 TEST(WindowShow, ShowBuildsFactorsFirstActivationSpeeds) {
   ScratchFolder folder;
-  WriteGameFiles(
-      "[entity13]\r\nspeed=10\r\n[entity35]\r\nmaxspeed=50.0f\r\n",
-      "[Beginner]\r\nRacer.Glue.spread_ahead=0.70\r\nRacer.Glue.close_lap_factor=0.70\r\n"
-      "Racer.ClassFactor=0.20\r\nRacer.SkillSpeedRange=0.20\r\nRacer.OverallSpeedFactor=0.50\r\n"
-      "[Intermediate]\r\nRacer.OverallSpeedFactor=0.50\r\n"
-      "[Advanced]\r\nRacer.OverallSpeedFactor=0.70\r\n"
-      "[Advanced_CopMode]\r\nRacer.OverallSpeedFactor=1.20\r\n");
+  WriteGameFiles(kInitialAiRacers, kInitialRacetune);
   OpenWindow window;
   EXPECT_EQ(window.Caption(Slider::Traffic), "Geschwindigkeit des Gegenverkehrs");
   EXPECT_EQ(window.Caption(Slider::Racer), "Geschwindigkeitsfaktor f\xFCr normale Rennen ");
