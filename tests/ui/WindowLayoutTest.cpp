@@ -72,39 +72,6 @@ class WindowLayoutTest : public QObject {
     pages->setCurrentIndex(0);
   }
 
-  void places_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("design");
-    QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(575, 0, 49, 25);
-    QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(624, 0, 49, 25);
-    QTest::newRow("tabSpeedDiff") << "tabSpeedDiff" << QRect(4, 32, 673, 417);
-    QTest::newRow("Label1") << "Label1" << QRect(16, 32, 257, 25);
-    QTest::newRow("StaticText5") << "StaticText5" << QRect(16, 128, 601, 57);
-    QTest::newRow("trbTraffic") << "trbTraffic" << QRect(384, 208, 233, 33);
-    QTest::newRow("lblHeli") << "lblHeli" << QRect(16, 248, 369, 25);
-    QTest::newRow("StaticText7") << "StaticText7" << QRect(16, 280, 601, 73);
-    QTest::newRow("trbRacer") << "trbRacer" << QRect(376, 16, 281, 25);
-    QTest::newRow("lblSkillDiff") << "lblSkillDiff" << QRect(24, 280, 345, 25);
-    QTest::newRow("StaticText6") << "StaticText6" << QRect(24, 312, 625, 73);
-    QTest::newRow("trbLapFactor") << "trbLapFactor" << QRect(368, 272, 281, 25);
-    QTest::newRow("StaticText9") << "StaticText9" << QRect(8, 168, 641, 73);
-    QTest::newRow("txtProgInfo") << "txtProgInfo" << QRect(0, 16, 665, 40);
-    QTest::newRow("lblMail") << "lblMail" << QRect(240, 104, 185, 17);
-    QTest::newRow("memCredits") << "memCredits" << QRect(152, 136, 377, 217);
-    QTest::newRow("pnlSpecialContents") << "pnlSpecialContents" << QRect(4, 448, 673, 28);
-    QTest::newRow("lblURL") << "lblURL" << QRect(284, 6, 105, 17);
-    QTest::newRow("Label4") << "Label4" << QRect(464, 4, 200, 17);
-  }
-  // Design places at 120 dpi, every edge scaled by the window font's line height / 16.
-  void places() {
-    QFETCH(QString, name);
-    QFETCH(QRect, design);
-    auto* control = window_->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), ui::ToQRect(window_->Scale().Scale(window::Place{
-                                      design.x(), design.y(), design.width(), design.height()})));
-  }
-
   // The places both builds take at this density, from the literal table.
   void placesAtThisDensity() {
     const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
@@ -135,17 +102,13 @@ class WindowLayoutTest : public QObject {
                    list->fontMetrics().height(),
                qPrintable(QString::number(list->lineEdit()->contentsRect().height())));
       QCOMPARE(list->height(), window::ListHeight(list->fontMetrics().height()));
-      QCOMPARE(list->x(), window_->Scale().Scale(384));
-      QCOMPARE(list->width(), window_->Scale().Scale(617) - window_->Scale().Scale(384));
     }
-    QCOMPARE(window_->Get<QComboBox>(Control::cbxPerp)->y(), window_->Scale().Scale(64));
   }
 
   void windowFrame() {
     qInfo("window %dx%d, font line height %d", window_->width(), window_->height(),
           window_->Scale().LineHeight());
     QCOMPARE(window_->objectName(), QStringLiteral("frmMain"));
-    QCOMPARE(window_->size(), QSize(window_->Scale().Scale(677), window_->Scale().Scale(478)));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     const Qt::WindowFlags flags = window_->windowFlags();
     QCOMPARE(window_->devicePixelRatio(), 1.0);
@@ -217,7 +180,7 @@ class WindowLayoutTest : public QObject {
     QVERIFY(stack.indexOf(window_->Get<CaptionLabel>(Control::lblMailLink)) <
             stack.indexOf(window_->Get<CaptionLabel>(Control::StaticText2)));
     QCOMPARE(window_->Get<CaptionLabel>(Control::txtProgInfo)->font().pixelSize(),
-             window_->Scale().Scale(30));
+             HeadingHeightAt(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY())));
   }
 
   void credits() {

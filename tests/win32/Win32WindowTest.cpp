@@ -558,28 +558,6 @@ TEST_F(Win32WindowTest, TabVisitsTheStopsOfThePageShown) {
   }
 }
 
-// Places follow the layout's scale: the window font's "0" height over 16.
-TEST_F(Win32WindowTest, PlacesAreScaled) {
-  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
-  Open();
-  RECT client;
-  GetClientRect(window_.Handle(), &client);
-  EXPECT_EQ(client.right, window_.Scale(677));
-  EXPECT_EQ(client.bottom, window_.Scale(478));
-  for (Control control : {Control::SpeedButton2, Control::tabSpeedDiff, Control::Label1,
-                          Control::trbTraffic, Control::StaticText7, Control::Label4}) {
-    const auto& row = window::DefinitionOf(control);
-    RECT place;
-    GetWindowRect(Hwnd(control), &place);
-    MapWindowPoints(nullptr, GetParent(Hwnd(control)), reinterpret_cast<POINT*>(&place), 2);
-    EXPECT_EQ(place.left, window_.Scale(row.place.left)) << row.name;
-    EXPECT_EQ(place.top, window_.Scale(row.place.top)) << row.name;
-    EXPECT_EQ(place.right, window_.Scale(row.place.left + row.place.width)) << row.name;
-  }
-  std::printf("window font %s: \"0\" is %d pixels high\n", Narrow(window_.FontFace()).c_str(),
-              window_.FontHeight());
-}
-
 // The places both builds take at this density, from the literal table, and the window's
 // place on the screen, which is not scaled.
 TEST_F(Win32WindowTest, PlacesAsTheTableAtThisDensity) {
