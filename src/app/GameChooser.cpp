@@ -14,8 +14,12 @@
 #include <algorithm>
 
 #include "ui/Cp1252.h"
+#include "window/AddedTexts.h"
 
 using rivalkit::ui::FromCp1252;
+using rivalkit::window::AddedText;
+using rivalkit::window::kStartLanguage;
+using rivalkit::window::Said;
 
 namespace rivalkit::app {
 
@@ -30,10 +34,10 @@ QString FromPath(const std::filesystem::path& path) {
 GameChoice ChooseFoundGame(const std::vector<FoundGame>& found) {
   QDialog dialog;
   // The window's language, German at its start; Cancel is the toolkit's own.
-  dialog.setWindowTitle(FromCp1252("Spielordner w\xE4hlen"));
+  dialog.setWindowTitle(FromCp1252(Said(AddedText::ChooserTitle, kStartLanguage)));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* label = new QLabel(
-      QStringLiteral("Need for Speed: Hot Pursuit 2 ist mehrmals installiert."), &dialog);
+  auto* label =
+      new QLabel(FromCp1252(Said(AddedText::ChooserSeveralGames, kStartLanguage)), &dialog);
   label->setWordWrap(true);
   layout->addWidget(label);
   auto* list = new QListWidget(&dialog);
@@ -52,11 +56,11 @@ GameChoice ChooseFoundGame(const std::vector<FoundGame>& found) {
   list->setTextElideMode(Qt::ElideMiddle);
   layout->addWidget(list);
   auto* buttons = new QDialogButtonBox(&dialog);
-  QPushButton* open = buttons->addButton(FromCp1252("\xD6"
-                                                    "ffnen"),
+  QPushButton* open = buttons->addButton(FromCp1252(Said(AddedText::ChooserOpen, kStartLanguage)),
                                          QDialogButtonBox::AcceptRole);
   QPushButton* another =
-      buttons->addButton(QStringLiteral("Anderer Ordner\u2026"), QDialogButtonBox::ActionRole);
+      buttons->addButton(FromCp1252(Said(AddedText::ChooserAnotherFolder, kStartLanguage)),
+                         QDialogButtonBox::ActionRole);
   buttons->addButton(QDialogButtonBox::Cancel);
   layout->addWidget(buttons);
   open->setDefault(true);
@@ -82,7 +86,7 @@ std::optional<std::filesystem::path> ChooseGameFolderDialog(const std::filesyste
          start != start.parent_path()) {
     start = start.parent_path();
   }
-  QFileDialog dialog(nullptr, FromCp1252("Spielordner von NfS HP2 w\xE4hlen"),
+  QFileDialog dialog(nullptr, FromCp1252(Said(AddedText::FolderDialogTitle, kStartLanguage)),
                      start.empty() ? QDir::homePath() : FromPath(start));
   dialog.setFileMode(QFileDialog::Directory);
   // Qt's own dialog: the desktop's may hide the prefixes' hidden folders.

@@ -6,6 +6,7 @@
 #include "platform/GamePath.h"
 #include "tuning/GameFiles.h"
 #include "tuning/GameOriginals.h"
+#include "window/AddedTexts.h"
 #include "window/GoingBack.h"
 #include "window/Version.h"
 
@@ -175,12 +176,13 @@ std::vector<std::string> MissingGameFiles() {
 }
 
 std::string NotAGameFolderText(const std::string& folder, const std::vector<std::string>& missing) {
-  const std::string lacks = missing.size() == 1
-                                ? "In diesem Ordner fehlt " + missing.front() + "."
-                                : "In diesem Ordner fehlen AI/AIRacers.ini und AI/racetune.ini.";
-  return folder + "\n\n" + lacks +
-         " Der Spielordner von NfS HP2 enth\xE4lt beide Dateien.\n"
-         "Einen anderen Ordner w\xE4hlen?";
+  using window::AddedText;
+  const window::WindowLanguage language = window::kStartLanguage;
+  const std::string lacks =
+      missing.size() == 1 ? window::Said(AddedText::FolderLacksOneFile, language, {missing.front()})
+                          : std::string(window::Said(AddedText::FolderLacksBothFiles, language));
+  return folder + "\n\n" + lacks + " " +
+         std::string(window::Said(AddedText::FolderHoldsBothQuestion, language));
 }
 
 void ChooseGameFolder(const std::function<std::optional<std::filesystem::path>()>& chooseFolder,

@@ -5,11 +5,9 @@
 #include <string_view>
 
 #include "platform/WriteRefusal.h"
+#include "window/WindowLanguage.h"
 
 namespace rivalkit::window {
-
-// The language the window shows: German as built in, English after the English flag.
-enum class WindowLanguage { German, English };
 
 // The cause of a refused write as a player can act on it, or nothing when the system
 // told none. Windows-1252.

@@ -1,5 +1,6 @@
 #include "window/GoingBack.h"
 
+#include "window/AddedTexts.h"
 #include "window/ErrorBoxText.h"
 #include "window/KeptCopiesTexts.h"
 #include "window/WindowTexts.h"
@@ -7,53 +8,35 @@
 namespace rivalkit::window {
 
 std::string_view MenuText(MenuCommand command, WindowLanguage language) {
-  const bool german = language == WindowLanguage::German;
   switch (command) {
     case MenuCommand::ValuesAtOpening:
-      return german ? "Werte beim \xD6"
-                      "ffnen des Fensters"
-                    : "Values as when the window opened";
+      return Said(AddedText::MenuValuesAtOpening, language);
     case MenuCommand::StandardValues:
-      return german ? "Standardwerte des Spiels" : "The game's standard values";
+      return Said(AddedText::MenuStandardValues, language);
     case MenuCommand::GameOriginals:
-      return german ? "Spieldateien vor der ersten \xC4nderung durch Rivalkit..."
-                    : "Game files as before Rivalkit's first change...";
+      return Said(AddedText::MenuGameOriginals, language);
     case MenuCommand::OpenGameFolder:
-      return german ? "Spielordner \xF6"
-                      "ffnen:"
-                    : "Open the game folder:";
+      return Said(AddedText::MenuOpenGameFolder, language);
   }
   return {};
 }
 
 std::string_view RestoreQuestion(WindowLanguage language) {
-  return language == WindowLanguage::German
-             ? "AIRacers.ini und racetune.ini werden auf den Stand vor der ersten \xC4nderung "
-               "durch Rivalkit zur\xFC"
-               "ckgesetzt. Fortfahren?"
-             : "AIRacers.ini and racetune.ini are put back as they were before Rivalkit first "
-               "changed them. Go on?";
+  return Said(AddedText::RestoreQuestion, language);
 }
 
 std::string_view RestoreCaption(WindowLanguage language) {
-  return language == WindowLanguage::German ? "Zur\xFC"
-                                              "ck zu den Spieldateien"
-                                            : "Back to the game files";
+  return Said(AddedText::RestoreCaption, language);
 }
 
 std::string RestoreProblemText(const RestoreResult& result, WindowLanguage language) {
-  const bool german = language == WindowLanguage::German;
   switch (result.outcome) {
     case RestoreOutcome::Restored:
       return {};
     case RestoreOutcome::NotAGameFolder:
-      return german ? "In diesem Ordner sind weder die Spieldateien noch eine Kopie von ihnen."
-                    : "This folder holds neither the game files nor a copy of them.";
+      return std::string(Said(AddedText::RestoreNotAGameFolder, language));
     case RestoreOutcome::NothingKept:
-      return german ? "Es gibt keine Kopie der Spieldateien (" + ShownCopyPath() +
-                          "): Rivalkit hat hier noch nichts ge\xE4ndert."
-                    : "No copy of the game files is kept (" + ShownCopyPath() +
-                          "): Rivalkit has changed nothing here yet.";
+      return Said(AddedText::RestoreNothingKept, language, {ShownCopyPath()});
     case RestoreOutcome::CopyFolderTaken:
       return CopyFolderTakenText(language);
     case RestoreOutcome::Damaged:

@@ -1,0 +1,147 @@
+#include "window/AddedTexts.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace rivalkit::window {
+
+namespace {
+
+struct Translation {
+  AddedText text;
+  std::string_view german;
+  std::string_view english;
+};
+
+// In the order of AddedText.
+constexpr Translation kAddedTexts[] = {
+    {AddedText::NoRightToWrite, "Sie haben nicht das Recht, dort zu schreiben.",
+     "You have no right to write there."},
+    {AddedText::WindowsDeniesWriting, "Windows erlaubt Rivalkit nicht, dort zu schreiben.",
+     "Windows does not allow Rivalkit to write there."},
+    {AddedText::ReadOnlyFile, "Die Datei ist schreibgesch\xFCtzt.", "The file is read-only."},
+    {AddedText::ReadOnlyVolume,
+     "Das Laufwerk, auf dem die Datei liegt, ist nur lesbar eingebunden.",
+     "The drive the file is on is mounted read-only."},
+    {AddedText::DiskFull, "Der Datentr\xE4ger ist voll.", "The disk is full."},
+    {AddedText::HeldByAnotherProgram,
+     "Ein anderes Programm h\xE4lt die Datei ge\xF6"
+     "ffnet, vielleicht das Spiel: Schlie\xDF"
+     "en Sie es.",
+     "Another program holds the file open, perhaps the game: close it."},
+    {AddedText::CloseWithoutSaving,
+     "Ohne Speichern schlie\xDF"
+     "en? Die \xC4nderungen gehen dann verloren.\n\n"
+     "Nein: Das Fenster bleibt offen, beim n\xE4"
+     "chsten Schlie\xDF"
+     "en wird wieder gespeichert.",
+     "Close without saving? The changes will then be lost.\n\n"
+     "No: the window stays open, and the next close saves again."},
+    {AddedText::CloseWithoutSavingCaption, "Fehler", "Error"},
+    {AddedText::MenuValuesAtOpening,
+     "Werte beim \xD6"
+     "ffnen des Fensters",
+     "Values as when the window opened"},
+    {AddedText::MenuStandardValues, "Standardwerte des Spiels", "The game's standard values"},
+    {AddedText::MenuGameOriginals, "Spieldateien vor der ersten \xC4nderung durch Rivalkit...",
+     "Game files as before Rivalkit's first change..."},
+    {AddedText::MenuOpenGameFolder,
+     "Spielordner \xF6"
+     "ffnen:",
+     "Open the game folder:"},
+    {AddedText::RestoreQuestion,
+     "AIRacers.ini und racetune.ini werden auf den Stand vor der ersten \xC4nderung durch "
+     "Rivalkit zur\xFC"
+     "ckgesetzt. Fortfahren?",
+     "AIRacers.ini and racetune.ini are put back as they were before Rivalkit first changed "
+     "them. Go on?"},
+    {AddedText::RestoreCaption,
+     "Zur\xFC"
+     "ck zu den Spieldateien",
+     "Back to the game files"},
+    {AddedText::RestoreNotAGameFolder,
+     "In diesem Ordner sind weder die Spieldateien noch eine Kopie von ihnen.",
+     "This folder holds neither the game files nor a copy of them."},
+    {AddedText::RestoreNothingKept,
+     "Es gibt keine Kopie der Spieldateien (%1): Rivalkit hat hier noch nichts ge\xE4ndert.",
+     "No copy of the game files is kept (%1): Rivalkit has changed nothing here yet."},
+    {AddedText::CopyFolderTaken,
+     "Wo Rivalkit die Spieldateien aufbewahrt, in %1, steht eine Datei oder etwas anderes als "
+     "ein Ordner. Verschieben oder benennen Sie es um, dann kann Rivalkit die Spieldateien dort "
+     "aufbewahren.",
+     "Where Rivalkit keeps the game files, at %1, there is a file or something else than a "
+     "folder. Move it away or rename it, so that Rivalkit can keep the game files there."},
+    {AddedText::DamagedSet,
+     "Die aufbewahrten Spieldateien sind nicht vollst\xE4ndig: %1 %2. Rivalkit setzt die "
+     "Spieldateien nur aus einem vollst\xE4ndigen, gepr\xFC"
+     "ften Satz zur\xFC"
+     "ck; es wurde nichts ge\xE4ndert.",
+     "The kept game files are not whole: %1 %2. Rivalkit puts the game files back only from a "
+     "whole, checked set; nothing was changed."},
+    {AddedText::CopyMissing, "fehlt", "is missing"},
+    {AddedText::CopyNotAFile, "ist keine Datei", "is no file"},
+    {AddedText::CopyUnreadable, "l\xE4sst sich nicht lesen", "cannot be read"},
+    {AddedText::CopyEmpty, "ist leer", "is empty"},
+    {AddedText::CopyChanged,
+     "passt nicht zu ihrer Aufzeichnung (Gr\xF6\xDF"
+     "e oder Pr\xFC"
+     "fsumme)",
+     "does not match its record (size or checksum)"},
+    {AddedText::CopyNotAProfile, "enth\xE4lt keinen Abschnitt einer Spieldatei",
+     "holds no section of a game file"},
+    {AddedText::CopyMalformed, "ist keine Aufzeichnung von Rivalkit",
+     "is not a record Rivalkit wrote"},
+    {AddedText::ChooserTitle, "Spielordner w\xE4hlen", "Choose the game folder"},
+    {AddedText::ChooserSeveralGames, "Need for Speed: Hot Pursuit 2 ist mehrmals installiert.",
+     "Need for Speed: Hot Pursuit 2 is installed more than once."},
+    {AddedText::ChooserOpen,
+     "\xD6"
+     "ffnen",
+     "Open"},
+    {AddedText::ChooserAnotherFolder, "Anderer Ordner\x85", "Another folder\x85"},
+    {AddedText::FolderDialogTitle, "Spielordner von NfS HP2 w\xE4hlen",
+     "Choose the game folder of NfS HP2"},
+    {AddedText::FolderLacksOneFile, "In diesem Ordner fehlt %1.", "This folder lacks %1."},
+    {AddedText::FolderLacksBothFiles,
+     "In diesem Ordner fehlen AI/AIRacers.ini und AI/racetune.ini.",
+     "This folder lacks AI/AIRacers.ini and AI/racetune.ini."},
+    {AddedText::FolderHoldsBothQuestion,
+     "Der Spielordner von NfS HP2 enth\xE4lt beide Dateien.\nEinen anderen Ordner w\xE4hlen?",
+     "The game folder of NfS HP2 holds both files.\nChoose another folder?"},
+};
+
+constexpr bool InTheOrderOfTheTexts() {
+  for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
+    if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
+  }
+  return static_cast<size_t>(AddedText::FolderHoldsBothQuestion) + 1 == std::size(kAddedTexts);
+}
+static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
+
+}  // namespace
+
+std::string_view Said(AddedText text, WindowLanguage language) {
+  const Translation& row = kAddedTexts[static_cast<size_t>(text)];
+  return language == WindowLanguage::German ? row.german : row.english;
+}
+
+std::string Said(AddedText text, WindowLanguage language,
+                 std::initializer_list<std::string_view> parts) {
+  const std::string_view pattern = Said(text, language);
+  const std::vector<std::string_view> filled(parts);
+  std::string result;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    if (pattern[i] == '%' && next >= '1' && next <= '9' &&
+        static_cast<size_t>(next - '1') < filled.size()) {
+      result += filled[static_cast<size_t>(next - '1')];
+      ++i;
+    } else {
+      result += pattern[i];
+    }
+  }
+  return result;
+}
+
+}  // namespace rivalkit::window

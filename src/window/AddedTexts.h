@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "window/WindowLanguage.h"
+
+namespace rivalkit::window {
+
+// The texts this program adds to the window it was designed as, each in German and in
+// English, in one table (AddedTexts.cpp). Windows-1252. A "%1" or "%2" stands for a
+// part the caller fills in: a folder, a file, what is wrong with it.
+enum class AddedText : uint8_t {
+  // Why a write was refused.
+  NoRightToWrite,
+  WindowsDeniesWriting,
+  ReadOnlyFile,
+  ReadOnlyVolume,
+  DiskFull,
+  HeldByAnotherProgram,
+  // The box after a failed save.
+  CloseWithoutSaving,
+  CloseWithoutSavingCaption,
+  // The context menu and going back.
+  MenuValuesAtOpening,
+  MenuStandardValues,
+  MenuGameOriginals,
+  MenuOpenGameFolder,
+  RestoreQuestion,
+  RestoreCaption,
+  RestoreNotAGameFolder,
+  RestoreNothingKept,
+  // The kept set of the game's files.
+  CopyFolderTaken,
+  DamagedSet,
+  CopyMissing,
+  CopyNotAFile,
+  CopyUnreadable,
+  CopyEmpty,
+  CopyChanged,
+  CopyNotAProfile,
+  CopyMalformed,
+  // Finding the game folder on Linux.
+  ChooserTitle,
+  ChooserSeveralGames,
+  ChooserOpen,
+  ChooserAnotherFolder,
+  FolderDialogTitle,
+  FolderLacksOneFile,
+  FolderLacksBothFiles,
+  FolderHoldsBothQuestion,
+};
+
+// The text in a language.
+std::string_view Said(AddedText text, WindowLanguage language);
+// The text with "%1", "%2", ... replaced by the parts in order.
+std::string Said(AddedText text, WindowLanguage language,
+                 std::initializer_list<std::string_view> parts);
+
+}  // namespace rivalkit::window
