@@ -1,7 +1,10 @@
-// One loading pass plus one saving pass over a game folder, and going back to the kept
-// set, beside a plain copy of the same two files (read each, write each), which is the
-// floor, and a durable copy that also flushes to disk as saving must. Folders: the demo
-// game folder and synthetic ones whose two files are about 1 MB and 10 MB each.
+// One loading pass plus one saving pass over a game folder, the first save of a game
+// (which also keeps both files), and going back to the kept set, each beside the durable
+// copy of what it writes: a new file flushed to disk and renamed into place, the folder
+// flushed, as saving must. A change of the race opponents' speed factor replaces
+// racetune.ini alone; the first save also makes the two kept copies. A plain copy of both
+// files (read each, write each) is the floor. Folders: the demo game folder and synthetic
+// ones whose two files are about 1 MB and 10 MB each.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -85,6 +88,31 @@ void BM_LoadAndSave(benchmark::State& state) {
     settings.SetPosition(rivalkit::Slider::Racer,
                          settings.Position(rivalkit::Slider::Racer) == 100 ? 101 : 100);
     rivalkit::SaveSettings(settings, notices);
+  }
+  SetFolderCounters(state);
+}
+
+// The first save of a game: both files kept in a new set, then racetune.ini replaced.
+void BM_FirstSave(benchmark::State& state) {
+  rivalkit::testing::ScratchFolder folder;
+  PrepareFolder(state.range(0));
+  const std::string aiRacers = ReadBytes(kAiRacersFile);
+  const std::string racetune = ReadBytes(kRacetuneFile);
+  SilentNotices notices;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all("AI/Before Rivalkit");
+    WriteBytes(kAiRacersFile, aiRacers);
+    WriteBytes(kRacetuneFile, racetune);
+    state.ResumeTiming();
+    rivalkit::SettingValues settings;
+    rivalkit::LoadSettings(settings, notices);
+    settings.SetPosition(rivalkit::Slider::Racer,
+                         settings.Position(rivalkit::Slider::Racer) == 100 ? 101 : 100);
+    rivalkit::SaveSettings(settings, notices);
+  }
+  if (!std::filesystem::exists("AI/Before Rivalkit/racetune.ini")) {
+    state.SkipWithError("the game's files were not kept");
   }
   SetFolderCounters(state);
 }
@@ -180,10 +208,54 @@ void BM_DurableCopy(benchmark::State& state) {
   CopyBothFiles(state, DurableCopyFile);
 }
 
+void SyncFolder(const std::filesystem::path& path) {
+  const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+}
+
+// What the save of a change writes: racetune.ini, durably.
+void BM_DurableCopyOfTheReplacedFile(benchmark::State& state) {
+  rivalkit::testing::ScratchFolder folder;
+  PrepareFolder(state.range(0));
+  for (auto _ : state) DurableCopyFile(kRacetuneFile, "AI/racetune.copy");
+  SetFolderCounters(state);
+}
+
+// What the first save writes: both files into a new folder, and racetune.ini, durably.
+void BM_DurableCopyWithBothKept(benchmark::State& state) {
+  rivalkit::testing::ScratchFolder folder;
+  PrepareFolder(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all("AI/copies");
+    state.ResumeTiming();
+    std::filesystem::create_directory("AI/copies");
+    DurableCopyFile(kAiRacersFile, "AI/copies/AIRacers.ini");
+    DurableCopyFile(kRacetuneFile, "AI/copies/racetune.ini");
+    SyncFolder("AI");
+    DurableCopyFile(kRacetuneFile, "AI/racetune.copy");
+  }
+  SetFolderCounters(state);
+}
+
 // 0 stands for the demo game folder.
 BENCHMARK(BM_LoadAndSave)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainCopy)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DurableCopy)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DurableCopyOfTheReplacedFile)
+    ->Arg(0)
+    ->Arg(1 << 20)
+    ->Arg(10 << 20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSave)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DurableCopyWithBothKept)
+    ->Arg(0)
+    ->Arg(1 << 20)
+    ->Arg(10 << 20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RestoreFromTheCheckedSet)
     ->Arg(0)
     ->Arg(1 << 20)
