@@ -1,12 +1,20 @@
 #include "app/Launch.h"
 
+#include <fstream>
 #include <system_error>
 
 #include "app/GameFinder.h"
 #include "platform/GamePath.h"
+#include "platform/ProfileWriteError.h"
 #include "tuning/GameFiles.h"
 #include "tuning/GameOriginals.h"
+#include "tuning/SettingValues.h"
+#include "tuning/Tuning.h"
+#include "tuning/TuningPasses.h"
+#include "tuning/UserNotices.h"
 #include "window/AddedTexts.h"
+#include "window/CloseWithoutSaving.h"
+#include "window/ErrorBoxText.h"
 #include "window/GoingBack.h"
 #include "window/Version.h"
 
@@ -31,14 +39,24 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
         result.action = CommandLine::Action::Restore;
       } else if (argument == kListGamesOption) {
         result.action = CommandLine::Action::ListGames;
+      } else if (argument == kExportOption) {
+        result.action = CommandLine::Action::Export;
+      } else if (argument == kApplyOption) {
+        result.action = CommandLine::Action::Apply;
       } else if (result.error.empty()) {
         result.error = "unknown option '" + std::string(argument) + "'";
       }
+    } else if (result.action == CommandLine::Action::Apply && result.tuningFile.empty()) {
+      result.tuningFile = std::string(argument);
     } else if (result.gameFolder.empty()) {
       result.gameFolder = std::string(argument);
     } else if (result.error.empty()) {
       result.error = "only one game folder, please: '" + std::string(argument) + "' is a second";
     }
+  }
+  if (result.action == CommandLine::Action::Apply && result.tuningFile.empty() &&
+      result.error.empty()) {
+    result.error = "--apply needs the tuning file to apply";
   }
   if (help || version) {
     result.action = help ? CommandLine::Action::Help : CommandLine::Action::Version;
@@ -53,6 +71,8 @@ std::string HelpText() {
   return "Usage: rivalkit [GAME_FOLDER]\n"
          "       rivalkit --restore [GAME_FOLDER]\n"
          "       rivalkit --list-games\n"
+         "       rivalkit --export [GAME_FOLDER]\n"
+         "       rivalkit --apply TUNING_FILE [GAME_FOLDER]\n"
          "Changes how the computer-driven cars of Need for Speed: Hot Pursuit 2 behave.\n"
          "Reads AI/AIRacers.ini and AI/racetune.ini in GAME_FOLDER (default: the current\n"
          "folder) and writes them back when the window is closed.\n"
@@ -69,7 +89,15 @@ std::string HelpText() {
          "  --restore         put the game's AI files back as they were before Rivalkit\n"
          "                    first changed them (kept in AI/Before Rivalkit), and exit;\n"
          "                    without GAME_FOLDER outside a game folder, in the folder the\n"
-         "                    window would open\n";
+         "                    window would open\n"
+         "  --export          print the game folder's tuning (its thirteen values as a\n"
+         "                    small text to share) and exit; changes nothing\n"
+         "  --apply TUNING_FILE\n"
+         "                    set the values the tuning names, as in the window, save them\n"
+         "                    (the game's files kept first) and exit: 0 done, 1 the save\n"
+         "                    was refused, 2 a bad tuning or no game folder, nothing written\n"
+         "With --export, --apply and --restore, a missing GAME_FOLDER means the folder the\n"
+         "window would open.\n";
 }
 
 std::string VersionText() {
@@ -101,13 +129,89 @@ RestoreReport RestoreFromTerminal(const std::string& gameFolder) {
   return {1, window::RestoreProblemText(result, window::WindowLanguage::English)};
 }
 
+namespace {
+
+// Collects what the passes would show in boxes, for a terminal.
+class TerminalNotices : public UserNotices {
+ public:
+  void ShowMessage(std::string_view text, std::string_view) override {
+    lines += std::string(text) + "\n";
+  }
+  void ShowError(std::string_view text) override { lines += window::ErrorBoxText(text) + "\n"; }
+  std::string lines;
+};
+
+std::string FolderNamed(const std::string& gameFolder) {
+  return gameFolder.empty() ? std::string("the current folder") : "'" + gameFolder + "'";
+}
+
+std::string NoGameFolder(const std::string& gameFolder) {
+  return FolderNamed(gameFolder) +
+         " is no game folder: it lacks AI/AIRacers.ini or AI/racetune.ini\n";
+}
+
+}  // namespace
+
+TuningFileRead ReadTuningFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    return {std::nullopt, "'" + path.string() + "' is no file to read a tuning from"};
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(kMaxTuningBytes + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return {std::nullopt, "'" + path.string() + "' cannot be read"};
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return {std::move(bytes), {}};
+}
+
+TerminalReport ExportFromTerminal(const std::string& gameFolder) {
+  if (!InGameFolder()) return {2, {}, NoGameFolder(gameFolder)};
+  SettingValues values;
+  TerminalNotices notices;
+  LoadSettings(values, notices);
+  return {0, WriteTuning(values, RIVALKIT_CAPTION_VERSION), notices.lines};
+}
+
+TerminalReport ApplyFromTerminal(std::string_view tuning, const std::string& gameFolder) {
+  const TuningRead read = ReadTuning(tuning);
+  if (!read.tuning)
+    return {2, {}, "bad tuning: " + TuningProblemText(read.problem) + "; nothing was changed\n"};
+  if (!InGameFolder()) return {2, {}, NoGameFolder(gameFolder)};
+  TerminalReport report;
+  if (!read.tuning->unknownNames.empty()) {
+    report.err = "passed over what Rivalkit does not know:";
+    for (const std::string& name : read.tuning->unknownNames) report.err += " " + name;
+    report.err += "\n";
+  }
+  SettingValues values;
+  TerminalNotices notices;
+  LoadSettings(values, notices);
+  PlayerChoices choices = PlayerChoices::None();
+  ApplyTuning(*read.tuning, values, choices);
+  try {
+    SaveSettings(values, notices, choices);
+  } catch (const ProfileWriteError& error) {
+    std::string text = window::ErrorBoxText(error.what());
+    const std::string cause =
+        window::WriteRefusalText(error.Refusal(), window::WindowLanguage::English);
+    if (!cause.empty()) text += " " + cause;
+    report.status = 1;
+    report.err += notices.lines + text + "\n";
+    return report;
+  }
+  report.err += notices.lines;
+  report.out = "The tuning is applied to the game files in " + FolderNamed(gameFolder) + ".\n";
+  return report;
+}
+
 bool HoldsSomethingToRestore() {
   return InGameFolder() || GameOriginalsKept();
 }
 
 bool EnterRestoreFolder(const std::optional<std::filesystem::path>& lastFolder,
                         const std::function<std::vector<FoundGame>()>& findGames,
-                        std::string& error) {
+                        std::string& error, std::string_view purpose) {
   if (HoldsSomethingToRestore()) return true;
   const std::filesystem::path here = std::filesystem::current_path();
   std::string ignored;
@@ -118,7 +222,7 @@ bool EnterRestoreFolder(const std::optional<std::filesystem::path>& lastFolder,
   const std::vector<FoundGame> found = findGames();
   if (found.size() == 1 && EnterGameFolder(found.front().folder, ignored)) return true;
   if (found.size() > 1) {
-    error = "several game folders found; name the one to restore:";
+    error = "several game folders found; name the one to " + std::string(purpose) + ":";
     for (const FoundGame& game : found) {
       error += "\n  " + std::filesystem::absolute(game.folder).string();
     }

@@ -15,12 +15,14 @@ struct FoundGame;
 // How the program was asked to start, from its command line (the program's name left
 // out). The texts a front-end prints are plain ASCII, for any terminal.
 struct CommandLine {
-  enum class Action { Run, Help, Version, Restore, ListGames, Error };
+  enum class Action { Run, Help, Version, Restore, ListGames, Export, Apply, Error };
   Action action = Action::Run;
   // The game folder to work on; empty for the working folder.
   std::string gameFolder;
   // Started from the desktop entry: ask for the game folder when the working folder is none.
   bool fromDesktop = false;
+  // For Apply: the tuning file, as given.
+  std::string tuningFile;
   // For Error: what is wrong, one line.
   std::string error;
 };
@@ -28,6 +30,8 @@ struct CommandLine {
 inline constexpr std::string_view kFromDesktopOption = "--from-desktop";
 inline constexpr std::string_view kRestoreOption = "--restore";
 inline constexpr std::string_view kListGamesOption = "--list-games";
+inline constexpr std::string_view kExportOption = "--export";
+inline constexpr std::string_view kApplyOption = "--apply";
 
 // "--help" and "--version" win over everything else, so they work whatever else is given.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
@@ -42,12 +46,35 @@ struct RestoreReport {
 };
 RestoreReport RestoreFromTerminal(const std::string& gameFolder);
 
+// What "--export" and "--apply" print and their exit status: 0 done, 1 the save was
+// refused (the cause named), 2 a bad tuning or no game folder, with nothing written.
+struct TerminalReport {
+  int status = 0;
+  std::string out;  // for standard output
+  std::string err;  // for standard error, one line a message
+};
+
+// A tuning file given on the command line: its bytes, at most a tuning's size, or why
+// it cannot be read.
+struct TuningFileRead {
+  std::optional<std::string> bytes;
+  std::string error;
+};
+TuningFileRead ReadTuningFile(const std::filesystem::path& path);
+
+// "--export" in the working folder, the game folder: its tuning, changing nothing.
+TerminalReport ExportFromTerminal(const std::string& gameFolder);
+// "--apply": the tuning's values set as a player would set them, then saved, the game's
+// files kept first.
+TerminalReport ApplyFromTerminal(std::string_view tuning, const std::string& gameFolder);
+
 // "--restore" without a game folder: the working folder when it holds the game or a kept
 // set; else, as the window would open without asking, the last game folder used, or
 // the one game found. False, with what to say in error, when several games are found.
+// The same for "--export" and "--apply", whose error names that command.
 bool EnterRestoreFolder(const std::optional<std::filesystem::path>& lastFolder,
                         const std::function<std::vector<FoundGame>()>& findGames,
-                        std::string& error);
+                        std::string& error, std::string_view purpose = "restore");
 std::string VersionText();
 
 // Whether the working folder holds part of the game but not all of it: an AI folder, or

@@ -124,6 +124,17 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "rivalkit: %s\nTry 'rivalkit --help'.\n", commandLine.error.c_str());
     return 2;
   }
+  // The tuning file is read where it was named, before the game folder is entered.
+  std::string tuning;
+  if (commandLine.action == CommandLine::Action::Apply) {
+    const rivalkit::app::TuningFileRead read =
+        rivalkit::app::ReadTuningFile(commandLine.tuningFile);
+    if (!read.bytes) {
+      std::fprintf(stderr, "rivalkit: %s\n", read.error.c_str());
+      return 2;
+    }
+    tuning = *read.bytes;
+  }
   std::string error;
   if (!commandLine.gameFolder.empty() &&
       !rivalkit::app::EnterGameFolder(commandLine.gameFolder, error)) {
@@ -141,6 +152,36 @@ int main(int argc, char* argv[]) {
       return 2;
     }
     return 0;
+  }
+  if (commandLine.action == CommandLine::Action::Export ||
+      commandLine.action == CommandLine::Action::Apply) {
+    const bool exports = commandLine.action == CommandLine::Action::Export;
+    const std::filesystem::path started = std::filesystem::current_path();
+    if (commandLine.gameFolder.empty() &&
+        !rivalkit::app::EnterRestoreFolder(
+            rivalkit::app::LastGameFolder(SettingsFile()),
+            [] { return rivalkit::app::FindGames(SearchRoots()); }, error,
+            exports ? "export" : "apply the tuning to")) {
+      std::fprintf(stderr, "rivalkit: %s\n", error.c_str());
+      return 2;
+    }
+    const std::string folder = std::filesystem::current_path() == started
+                                   ? commandLine.gameFolder
+                                   : std::filesystem::current_path().string();
+    const rivalkit::app::TerminalReport report =
+        exports ? rivalkit::app::ExportFromTerminal(folder)
+                : rivalkit::app::ApplyFromTerminal(tuning, folder);
+    std::fputs(report.out.c_str(), stdout);
+    if (!report.err.empty()) {
+      // Each line of the report names the program.
+      size_t start = 0;
+      while (start < report.err.size()) {
+        const size_t end = report.err.find('\n', start);
+        std::fprintf(stderr, "rivalkit: %s\n", report.err.substr(start, end - start).c_str());
+        start = end == std::string::npos ? report.err.size() : end + 1;
+      }
+    }
+    return report.status;
   }
   if (commandLine.action == CommandLine::Action::Restore) {
     const std::filesystem::path started = std::filesystem::current_path();

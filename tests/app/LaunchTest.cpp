@@ -27,6 +27,7 @@ struct ParseCase {
   Action action;
   std::string gameFolder;
   bool fromDesktop;
+  std::string tuningFile = {};
 };
 
 void PrintTo(const ParseCase& row, std::ostream* out) {
@@ -41,6 +42,7 @@ TEST_P(ParseCommandLine, Reads) {
   EXPECT_EQ(line.action, row.action);
   EXPECT_EQ(line.gameFolder, row.gameFolder);
   EXPECT_EQ(line.fromDesktop, row.fromDesktop);
+  EXPECT_EQ(line.tuningFile, row.tuningFile);
   EXPECT_EQ(line.error.empty(), row.action != Action::Error) << line.error;
 }
 
@@ -62,7 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"FolderAfterDoubleDash", {"--", "--help"}, Action::Run, "--help", false},
         ParseCase{"Restore", {"--restore"}, Action::Restore, "", false},
         ParseCase{"RestoreAFolder", {"--restore", "hp2"}, Action::Restore, "hp2", false},
-        ParseCase{"HelpWinsOverRestore", {"--restore", "--help"}, Action::Help, "", false}),
+        ParseCase{"HelpWinsOverRestore", {"--restore", "--help"}, Action::Help, "", false},
+        ParseCase{"Export", {"--export"}, Action::Export, "", false},
+        ParseCase{"ExportAFolder", {"--export", "hp2"}, Action::Export, "hp2", false},
+        ParseCase{"Apply", {"--apply", "calm.tuning"}, Action::Apply, "", false, "calm.tuning"},
+        ParseCase{"ApplyToAFolder",
+                  {"--apply", "calm.tuning", "hp2"},
+                  Action::Apply,
+                  "hp2",
+                  false,
+                  "calm.tuning"},
+        ParseCase{"ApplyWithoutATuning", {"--apply"}, Action::Error, "", false},
+        ParseCase{"ApplyToTwoFolders", {"--apply", "t", "a", "b"}, Action::Error, "a", false, "t"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LaunchTexts, VersionNamesTheVersions) {

@@ -1,0 +1,149 @@
+#include "tuning/Tuning.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "tuning/Attitudes.h"
+
+namespace rivalkit {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+bool IsNameCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '.' || c == '-';
+}
+
+bool IsPlainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+const TuningName* KnownName(std::string_view name) {
+  for (const TuningName& known : kTuningNames) {
+    if (known.name == name) return &known;
+  }
+  return nullptr;
+}
+
+TuningRead Refused(TuningProblem::Kind kind, size_t line, std::string_view name = {},
+                   int32_t minimum = 0, int32_t maximum = 0) {
+  return {std::nullopt, {kind, line, std::string(name), minimum, maximum}};
+}
+
+}  // namespace
+
+TuningRead ReadTuning(std::string_view bytes) {
+  if (bytes.size() > kMaxTuningBytes) return Refused(TuningProblem::Kind::TooLarge, 0);
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  Tuning tuning;
+  std::vector<std::string_view> seen;
+  size_t lineNumber = 0;
+  while (!bytes.empty() || lineNumber == 0) {
+    ++lineNumber;
+    const size_t end = bytes.find('\n');
+    const std::string_view line = Trimmed(bytes.substr(0, end));
+    bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
+    if (line.empty() || line.front() == '#' || line.front() == ';') continue;
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos || !IsPlainAscii(line)) {
+      return Refused(TuningProblem::Kind::Malformed, lineNumber);
+    }
+    const std::string_view name = Trimmed(line.substr(0, equals));
+    const std::string_view value = Trimmed(line.substr(equals + 1));
+    if (name.empty() || value.empty() || !std::all_of(name.begin(), name.end(), IsNameCharacter)) {
+      return Refused(TuningProblem::Kind::Malformed, lineNumber);
+    }
+    if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+      return Refused(TuningProblem::Kind::NamedTwice, lineNumber, name);
+    }
+    seen.push_back(name);
+    const TuningName* known = KnownName(name);
+    if (!known) {
+      tuning.unknownNames.emplace_back(name);
+      continue;
+    }
+    if (known->list) {
+      if (!IsAttitudeWord(value)) {
+        return Refused(TuningProblem::Kind::UnknownAttitude, lineNumber, name);
+      }
+      tuning.texts[static_cast<size_t>(*known->list)] = std::string(value);
+      continue;
+    }
+    const SliderDefinition& slider = DefinitionOf(*known->slider);
+    int64_t number = 0;
+    // One sign at most: "+5", "-5" and "5" are numbers, "+-5" is not.
+    const bool plus = value.front() == '+';
+    const std::string_view digits = plus ? value.substr(1) : value;
+    const auto [rest, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || (plus && digits.front() == '-') || error == std::errc::invalid_argument ||
+        rest != digits.data() + digits.size()) {
+      return Refused(TuningProblem::Kind::NotANumber, lineNumber, name, slider.minimum,
+                     slider.maximum);
+    }
+    if (error == std::errc::result_out_of_range || number < slider.minimum ||
+        number > slider.maximum) {
+      return Refused(TuningProblem::Kind::OutOfRange, lineNumber, name, slider.minimum,
+                     slider.maximum);
+    }
+    tuning.positions[static_cast<size_t>(*known->slider)] = static_cast<int32_t>(number);
+  }
+  return {std::move(tuning), {}};
+}
+
+std::string WriteTuning(const Settings& settings, std::string_view version) {
+  std::string text =
+      "# Rivalkit " + std::string(version) + " tuning for Need for Speed: Hot Pursuit 2\n";
+  for (const TuningName& known : kTuningNames) {
+    text += std::string(known.name) + " = ";
+    text +=
+        known.list ? settings.Text(*known.list) : std::to_string(settings.Position(*known.slider));
+    text += '\n';
+  }
+  return text;
+}
+
+void ApplyTuning(const Tuning& tuning, Settings& settings, PlayerChoices& choices) {
+  for (const AttitudeListDefinition& list : kAttitudeListDefinitions) {
+    if (const auto& text = tuning.texts[static_cast<size_t>(list.list)]) {
+      settings.SetText(list.list, *text);
+      choices.Set(list.list);
+    }
+  }
+  for (const SliderDefinition& slider : kSliderDefinitions) {
+    if (const auto& position = tuning.positions[static_cast<size_t>(slider.slider)]) {
+      settings.SetPosition(slider.slider, *position);
+      choices.Set(slider.slider);
+    }
+  }
+}
+
+std::string TuningProblemText(const TuningProblem& problem) {
+  const std::string line = "line " + std::to_string(problem.line);
+  switch (problem.kind) {
+    case TuningProblem::Kind::TooLarge:
+      return "the tuning is larger than 64 KB";
+    case TuningProblem::Kind::Malformed:
+      return line + " is no 'name = value' of plain ASCII";
+    case TuningProblem::Kind::NamedTwice:
+      return line + " gives " + problem.name + " a second time";
+    case TuningProblem::Kind::UnknownAttitude:
+      return line + ": " + problem.name +
+             " takes one of aggressive, angry, neutral, neutralneutral, timid";
+    case TuningProblem::Kind::NotANumber:
+    case TuningProblem::Kind::OutOfRange:
+      return line + ": " + problem.name + " takes a whole number from " +
+             std::to_string(problem.minimum) + " to " + std::to_string(problem.maximum);
+  }
+  return line;
+}
+
+}  // namespace rivalkit
