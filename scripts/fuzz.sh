@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets for SECONDS in all (default 30), shared between them, or one
 # target for all of them: profile (the profile-file engine, seeded with the golden
-# fixtures) or passes (loading and saving over game folders, seeded with the demo and
-# golden game folders). Exits non-zero when a fuzzer finds a crash, a hang or a broken
+# fixtures), passes (loading and saving over game folders, seeded with the demo and
+# golden game folders) or tuning (the reader of tunings, seeded with the examples). Exits non-zero when a fuzzer finds a crash, a hang or a broken
 # promise; the input that shows it is left in build/fuzz/ as crash-*, timeout-* or leak-*.
 # Build them first: cmake --preset fuzz && cmake --build --preset fuzz
 set -euo pipefail
@@ -12,9 +12,9 @@ root="$PWD"
 
 seconds="${1:-30}"
 case "${2:-all}" in
-  all) targets=(profile passes) ;;
-  profile | passes) targets=("$2") ;;
-  *) echo "usage: $0 [SECONDS] [profile|passes]" >&2; exit 2 ;;
+  all) targets=(profile passes tuning) ;;
+  profile | passes | tuning) targets=("$2") ;;
+  *) echo "usage: $0 [SECONDS] [profile|passes|tuning]" >&2; exit 2 ;;
 esac
 share=$((seconds / ${#targets[@]}))
 [ "$share" -ge 1 ] || share=1
@@ -49,6 +49,12 @@ seed_passes() {
     sed -e 's/^\(Racer.OverallSpeedFactor=0\.9[0-9]\).*/\1 ; normal/' \
       -e 's/^\(Racer.Glue.close_lap_factor=\).*/\10,7/' "$1/folder-$n" >"$1/folder-$n-factors"
   done
+}
+
+# Tunings: the examples, and one of every setting.
+seed_tuning() {
+  cp examples/tunings/*.tuning "$1/"
+  printf '# all\nopponents_attitude = angry\ncop_mode_opponents_attitude = timid\ntraffic_attitude = neutral\ntraffic_speed = 200\nhelicopter_top_speed = 50\nrace_speed_factor = 70\ncop_mode_speed_factor = 120\nbeginner_difference = 0\nintermediate_difference = 20\nskill_spread = 1\nclass_factor = 2\nclose_lap_factor = 3\nspread_factor = 4\nx = y\n' >"$1/all.tuning"
 }
 
 status=0

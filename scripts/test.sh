@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Rivalkit and passes every test: the core and window tests (the kill test among
-# them), then a short fuzz run shared by the two fuzz targets, the profile-file engine and
-# the loading and saving passes, then Rivalkit.exe's tests under Wine, and last the release
+# them), then a short fuzz run shared by the three fuzz targets, the profile-file engine,
+# the loading and saving passes and the tuning reader, then Rivalkit.exe's tests under Wine, and last the release
 # as a player gets it. FUZZ_SECONDS sets the fuzz run's length in all (default 30).
 # Every build folder stays under build/, also the release's (build/release-stage) and the
 # Wine prefixes, so a second run builds only what changed. It ends with each stage's time.
@@ -64,5 +64,5 @@ else
   echo "release: left out"
 fi
 printf 'time: %s\n' "${times[@]}"
-echo "fuzz: both targets ran ${FUZZ_SECONDS:-30} seconds in all and found nothing"
+echo "fuzz: the three targets ran ${FUZZ_SECONDS:-30} seconds in all and found nothing"
 echo "tests: $((passed + windows + release_checked)) passed, 0 failed, $((skipped + windows_skipped)) skipped"

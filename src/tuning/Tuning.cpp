@@ -103,6 +103,12 @@ std::string WriteTuning(const Settings& settings, std::string_view version) {
   std::string text =
       "# Rivalkit " + std::string(version) + " tuning for Need for Speed: Hot Pursuit 2\n";
   for (const TuningName& known : kTuningNames) {
+    if (known.list && !IsAttitudeWord(settings.Text(*known.list))) {
+      // A list that shows no attitude word (the game files hold none) saves nothing,
+      // and a tuning names only what it can set.
+      text += "# " + std::string(known.name) + " is left out: it holds no attitude word\n";
+      continue;
+    }
     text += std::string(known.name) + " = ";
     text +=
         known.list ? settings.Text(*known.list) : std::to_string(settings.Position(*known.slider));

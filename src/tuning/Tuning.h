@@ -79,6 +79,7 @@ struct TuningRead {
 TuningRead ReadTuning(std::string_view bytes);
 
 // The tuning of the settings as they are, its first line naming the program's version.
+// A list that shows no attitude word is left out, with a comment that says so.
 std::string WriteTuning(const Settings& settings, std::string_view version);
 
 // Sets each value the tuning names as the player would set it: assigned, and counted

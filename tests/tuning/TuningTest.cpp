@@ -36,6 +36,20 @@ TEST(TuningTest, WrittenAndReadBackGivesTheSameValues) {
   EXPECT_TRUE(read.tuning->unknownNames.empty());
 }
 
+// A list that shows no attitude word is left out, so that the tuning is one to read.
+TEST(TuningTest, LeavesOutAListOfNoAttitudeWord) {
+  SettingValues settings;
+  settings.SetText(AttitudeList::Traffic, "timid");
+  const std::string text = WriteTuning(settings, "1.20");
+  EXPECT_NE(text.find("# opponents_attitude is left out: it holds no attitude word\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("cbxRacer"), std::string::npos);
+  const TuningRead read = ReadTuning(text);
+  ASSERT_TRUE(read.tuning);
+  EXPECT_FALSE(read.tuning->texts[static_cast<size_t>(AttitudeList::Racer)]);
+  EXPECT_EQ(read.tuning->texts[static_cast<size_t>(AttitudeList::Traffic)], "timid");
+}
+
 // A tuning may name a few settings; the rest stay as they are and are no choice.
 TEST(TuningTest, SetsOnlyWhatItNames) {
   const TuningRead read = ReadTuning(
@@ -99,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 1: race_speed_factor takes a whole number from 70 to 120"},
         DamagedCase{"TwoSigns", "class_factor = +-5\n", TuningProblem::Kind::NotANumber, 1,
                     "line 1: class_factor takes a whole number from 0 to 20"},
-        DamagedCase{"BelowRange", "helicopter_top_speed = 49\n", TuningProblem::Kind::OutOfRange,
-                    1, "line 1: helicopter_top_speed takes a whole number from 50 to 250"},
+        DamagedCase{"BelowRange", "helicopter_top_speed = 49\n", TuningProblem::Kind::OutOfRange, 1,
+                    "line 1: helicopter_top_speed takes a whole number from 50 to 250"},
         DamagedCase{"AboveRange", "spread_factor = 101\n", TuningProblem::Kind::OutOfRange, 1,
                     "line 1: spread_factor takes a whole number from 0 to 100"},
         DamagedCase{"Huge", "traffic_speed = 99999999999999999999999\n",
