@@ -1,6 +1,5 @@
 #include "app/Launch.h"
 
-#include <fstream>
 #include <system_error>
 
 #include "app/GameFinder.h"
@@ -10,6 +9,7 @@
 #include "tuning/GameOriginals.h"
 #include "tuning/SettingValues.h"
 #include "tuning/Tuning.h"
+#include "tuning/TuningFile.h"
 #include "tuning/TuningPasses.h"
 #include "tuning/UserNotices.h"
 #include "window/AddedTexts.h"
@@ -152,17 +152,20 @@ std::string NoGameFolder(const std::string& gameFolder) {
 
 }  // namespace
 
-TuningFileRead ReadTuningFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    return {std::nullopt, "'" + path.string() + "' is no file to read a tuning from"};
+std::optional<std::string> ReadTuningFromTerminal(const std::filesystem::path& path,
+                                                  std::string& error) {
+  TuningFileRead read = ReadTuningFile(path);
+  switch (read.problem) {
+    case TuningFileRead::Problem::None:
+      return std::move(read.bytes);
+    case TuningFileRead::Problem::NotAFile:
+      error = "'" + path.string() + "' is no file to read a tuning from";
+      break;
+    case TuningFileRead::Problem::Unreadable:
+      error = "'" + path.string() + "' cannot be read";
+      break;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes(kMaxTuningBytes + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return {std::nullopt, "'" + path.string() + "' cannot be read"};
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  return {std::move(bytes), {}};
+  return std::nullopt;
 }
 
 TerminalReport ExportFromTerminal(const std::string& gameFolder) {

@@ -54,13 +54,10 @@ struct TerminalReport {
   std::string err;  // for standard error, one line a message
 };
 
-// A tuning file given on the command line: its bytes, at most a tuning's size, or why
-// it cannot be read.
-struct TuningFileRead {
-  std::optional<std::string> bytes;
-  std::string error;
-};
-TuningFileRead ReadTuningFile(const std::filesystem::path& path);
+// A tuning file given on the command line: its bytes, at most a tuning's size; or
+// nothing, with why it cannot be read in error.
+std::optional<std::string> ReadTuningFromTerminal(const std::filesystem::path& path,
+                                                  std::string& error);
 
 // "--export" in the working folder, the game folder: its tuning, changing nothing.
 TerminalReport ExportFromTerminal(const std::string& gameFolder);

@@ -127,13 +127,14 @@ int main(int argc, char* argv[]) {
   // The tuning file is read where it was named, before the game folder is entered.
   std::string tuning;
   if (commandLine.action == CommandLine::Action::Apply) {
-    const rivalkit::app::TuningFileRead read =
-        rivalkit::app::ReadTuningFile(commandLine.tuningFile);
-    if (!read.bytes) {
-      std::fprintf(stderr, "rivalkit: %s\n", read.error.c_str());
+    std::string unreadable;
+    const std::optional<std::string> read =
+        rivalkit::app::ReadTuningFromTerminal(commandLine.tuningFile, unreadable);
+    if (!read) {
+      std::fprintf(stderr, "rivalkit: %s\n", unreadable.c_str());
       return 2;
     }
-    tuning = *read.bytes;
+    tuning = *read;
   }
   std::string error;
   if (!commandLine.gameFolder.empty() &&

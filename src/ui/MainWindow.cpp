@@ -3,16 +3,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 
 #include "tuning/Attitudes.h"
@@ -105,6 +110,12 @@ MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
   auto* pages = Get<QTabWidget>(Control::tabSpeedDiff);
   pages->setCurrentIndex(0);
   SetTabOrder();
+  // Files dropped on the window open as tunings, also where a control would take the
+  // text of a drop (the lists' edit fields, the memo).
+  setAcceptDrops(true);
+  for (QWidget* child : findChildren<QWidget*>()) {
+    if (child->acceptDrops()) child->installEventFilter(this);
+  }
   // Ctrl+Tab reaches the page control from the control holding the focus.
   pages->installEventFilter(this);
   // The menu key and Shift+F10 open the context menu at the control holding the focus.
@@ -118,7 +129,30 @@ MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
   }
 }
 
+bool MainWindow::TakeFileDrop(QEvent* event) {
+  const bool entering = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
+  if (!entering && event->type() != QEvent::Drop) return false;
+  auto* drop = static_cast<QDropEvent*>(event);
+  const QList<QUrl> urls = drop->mimeData()->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return false;
+  drop->acceptProposedAction();
+  if (!entering) {
+    behaviour_.OpenTuningFile(
+        std::filesystem::path(QFile::encodeName(urls.front().toLocalFile()).toStdString()));
+  }
+  return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!TakeFileDrop(event)) QWidget::dragEnterEvent(event);
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  if (!TakeFileDrop(event)) QWidget::dropEvent(event);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != this && TakeFileDrop(event)) return true;
   auto* pages = Get<QTabWidget>(Control::tabSpeedDiff);
   if (watched == pages && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -50,8 +50,13 @@ class MainWindow : public QWidget, public window::WindowView {
   // A right click anywhere on the window that no control takes.
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A tuning file dropped anywhere on the window opens.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
+  // Takes a drag or drop of files; true when it was one.
+  bool TakeFileDrop(QEvent* event);
   QWidget* Make(const window::ControlDefinition& row);
   void Wire(const window::ControlDefinition& row);
   void SetTabOrder();

@@ -1,9 +1,13 @@
 #include "ui/QtDesktop.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QUrl>
 
 #include "ui/Cp1252.h"
@@ -64,6 +68,45 @@ void QtDesktop::OpenLink(std::string_view target) {
 void QtDesktop::OpenFolder(const std::filesystem::path& folder) {
   // As a file address, so that nothing in the folder's name is read as more than a name.
   QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(folder.native().c_str())));
+}
+
+void QtDesktop::CopyText(std::string_view utf8) {
+  QGuiApplication::clipboard()->setText(
+      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+std::optional<std::string> QtDesktop::PastedText() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data || !data->hasText()) return std::nullopt;
+  return data->text().toStdString();
+}
+
+namespace {
+
+std::optional<std::filesystem::path> ChooseTuningFile(QWidget* owner, bool saving,
+                                                      std::string_view title,
+                                                      std::string_view kind) {
+  // Qt's own dialog, in the window's look; the toolkit's buttons follow the system.
+  QFileDialog dialog(owner, FromCp1252(title), QDir::homePath(),
+                     FromCp1252(kind) + QStringLiteral(" (*.tuning)"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (saving) dialog.setDefaultSuffix(QStringLiteral("tuning"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> QtDesktop::ChooseFileToSave(std::string_view title,
+                                                                 std::string_view kind) {
+  return ChooseTuningFile(owner_, true, title, kind);
+}
+
+std::optional<std::filesystem::path> QtDesktop::ChooseFileToOpen(std::string_view title,
+                                                                 std::string_view kind) {
+  return ChooseTuningFile(owner_, false, title, kind);
 }
 
 }  // namespace rivalkit::ui

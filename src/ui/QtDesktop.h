@@ -21,6 +21,12 @@ class QtDesktop : public window::Desktop {
   void RequestQuit() override;
   void OpenLink(std::string_view target) override;
   void OpenFolder(const std::filesystem::path& folder) override;
+  void CopyText(std::string_view utf8) override;
+  std::optional<std::string> PastedText() override;
+  std::optional<std::filesystem::path> ChooseFileToSave(std::string_view title,
+                                                        std::string_view kind) override;
+  std::optional<std::filesystem::path> ChooseFileToOpen(std::string_view title,
+                                                        std::string_view kind) override;
 
   // Runs the event loop until a quit request. A request made before, while the window
   // was created, stands until the loop would start, so the loop then ends at once.

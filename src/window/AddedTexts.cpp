@@ -50,6 +50,13 @@ constexpr Translation kAddedTexts[] = {
      "Spielordner \xF6"
      "ffnen:",
      "Open the game folder:"},
+    {AddedText::MenuCopyValues, "Werte kopieren", "Copy values"},
+    {AddedText::MenuPasteValues, "Werte einf\xFCgen", "Paste values"},
+    {AddedText::MenuSaveValuesAs, "Werte speichern unter\x85", "Save values as\x85"},
+    {AddedText::MenuOpenValues,
+     "Werte \xF6"
+     "ffnen\x85",
+     "Open values\x85"},
     {AddedText::RestoreQuestion,
      "AIRacers.ini und racetune.ini werden auf den Stand vor der ersten \xC4nderung durch "
      "Rivalkit zur\xFC"
@@ -109,13 +116,49 @@ constexpr Translation kAddedTexts[] = {
     {AddedText::FolderHoldsBothQuestion,
      "Der Spielordner von NfS HP2 enth\xE4lt beide Dateien.\nEinen anderen Ordner w\xE4hlen?",
      "The game folder of NfS HP2 holds both files.\nChoose another folder?"},
+    {AddedText::TuningCaption, "Werte", "Values"},
+    {AddedText::TuningSaveTitle, "Werte speichern unter", "Save values as"},
+    {AddedText::TuningOpenTitle,
+     "Werte \xF6"
+     "ffnen",
+     "Open values"},
+    {AddedText::TuningFileKind, "Rivalkit-Werte", "Rivalkit values"},
+    {AddedText::TuningTooLarge,
+     "Die Werte sind gr\xF6\xDF"
+     "er als 64 KB; es wurde nichts ge\xE4ndert.",
+     "The values are larger than 64 KB; nothing was changed."},
+    {AddedText::TuningMalformed,
+     "Zeile %1 hat nicht die Form \"Name = Wert\" in ASCII-Zeichen; es wurde nichts "
+     "ge\xE4ndert.",
+     "Line %1 is no \"name = value\" of plain ASCII; nothing was changed."},
+    {AddedText::TuningNamedTwice, "Zeile %1 nennt %2 ein zweites Mal; es wurde nichts ge\xE4ndert.",
+     "Line %1 gives %2 a second time; nothing was changed."},
+    {AddedText::TuningUnknownAttitude,
+     "Zeile %1: %2 nimmt eines von aggressive, angry, neutral, neutralneutral, timid; es wurde "
+     "nichts ge\xE4ndert.",
+     "Line %1: %2 takes one of aggressive, angry, neutral, neutralneutral, timid; nothing was "
+     "changed."},
+    {AddedText::TuningOutOfRange,
+     "Zeile %1: %2 nimmt eine ganze Zahl von %3 bis %4; es wurde nichts ge\xE4ndert.",
+     "Line %1: %2 takes a whole number from %3 to %4; nothing was changed."},
+    {AddedText::TuningUnknownNames,
+     "\xDC"
+     "bergangen, was Rivalkit nicht kennt: %1",
+     "Passed over what Rivalkit does not know: %1"},
+    {AddedText::TuningNotAFile, "%1 ist keine Datei, aus der sich Werte lesen lassen.",
+     "%1 is no file to read values from."},
+    {AddedText::TuningUnreadable, "%1 l\xE4sst sich nicht lesen.", "%1 cannot be read."},
+    {AddedText::TuningNotWritten,
+     "Die Werte lie\xDF"
+     "en sich nicht in %1 speichern.",
+     "The values could not be saved in %1."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::FolderHoldsBothQuestion) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::TuningNotWritten) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

@@ -28,6 +28,10 @@ enum class AddedText : uint8_t {
   MenuStandardValues,
   MenuGameOriginals,
   MenuOpenGameFolder,
+  MenuCopyValues,
+  MenuPasteValues,
+  MenuSaveValuesAs,
+  MenuOpenValues,
   RestoreQuestion,
   RestoreCaption,
   RestoreNotAGameFolder,
@@ -51,6 +55,20 @@ enum class AddedText : uint8_t {
   FolderLacksOneFile,
   FolderLacksBothFiles,
   FolderHoldsBothQuestion,
+  // Tunings: the values shared as text.
+  TuningCaption,
+  TuningSaveTitle,
+  TuningOpenTitle,
+  TuningFileKind,
+  TuningTooLarge,
+  TuningMalformed,
+  TuningNamedTwice,
+  TuningUnknownAttitude,
+  TuningOutOfRange,
+  TuningUnknownNames,
+  TuningNotAFile,
+  TuningUnreadable,
+  TuningNotWritten,
 };
 
 // The text in a language.

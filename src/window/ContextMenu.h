@@ -3,16 +3,22 @@
 namespace rivalkit::window {
 
 // The commands of the window's context menu, in its order: the ways back to earlier
-// values, then the game folder the window edits, named and opened in the file manager.
+// values; the values as a tuning to share; the game folder the window edits, named and
+// opened in the file manager.
 enum class MenuCommand {
   ValuesAtOpening,  // the values the window opened with
   StandardValues,   // the game's standard values, as the Info tab lists them
   GameOriginals,    // the game's files as they were before Rivalkit first changed them
+  CopyValues,       // the tuning of the values shown, onto the clipboard
+  PasteValues,      // a tuning from the clipboard, set as the player would
+  SaveValuesAs,     // the tuning into a file the player chooses
+  OpenValues,       // a tuning from a file the player chooses
   OpenGameFolder,   // the game folder, shown in the file manager
 };
 
 inline constexpr MenuCommand kMenuCommands[] = {
     MenuCommand::ValuesAtOpening, MenuCommand::StandardValues, MenuCommand::GameOriginals,
-    MenuCommand::OpenGameFolder};
+    MenuCommand::CopyValues,      MenuCommand::PasteValues,    MenuCommand::SaveValuesAs,
+    MenuCommand::OpenValues,      MenuCommand::OpenGameFolder};
 
 }  // namespace rivalkit::window

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace rivalkit::window {
@@ -27,6 +29,17 @@ class Desktop {
   virtual void OpenLink(std::string_view target) = 0;
   // Shows a folder in the desktop's file manager; a failure is silent.
   virtual void OpenFolder(const std::filesystem::path& folder) = 0;
+
+  // The clipboard's text, as UTF-8: put there, and what is there (nothing when it holds
+  // no text).
+  virtual void CopyText(std::string_view utf8) = 0;
+  virtual std::optional<std::string> PastedText() = 0;
+  // The file dialogs for a tuning, titled and with the kind of file named
+  // (Windows-1252), its files ending in ".tuning"; nothing when the player cancels.
+  virtual std::optional<std::filesystem::path> ChooseFileToSave(std::string_view title,
+                                                                std::string_view kind) = 0;
+  virtual std::optional<std::filesystem::path> ChooseFileToOpen(std::string_view title,
+                                                                std::string_view kind) = 0;
 };
 
 }  // namespace rivalkit::window

@@ -17,6 +17,14 @@ std::string_view MenuText(MenuCommand command, WindowLanguage language) {
       return Said(AddedText::MenuGameOriginals, language);
     case MenuCommand::OpenGameFolder:
       return Said(AddedText::MenuOpenGameFolder, language);
+    case MenuCommand::CopyValues:
+      return Said(AddedText::MenuCopyValues, language);
+    case MenuCommand::PasteValues:
+      return Said(AddedText::MenuPasteValues, language);
+    case MenuCommand::SaveValuesAs:
+      return Said(AddedText::MenuSaveValuesAs, language);
+    case MenuCommand::OpenValues:
+      return Said(AddedText::MenuOpenValues, language);
   }
   return {};
 }

@@ -9,8 +9,12 @@
 #include "tuning/GameFiles.h"
 #include "tuning/GameOriginals.h"
 #include "tuning/StandardValues.h"
+#include "tuning/Tuning.h"
+#include "tuning/TuningFile.h"
 #include "tuning/TuningPasses.h"
+#include "window/AddedTexts.h"
 #include "window/ErrorBoxText.h"
+#include "window/Version.h"
 
 namespace rivalkit::window {
 
@@ -101,8 +105,14 @@ std::vector<TfrmMain::MenuEntry> TfrmMain::ContextMenu() const {
         entry.folder = gameFolder_;
         entry.startsAGroup = true;
         break;
+      case MenuCommand::CopyValues:
+        entry.startsAGroup = true;
+        break;
       case MenuCommand::ValuesAtOpening:
       case MenuCommand::StandardValues:
+      case MenuCommand::PasteValues:
+      case MenuCommand::SaveValuesAs:
+      case MenuCommand::OpenValues:
         break;
     }
     entries.push_back(std::move(entry));
@@ -124,6 +134,95 @@ void TfrmMain::ContextMenuChoice(MenuCommand command) {
     case MenuCommand::OpenGameFolder:
       desktop_.OpenFolder(gameFolder_);
       break;
+    case MenuCommand::CopyValues:
+      CopyValues();
+      break;
+    case MenuCommand::PasteValues:
+      PasteValues();
+      break;
+    case MenuCommand::SaveValuesAs:
+      SaveValuesAs();
+      break;
+    case MenuCommand::OpenValues:
+      if (const auto file = desktop_.ChooseFileToOpen(Said(AddedText::TuningOpenTitle, language_),
+                                                      Said(AddedText::TuningFileKind, language_))) {
+        OpenTuningFile(*file);
+      }
+      break;
+  }
+}
+
+void TfrmMain::ShowTuningNotice(std::string_view text) {
+  desktop_.ShowMessage(text, Said(AddedText::TuningCaption, language_));
+}
+
+void TfrmMain::CopyValues() {
+  desktop_.CopyText(WriteTuning(*this, RIVALKIT_CAPTION_VERSION));
+}
+
+void TfrmMain::PasteValues() {
+  if (const std::optional<std::string> text = desktop_.PastedText()) ApplyTuningText(*text);
+}
+
+void TfrmMain::SaveValuesAs() {
+  const auto file = desktop_.ChooseFileToSave(Said(AddedText::TuningSaveTitle, language_),
+                                              Said(AddedText::TuningFileKind, language_));
+  if (!file) return;
+  if (!WriteTuningFile(*file, WriteTuning(*this, RIVALKIT_CAPTION_VERSION))) {
+    ShowTuningNotice(Said(AddedText::TuningNotWritten, language_, {file->string()}));
+  }
+}
+
+void TfrmMain::OpenTuningFile(const std::filesystem::path& file) {
+  const TuningFileRead read = ReadTuningFile(file);
+  switch (read.problem) {
+    case TuningFileRead::Problem::None:
+      ApplyTuningText(*read.bytes);
+      return;
+    case TuningFileRead::Problem::NotAFile:
+      ShowTuningNotice(Said(AddedText::TuningNotAFile, language_, {file.string()}));
+      return;
+    case TuningFileRead::Problem::Unreadable:
+      ShowTuningNotice(Said(AddedText::TuningUnreadable, language_, {file.string()}));
+      return;
+  }
+}
+
+void TfrmMain::ApplyTuningText(std::string_view tuning) {
+  const TuningRead read = ReadTuning(tuning);
+  if (!read.tuning) {
+    const TuningProblem& problem = read.problem;
+    const std::string line = std::to_string(problem.line);
+    switch (problem.kind) {
+      case TuningProblem::Kind::TooLarge:
+        ShowTuningNotice(Said(AddedText::TuningTooLarge, language_));
+        break;
+      case TuningProblem::Kind::Malformed:
+        ShowTuningNotice(Said(AddedText::TuningMalformed, language_, {line}));
+        break;
+      case TuningProblem::Kind::NamedTwice:
+        ShowTuningNotice(Said(AddedText::TuningNamedTwice, language_, {line, problem.name}));
+        break;
+      case TuningProblem::Kind::UnknownAttitude:
+        ShowTuningNotice(Said(AddedText::TuningUnknownAttitude, language_, {line, problem.name}));
+        break;
+      case TuningProblem::Kind::NotANumber:
+      case TuningProblem::Kind::OutOfRange:
+        ShowTuningNotice(Said(AddedText::TuningOutOfRange, language_,
+                              {line, problem.name, std::to_string(problem.minimum),
+                               std::to_string(problem.maximum)}));
+        break;
+    }
+    return;
+  }
+  // Set as the player sets them: each counts as a choice, and closing writes it.
+  ApplyTuning(*read.tuning, *this, choices_);
+  if (!read.tuning->unknownNames.empty()) {
+    std::string names;
+    for (const std::string& name : read.tuning->unknownNames) {
+      names += (names.empty() ? "" : ", ") + name;
+    }
+    ShowTuningNotice(Said(AddedText::TuningUnknownNames, language_, {names}));
   }
 }
 

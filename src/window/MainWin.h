@@ -69,6 +69,8 @@ class TfrmMain : public Settings, private UserNotices {
   };
   std::vector<MenuEntry> ContextMenu() const;
   void ContextMenuChoice(MenuCommand command);
+  // A file dropped on the window: opened as a tuning, as "Open values" does.
+  void OpenTuningFile(const std::filesystem::path& file);
 
   void trbTrafficChange();
   void trbRacerChange();
@@ -104,6 +106,13 @@ class TfrmMain : public Settings, private UserNotices {
   void SetValuesAtOpening();
   void SetStandardValues();
   void RestoreGameFiles();
+  void CopyValues();
+  void PasteValues();
+  void SaveValuesAs();
+  // Sets the values a tuning names as the player would; a tuning that is refused is
+  // named in a box, and nothing changes.
+  void ApplyTuningText(std::string_view tuning);
+  void ShowTuningNotice(std::string_view text);
 
   // Marks the window's own assignment of a control for as long as it lasts.
   class OwnAssignment {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,9 @@ namespace rivalkit::testing {
 
 // Records what the window asks of the desktop instead of doing it, in order:
 // "message <caption>: <text>", "error <caption>: <text>", "ask <caption>: <text>",
-// "quit", "open <target>", "open folder <path>". A question is answered with answerYes.
+// "quit", "open <target>", "open folder <path>", "copy <text>", "paste", "save as <title>",
+// "open file <title>". The clipboard, and the files the dialogs choose, are given. A question is
+// answered with answerYes.
 class RecordingDesktop : public window::Desktop {
  public:
   void ShowMessage(std::string_view text, std::string_view caption) override {
@@ -28,6 +31,27 @@ class RecordingDesktop : public window::Desktop {
   void OpenFolder(const std::filesystem::path& folder) override {
     calls.push_back("open folder " + folder.string());
   }
+  void CopyText(std::string_view utf8) override {
+    calls.push_back("copy " + std::string(utf8));
+    clipboard = std::string(utf8);
+  }
+  std::optional<std::string> PastedText() override {
+    calls.push_back("paste");
+    return clipboard;
+  }
+  std::optional<std::filesystem::path> ChooseFileToSave(std::string_view title,
+                                                        std::string_view) override {
+    calls.push_back("save as " + std::string(title));
+    return chosenFile;
+  }
+  std::optional<std::filesystem::path> ChooseFileToOpen(std::string_view title,
+                                                        std::string_view) override {
+    calls.push_back("open file " + std::string(title));
+    return chosenFile;
+  }
+
+  std::optional<std::string> clipboard;
+  std::optional<std::filesystem::path> chosenFile;
   void OpenLink(std::string_view target) override {
     calls.push_back("open " + std::string(target));
   }

@@ -1,10 +1,17 @@
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <filesystem>
 #include <functional>
 
@@ -12,6 +19,7 @@
 #include "WindowTestSupport.h"
 #include "support/GameFolder.h"
 #include "ui/CompletingComboBox.h"
+#include "ui/QtDesktop.h"
 #include "ui/TrackBar.h"
 
 using namespace rivalkit;
@@ -51,7 +59,13 @@ void ChooseInNextMenu(SeenMenu& seen, int index) {
 QStringList GermanEntries() {
   return {QStringLiteral("Werte beim Öffnen des Fensters"),
           QStringLiteral("Standardwerte des Spiels"),
-          QStringLiteral("Spieldateien vor der ersten Änderung durch Rivalkit..."), QString(),
+          QStringLiteral("Spieldateien vor der ersten Änderung durch Rivalkit..."),
+          QString(),
+          QStringLiteral("Werte kopieren"),
+          QStringLiteral("Werte einfügen"),
+          QStringLiteral("Werte speichern unter…"),
+          QStringLiteral("Werte öffnen…"),
+          QString(),
           QStringLiteral("Spielordner öffnen: ") +
               QDir::currentPath().replace(QLatin1Char('&'), QStringLiteral("&&"))};
 }
@@ -94,7 +108,8 @@ class ContextMenuTest : public QObject {
       QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
     }
     QCOMPARE(seen.texts, GermanEntries());
-    QCOMPARE(seen.enabled, (QList<bool>{true, true, false, true, true}));
+    QCOMPARE(seen.enabled,
+             (QList<bool>{true, true, false, true, true, true, true, true, true, true}));
   }
 
   // Each command from the menu: back to the values at opening, the standard values, and
@@ -149,7 +164,7 @@ class ContextMenuTest : public QObject {
     StartedWindow started;
     auto& [desktop, window] = started;
     SeenMenu seen;
-    ChooseInNextMenu(seen, 3);
+    ChooseInNextMenu(seen, 7);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                             window.mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(&window, &event);
@@ -157,6 +172,86 @@ class ContextMenuTest : public QObject {
              QStringList{QStringLiteral("open folder ") +
                          QFile::decodeName(std::filesystem::current_path().c_str())});
     QVERIFY(window.close());
+  }
+
+  // The values through the clipboard, from the menu: copied as shown, pasted back as the
+  // player's choices, written at close.
+  void copyAndPasteThroughTheClipboard() {
+    ScratchFolder folder;
+    GameFolder::CopyExample(RIVALKIT_SOURCE_DIR "/examples/demo-game");
+    ui::QtDesktop desktop;
+    MainWindow window(desktop);
+    desktop.SetOwner(&window);
+    window.Create();
+    window.show();
+    auto menuOn = [&window](int index) {
+      SeenMenu seen;
+      ChooseInNextMenu(seen, index);
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                              window.mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(&window, &event);
+    };
+    UserSets(window, Slider::Heli, 120);
+    menuOn(3);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(QStringLiteral("\nhelicopter_top_speed = 120\n")), qPrintable(copied));
+    QGuiApplication::clipboard()->setText(QStringLiteral("traffic_speed = 150\n"));
+    menuOn(4);
+    QCOMPARE(window.Get<ui::TrackBar>(Control::trbTraffic)->value(), 150);
+    QCOMPARE(ReadKey(".\\AI\\AIRacers.ini", "entity13", "speed"), std::string("35"));
+    QVERIFY(window.close());
+    QCOMPARE(ReadKey(".\\AI\\AIRacers.ini", "entity13", "speed"), std::string("150"));
+    QCOMPARE(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), std::string("120.0f"));
+  }
+
+  // Saving and opening go through the desktop's dialogs, titled in the window's language.
+  void saveAndOpenAsFiles() {
+    ScratchFolder folder;
+    GameFolder::CopyExample(RIVALKIT_SOURCE_DIR "/examples/demo-game");
+    StartedWindow started;
+    auto& [desktop, window] = started;
+    desktop.chosenFile = std::filesystem::current_path() / "shared.tuning";
+    auto menuOn = [&window](int index) {
+      SeenMenu seen;
+      ChooseInNextMenu(seen, index);
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                              window.mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(&window, &event);
+    };
+    UserSets(window, Slider::Racer, 111);
+    menuOn(5);
+    QVERIFY(QString::fromStdString(ReadBytes("shared.tuning"))
+                .contains(QStringLiteral("\nrace_speed_factor = 111\n")));
+    UserSets(window, Slider::Racer, 80);
+    menuOn(6);
+    QCOMPARE(window.Get<ui::TrackBar>(Control::trbRacer)->value(), 111);
+    QCOMPARE(Calls(desktop), (QStringList{QStringLiteral("save as Werte speichern unter"),
+                                          QStringLiteral("open file Werte öffnen")}));
+    QVERIFY(window.close());
+  }
+
+  // A tuning file dropped on the window opens, also over a list's edit field.
+  void aDroppedFileOpens() {
+    ScratchFolder folder;
+    GameFolder::CopyExample(RIVALKIT_SOURCE_DIR "/examples/demo-game");
+    WriteBytes("calm.tuning", "traffic_attitude = timid\n");
+    StartedWindow started;
+    auto& [desktop, window] = started;
+    QWidget* const targets[] = {&window, window.Get<QComboBox>(Control::cbxTraffic)->lineEdit()};
+    for (QWidget* target : targets) {
+      window.Get<ui::CompletingComboBox>(Control::cbxTraffic)->SetListText(QStringLiteral("angry"));
+      QMimeData data;
+      data.setUrls(
+          {QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("calm.tuning")))});
+      QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &enter);
+      QVERIFY(enter.isAccepted());
+      QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &drop);
+      QCOMPARE(window.Get<QComboBox>(Control::cbxTraffic)->currentText(), QStringLiteral("timid"));
+    }
+    QVERIFY(window.close());
+    QCOMPARE(ReadKey(".\\AI\\AIRacers.ini", "entity13", "attitude"), std::string("timid"));
   }
 
   // A list's text picked or typed by the player counts, also the word it showed.

@@ -122,12 +122,12 @@ TEST_F(DemoWindowTest, NamesAndOpensTheGameFolder) {
         std::pair{Control::SpeedButton2, std::string("Open the game folder:")}}) {
     if (flag == Control::SpeedButton2) window.behaviour.SpeedButton1Click(flag);
     const auto entries = window.behaviour.ContextMenu();
-    ASSERT_EQ(entries.size(), 4u);
-    EXPECT_EQ(entries[3].text, text);
-    EXPECT_EQ(entries[3].folder, here);
-    EXPECT_TRUE(entries[3].enabled);
-    EXPECT_TRUE(entries[3].startsAGroup);
-    EXPECT_FALSE(entries[2].startsAGroup);
+    ASSERT_EQ(entries.size(), 8u);
+    EXPECT_EQ(entries[7].text, text);
+    EXPECT_EQ(entries[7].folder, here);
+    EXPECT_TRUE(entries[7].enabled);
+    EXPECT_TRUE(entries[7].startsAGroup);
+    EXPECT_FALSE(entries[6].startsAGroup);
   }
   window.view.calls.clear();
   window.behaviour.ContextMenuChoice(MenuCommand::OpenGameFolder);
@@ -139,7 +139,7 @@ TEST_F(DemoWindowTest, GameFilesAsBeforeRivalkitAfterAConfirmation) {
     OpenWindow window;
     window.Show();
     const auto entries = window.behaviour.ContextMenu();
-    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_EQ(entries.size(), 8u);
     EXPECT_EQ(entries[0].text,
               "Werte beim \xD6"
               "ffnen des Fensters");

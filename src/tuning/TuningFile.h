@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rivalkit {
+
+// A tuning file a player names: its bytes, at most one byte past a tuning's size (so
+// that the reader refuses a larger one), or why it cannot be read.
+struct TuningFileRead {
+  enum class Problem { None, NotAFile, Unreadable };
+  std::optional<std::string> bytes;
+  Problem problem = Problem::None;
+};
+TuningFileRead ReadTuningFile(const std::filesystem::path& path);
+
+// Writes a tuning to a file the player chose, replacing it; false when it cannot.
+bool WriteTuningFile(const std::filesystem::path& path, std::string_view text);
+
+}  // namespace rivalkit
