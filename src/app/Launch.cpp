@@ -177,33 +177,32 @@ TerminalReport ExportFromTerminal(const std::string& gameFolder) {
 }
 
 TerminalReport ApplyFromTerminal(std::string_view tuning, const std::string& gameFolder) {
-  const TuningRead read = ReadTuning(tuning);
-  if (!read.tuning)
-    return {2, {}, "bad tuning: " + TuningProblemText(read.problem) + "; nothing was changed\n"};
-  if (!InGameFolder()) return {2, {}, NoGameFolder(gameFolder)};
+  const TuningApplied applied = ApplyTuningToGameFiles(tuning);
   TerminalReport report;
-  if (!read.tuning->unknownNames.empty()) {
+  if (!applied.unknownNames.empty()) {
     report.err = "passed over what Rivalkit does not know:";
-    for (const std::string& name : read.tuning->unknownNames) report.err += " " + name;
+    for (const std::string& name : applied.unknownNames) report.err += " " + name;
     report.err += "\n";
   }
-  SettingValues values;
-  TerminalNotices notices;
-  LoadSettings(values, notices);
-  PlayerChoices choices = PlayerChoices::None();
-  ApplyTuning(*read.tuning, values, choices);
-  try {
-    SaveSettings(values, notices, choices);
-  } catch (const ProfileWriteError& error) {
-    std::string text = window::ErrorBoxText(error.what());
-    const std::string cause =
-        window::WriteRefusalText(error.Refusal(), window::WindowLanguage::English);
-    if (!cause.empty()) text += " " + cause;
-    report.status = 1;
-    report.err += notices.lines + text + "\n";
-    return report;
+  for (const std::string& notice : applied.notices) report.err += notice + "\n";
+  switch (applied.outcome) {
+    case TuningApplied::Outcome::BadTuning:
+      return {
+          2, {}, "bad tuning: " + TuningProblemText(applied.problem) + "; nothing was changed\n"};
+    case TuningApplied::Outcome::NotAGameFolder:
+      return {2, {}, NoGameFolder(gameFolder)};
+    case TuningApplied::Outcome::SaveRefused: {
+      std::string text = window::ErrorBoxText(applied.error);
+      const std::string cause =
+          window::WriteRefusalText(applied.refusal, window::WindowLanguage::English);
+      if (!cause.empty()) text += " " + cause;
+      report.status = 1;
+      report.err += text + "\n";
+      return report;
+    }
+    case TuningApplied::Outcome::Applied:
+      break;
   }
-  report.err += notices.lines;
   report.out = "The tuning is applied to the game files in " + FolderNamed(gameFolder) + ".\n";
   return report;
 }

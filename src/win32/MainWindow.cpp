@@ -1,6 +1,7 @@
 #include "win32/MainWindow.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include "win32/GoingBackMenu.h"
 #include "win32/WindowProcedure.h"
@@ -94,6 +95,9 @@ LRESULT MainWindow::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_ACTIVATE:
       OnActivate(LOWORD(wParam) != WA_INACTIVE);
       return 0;
+    case WM_DROPFILES:
+      OnDropFiles(wParam);
+      return 0;
     case WM_CLOSE:
       // A failed save keeps the window, so the player can close it again.
       if (behaviour_.FormClose()) DestroyWindow(hwnd);
@@ -105,6 +109,19 @@ LRESULT MainWindow::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       break;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void MainWindow::OnDropFiles(WPARAM dropped) {
+  const auto drop = reinterpret_cast<HDROP>(dropped);
+  // One file dropped opens as a tuning; several are not one tuning.
+  if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
+    std::wstring file(static_cast<size_t>(DragQueryFileW(drop, 0, nullptr, 0)) + 1, L'\0');
+    file.resize(DragQueryFileW(drop, 0, file.data(), static_cast<UINT>(file.size())));
+    DragFinish(drop);
+    behaviour_.OpenTuningFile(std::filesystem::path(file));
+    return;
+  }
+  DragFinish(drop);
 }
 
 void MainWindow::OnCommand(HWND control, UINT code) {

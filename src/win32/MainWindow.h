@@ -72,6 +72,8 @@ class MainWindow : public window::WindowView {
   LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(HWND control, UINT code);
   void OnContextMenu(LPARAM where);
+  // A tuning file dropped on the window.
+  void OnDropFiles(WPARAM drop);
   LRESULT OnControlColour(HDC dc, HWND control);
   void OnActivate(bool active);
   void PaintPanel(HWND panel);

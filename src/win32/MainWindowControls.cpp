@@ -109,9 +109,11 @@ HWND MainWindow::MakeControl(const ControlDefinition& row) {
     case ControlKind::Window: {
       const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
       RECT frame{0, 0, place.width, place.height};
-      AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT);
-      HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Wide(row.text).c_str(), style,
-                                  window::kWindowLeft, window::kWindowTop, frame.right - frame.left,
+      AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT | WS_EX_ACCEPTFILES);
+      // A tuning file dropped anywhere on it opens.
+      HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT | WS_EX_ACCEPTFILES, kWindowClass,
+                                  Wide(row.text).c_str(), style, window::kWindowLeft,
+                                  window::kWindowTop, frame.right - frame.left,
                                   frame.bottom - frame.top, owner_, nullptr, instance_, this);
       hwnds_[static_cast<size_t>(Control::frmMain)] = hwnd;
       return hwnd;

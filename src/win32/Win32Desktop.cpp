@@ -1,6 +1,10 @@
 #include "win32/Win32Desktop.h"
 
+#include <commdlg.h>
 #include <shellapi.h>
+
+#include <cstring>
+#include <cwchar>
 
 #include "win32/WideText.h"
 
@@ -32,6 +36,82 @@ void Win32Desktop::OpenLink(std::string_view target) {
 void Win32Desktop::OpenFolder(const std::filesystem::path& folder) {
   // Explorer on the folder; a failure is silent.
   ShellExecuteW(nullptr, L"explore", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void Win32Desktop::CopyText(std::string_view utf8) {
+  // Lines end in CR LF on the Windows clipboard.
+  std::wstring text;
+  for (wchar_t c : WideFromUtf8(utf8)) {
+    if (c == L'\n') text += L'\r';
+    text += c;
+  }
+  if (!OpenClipboard(owner_)) return;
+  EmptyClipboard();
+  const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    if (void* place = GlobalLock(memory)) {
+      std::memcpy(place, text.c_str(), bytes);
+      GlobalUnlock(memory);
+      if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+    } else {
+      GlobalFree(memory);
+    }
+  }
+  CloseClipboard();
+}
+
+std::optional<std::string> Win32Desktop::PastedText() {
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner_)) return std::nullopt;
+  std::optional<std::string> text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+      // Never past the clipboard's memory, whether or not its text ends.
+      const size_t most = GlobalSize(data) / sizeof(wchar_t);
+      text = Utf8FromWide(std::wstring_view(units, wcsnlen(units, most)));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+namespace {
+
+std::optional<std::filesystem::path> ChooseTuningFile(HWND owner, bool saving,
+                                                      std::string_view title,
+                                                      std::string_view kind) {
+  const std::wstring wideTitle = Wide(title);
+  std::wstring filter = Wide(kind) + L" (*.tuning)";
+  filter += L'\0';
+  filter += L"*.tuning";
+  filter += L'\0';
+  std::wstring file(MAX_PATH * 4, L'\0');
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = filter.c_str();
+  dialog.lpstrFile = file.data();
+  dialog.nMaxFile = static_cast<DWORD>(file.size());
+  dialog.lpstrTitle = wideTitle.c_str();
+  dialog.lpstrDefExt = L"tuning";
+  // The working folder is the game folder: the dialog must leave it.
+  dialog.Flags = OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
+                 (saving ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+  const BOOL chosen = saving ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+  if (!chosen) return std::nullopt;
+  return std::filesystem::path(file.c_str());
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> Win32Desktop::ChooseFileToSave(std::string_view title,
+                                                                    std::string_view kind) {
+  return ChooseTuningFile(owner_, true, title, kind);
+}
+
+std::optional<std::filesystem::path> Win32Desktop::ChooseFileToOpen(std::string_view title,
+                                                                    std::string_view kind) {
+  return ChooseTuningFile(owner_, false, title, kind);
 }
 
 }  // namespace rivalkit::win32

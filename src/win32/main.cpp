@@ -3,28 +3,44 @@
 #include <shellapi.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "tuning/GameOriginals.h"
+#include "tuning/Tuning.h"
+#include "tuning/TuningFile.h"
 #include "win32/ApplicationWindow.h"
 #include "win32/MainWindow.h"
+#include "win32/WideText.h"
 #include "win32/Win32Desktop.h"
 #include "window/GoingBack.h"
+#include "window/SharingTexts.h"
 #include "window/StartFolder.h"
 
 namespace {
 
-// "Rivalkit.exe --restore", started in the game folder.
-bool AskedToRestore() {
+// What Rivalkit.exe was asked on its command line: "--restore", or "--apply" and a tuning
+// file, which is named as given, before the game folder is entered.
+struct Asked {
+  bool restore = false;
+  std::optional<std::filesystem::path> tuning;
+};
+
+Asked AskedOnTheCommandLine() {
   int count = 0;
   LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  bool restore = false;
+  Asked asked;
   for (int i = 1; arguments && i < count; ++i) {
-    if (std::wstring_view(arguments[i]) == L"--restore") restore = true;
+    const std::wstring_view argument(arguments[i]);
+    if (argument == L"--restore") asked.restore = true;
+    if (argument == L"--apply" && i + 1 < count) {
+      std::error_code unknown;
+      asked.tuning = std::filesystem::absolute(arguments[++i], unknown);
+    }
   }
   LocalFree(arguments);
-  return restore;
+  return asked;
 }
 
 // The folder Rivalkit.exe sits in.
@@ -45,9 +61,38 @@ std::filesystem::path ProgramFolder() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   rivalkit::win32::Win32Desktop desktop;
-  const bool restore = AskedToRestore();
+  const Asked asked = AskedOnTheCommandLine();
+  const bool restore = asked.restore;
+  // The tuning is read where it was named, before the game folder is entered.
+  std::optional<std::string> tuning;
+  if (asked.tuning) {
+    const rivalkit::TuningFileRead read = rivalkit::ReadTuningFile(*asked.tuning);
+    if (!read.bytes) {
+      const rivalkit::window::RestoreBox box = rivalkit::window::TuningFileBox(
+          rivalkit::win32::Narrow(asked.tuning->wstring()),
+          read.problem == rivalkit::TuningFileRead::Problem::Unreadable);
+      desktop.ShowMessage(box.text, box.caption);
+      return 2;
+    }
+    tuning = read.bytes;
+  }
   // Started through a shortcut whose "Start in" is elsewhere: its own folder.
   rivalkit::window::EnterProgramFolderIfGame(ProgramFolder(), restore);
+  if (tuning) {
+    const rivalkit::TuningApplied applied = rivalkit::ApplyTuningToGameFiles(*tuning);
+    const rivalkit::window::RestoreBox box = rivalkit::window::TuningAppliedBox(applied);
+    desktop.ShowMessage(box.text, box.caption);
+    switch (applied.outcome) {
+      case rivalkit::TuningApplied::Outcome::Applied:
+        return 0;
+      case rivalkit::TuningApplied::Outcome::SaveRefused:
+        return 1;
+      case rivalkit::TuningApplied::Outcome::BadTuning:
+      case rivalkit::TuningApplied::Outcome::NotAGameFolder:
+        break;
+    }
+    return 2;
+  }
   if (restore) {
     const rivalkit::RestoreResult result = rivalkit::RestoreGameFiles();
     const rivalkit::window::RestoreBox box = rivalkit::window::RestoreResultBox(result);

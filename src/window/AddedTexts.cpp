@@ -152,13 +152,16 @@ constexpr Translation kAddedTexts[] = {
      "Die Werte lie\xDF"
      "en sich nicht in %1 speichern.",
      "The values could not be saved in %1."},
+    {AddedText::TuningWrittenToTheGame,
+     "Die Werte sind in die Spieldateien geschrieben, die Spieldateien vorher aufbewahrt.",
+     "The values are written into the game files, the game files kept first."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::TuningNotWritten) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::TuningWrittenToTheGame) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

@@ -69,6 +69,7 @@ enum class AddedText : uint8_t {
   TuningNotAFile,
   TuningUnreadable,
   TuningNotWritten,
+  TuningWrittenToTheGame,
 };
 
 // The text in a language.

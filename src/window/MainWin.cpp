@@ -14,6 +14,7 @@
 #include "tuning/TuningPasses.h"
 #include "window/AddedTexts.h"
 #include "window/ErrorBoxText.h"
+#include "window/SharingTexts.h"
 #include "window/Version.h"
 
 namespace rivalkit::window {
@@ -191,28 +192,7 @@ void TfrmMain::OpenTuningFile(const std::filesystem::path& file) {
 void TfrmMain::ApplyTuningText(std::string_view tuning) {
   const TuningRead read = ReadTuning(tuning);
   if (!read.tuning) {
-    const TuningProblem& problem = read.problem;
-    const std::string line = std::to_string(problem.line);
-    switch (problem.kind) {
-      case TuningProblem::Kind::TooLarge:
-        ShowTuningNotice(Said(AddedText::TuningTooLarge, language_));
-        break;
-      case TuningProblem::Kind::Malformed:
-        ShowTuningNotice(Said(AddedText::TuningMalformed, language_, {line}));
-        break;
-      case TuningProblem::Kind::NamedTwice:
-        ShowTuningNotice(Said(AddedText::TuningNamedTwice, language_, {line, problem.name}));
-        break;
-      case TuningProblem::Kind::UnknownAttitude:
-        ShowTuningNotice(Said(AddedText::TuningUnknownAttitude, language_, {line, problem.name}));
-        break;
-      case TuningProblem::Kind::NotANumber:
-      case TuningProblem::Kind::OutOfRange:
-        ShowTuningNotice(Said(AddedText::TuningOutOfRange, language_,
-                              {line, problem.name, std::to_string(problem.minimum),
-                               std::to_string(problem.maximum)}));
-        break;
-    }
+    ShowTuningNotice(TuningProblemShown(read.problem, language_));
     return;
   }
   // Set as the player sets them: each counts as a choice, and closing writes it.

@@ -221,6 +221,45 @@ TEST(RivalkitExeTest, RestoreFromTheSetOnly) {
   EXPECT_EQ(ReadBytes("AI/racetune.ini"), "changed");
 }
 
+// "Rivalkit.exe --apply TUNING_FILE": the values set and saved, the game's files kept
+// first, and the result told in a box; a refused tuning changes no byte.
+TEST(RivalkitExeTest, AppliesATuning) {
+  ScratchFolder folder;
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  const std::string aiRacers = ReadBytes("AI/AIRacers.ini");
+  WriteBytes("calm.tuning", "traffic_speed = 25\ntraffic_attitude = timid\nwind = 2\n");
+  {
+    RunningExe exe(folder.Path(), L"--apply calm.tuning");
+    ASSERT_TRUE(exe.Started());
+    const HWND box = exe.WaitForWindow("Werte");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(BoxText(box).find("The values are written into the game files"), std::string::npos)
+        << BoxText(box);
+    EXPECT_NE(BoxText(box).find("Passed over what Rivalkit does not know: wind"),
+              std::string::npos);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(exe.WaitForEnd(20000), 0);
+  }
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "speed"), "25");
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "attitude"), "timid");
+  EXPECT_EQ(ReadBytes("AI/Before Rivalkit/AIRacers.ini"), aiRacers);
+
+  WriteBytes("wild.tuning", "# wild\ntraffic_speed = 999\n");
+  const auto before = FolderSnapshot();
+  {
+    RunningExe exe(folder.Path(), L"--apply wild.tuning");
+    ASSERT_TRUE(exe.Started());
+    const HWND box = exe.WaitForWindow(window::kStartErrorCaption);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(BoxText(box).find("Line 2: traffic_speed takes a whole number from 10 to 200"),
+              std::string::npos)
+        << BoxText(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(exe.WaitForEnd(20000), 2);
+  }
+  EXPECT_EQ(FolderSnapshot(), before);
+}
+
 // Started through a shortcut whose "Start in" is another folder, Rivalkit.exe in the
 // game folder works on its own folder.
 TEST(RivalkitExeTest, StartedElsewhereItWorksOnItsOwnFolder) {

@@ -3,6 +3,7 @@
 //
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <atomic>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "support/ScratchFolder.h"
 #include "support/SliderKeyPositions.h"
 #include "support/VirtualStoreFolder.h"
+#include "tuning/Tuning.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
 #include "win32/Win32Desktop.h"
@@ -423,19 +425,23 @@ TEST_F(Win32WindowTest, ContextMenuLeadsBack) {
   SendMessageW(Hwnd(Control::trbHeli), WM_CONTEXTMENU,
                reinterpret_cast<WPARAM>(Hwnd(Control::trbHeli)), -1);
   player.join();
-  // Then, after a line, the game folder the window edits.
-  EXPECT_EQ(seen.texts,
-            (std::vector<std::string>{"Werte beim \xD6"
-                                      "ffnen des Fensters",
-                                      "Standardwerte des Spiels",
-                                      "Spieldateien vor der ersten \xC4nderung durch "
-                                      "Rivalkit...",
-                                      "",
-                                      "Spielordner \xF6"
-                                      "ffnen: " +
-                                          Narrow(std::filesystem::current_path().wstring())}));
+  // Then, after a line, the values to share, and after another the game folder the
+  // window edits.
+  EXPECT_EQ(seen.texts, (std::vector<std::string>{
+                            "Werte beim \xD6"
+                            "ffnen des Fensters",
+                            "Standardwerte des Spiels",
+                            "Spieldateien vor der ersten \xC4nderung durch Rivalkit...", "",
+                            "Werte kopieren", "Werte einf\xFCgen", "Werte speichern unter\x85",
+                            "Werte \xF6"
+                            "ffnen\x85",
+                            "",
+                            "Spielordner \xF6"
+                            "ffnen: " +
+                                Narrow(std::filesystem::current_path().wstring())}));
   // A line is never chosen.
-  EXPECT_EQ(seen.enabled, (std::vector<bool>{true, true, false, false, true}));
+  EXPECT_EQ(seen.enabled,
+            (std::vector<bool>{true, true, false, false, true, true, true, true, false, true}));
   EXPECT_EQ(SendMessageW(Hwnd(Control::trbHeli), TBM_GETPOS, 0, 0), 230);
   EXPECT_EQ(TextOf(Hwnd(Control::cbxPerp)), "neutral");
   SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
@@ -453,7 +459,8 @@ TEST_F(Win32WindowTest, ContextMenuLeadsBack) {
   std::thread chooser([&] { ChooseInMenu(second, 2); });
   SendMessageW(again.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(again.Handle()), -1);
   chooser.join();
-  EXPECT_EQ(second.enabled, (std::vector<bool>{true, true, true, false, true}));
+  EXPECT_EQ(second.enabled,
+            (std::vector<bool>{true, true, true, false, true, true, true, true, false, true}));
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), aiRacers);
   ASSERT_EQ(desktop_.calls.size(), 1u);
   EXPECT_EQ(desktop_.calls[0].rfind("ask Zur\xFC"
@@ -461,6 +468,67 @@ TEST_F(Win32WindowTest, ContextMenuLeadsBack) {
                                     0),
             0u);
   DestroyWindow(again.Handle());
+}
+
+// The values through the menu: copied, pasted back as the player's choices, saved and
+// opened through the desktop's dialogs, written at close.
+TEST_F(Win32WindowTest, ContextMenuSharesTheValues) {
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  Open();
+  auto choose = [&](int index) {
+    SeenMenu seen;
+    std::thread player([&] { ChooseInMenu(seen, index); });
+    SendMessageW(window_.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window_.Handle()), -1);
+    player.join();
+  };
+  Slide(Control::trbHeli, 120);
+  choose(3);
+  ASSERT_TRUE(desktop_.clipboard);
+  EXPECT_NE(desktop_.clipboard->find("\nhelicopter_top_speed = 120\n"), std::string::npos);
+  desktop_.clipboard = "traffic_speed = 150\n";
+  choose(4);
+  EXPECT_EQ(SendMessageW(Hwnd(Control::trbTraffic), TBM_GETPOS, 0, 0), 150);
+  desktop_.chosenFile = std::filesystem::current_path() / "shared.tuning";
+  choose(5);
+  EXPECT_NE(ReadBytes("shared.tuning").find("\ntraffic_speed = 150\n"), std::string::npos);
+  Slide(Control::trbTraffic, 40);
+  choose(6);
+  EXPECT_EQ(SendMessageW(Hwnd(Control::trbTraffic), TBM_GETPOS, 0, 0), 150);
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "speed"), "35");
+  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "speed"), "150");
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "120.0f");
+}
+
+// A file dropped on the window, as Explorer drops one, opens as a tuning.
+TEST_F(Win32WindowTest, ADroppedFileOpens) {
+  GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  WriteBytes("calm.tuning", "traffic_attitude = timid\n");
+  Open();
+  const std::wstring file = (std::filesystem::current_path() / "calm.tuning").wstring();
+  const size_t bytes = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+  ASSERT_TRUE(memory);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), file.c_str(),
+              file.size() * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  SendMessageW(window_.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+  EXPECT_EQ(TextOf(Hwnd(Control::cbxTraffic)), "timid");
+  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "attitude"), "timid");
+}
+
+// The clipboard as Windows has it: a tuning copied reads back as the same text.
+TEST(Win32DesktopTest, CopiesAndPastesText) {
+  win32::Win32Desktop desktop;
+  desktop.CopyText("# tuning\ntraffic_speed = 20\n");
+  EXPECT_EQ(desktop.PastedText(), "# tuning\r\ntraffic_speed = 20\r\n");
+  const TuningRead read = ReadTuning(*desktop.PastedText());
+  ASSERT_TRUE(read.tuning);
+  EXPECT_EQ(read.tuning->positions[static_cast<size_t>(Slider::Traffic)], 20);
 }
 
 // The desktop's question: Yes and No as the player answers, No the default button, so

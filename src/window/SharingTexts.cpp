@@ -1,0 +1,74 @@
+#include "window/SharingTexts.h"
+
+#include "window/AddedTexts.h"
+#include "window/CloseWithoutSaving.h"
+#include "window/ErrorBoxText.h"
+#include "window/WindowTexts.h"
+
+namespace rivalkit::window {
+
+std::string TuningProblemShown(const TuningProblem& problem, WindowLanguage language) {
+  const std::string line = std::to_string(problem.line);
+  switch (problem.kind) {
+    case TuningProblem::Kind::TooLarge:
+      return std::string(Said(AddedText::TuningTooLarge, language));
+    case TuningProblem::Kind::Malformed:
+      return Said(AddedText::TuningMalformed, language, {line});
+    case TuningProblem::Kind::NamedTwice:
+      return Said(AddedText::TuningNamedTwice, language, {line, problem.name});
+    case TuningProblem::Kind::UnknownAttitude:
+      return Said(AddedText::TuningUnknownAttitude, language, {line, problem.name});
+    case TuningProblem::Kind::NotANumber:
+    case TuningProblem::Kind::OutOfRange:
+      break;
+  }
+  return Said(
+      AddedText::TuningOutOfRange, language,
+      {line, problem.name, std::to_string(problem.minimum), std::to_string(problem.maximum)});
+}
+
+namespace {
+
+std::string InBoth(AddedText text, std::initializer_list<std::string_view> parts = {}) {
+  return Said(text, WindowLanguage::German, parts) + " / " +
+         Said(text, WindowLanguage::English, parts);
+}
+
+}  // namespace
+
+RestoreBox TuningAppliedBox(const TuningApplied& applied) {
+  const std::string_view caption = Said(AddedText::TuningCaption, WindowLanguage::German);
+  switch (applied.outcome) {
+    case TuningApplied::Outcome::BadTuning:
+      return {TuningProblemShown(applied.problem, WindowLanguage::German) + "\n\n" +
+                  TuningProblemShown(applied.problem, WindowLanguage::English),
+              kStartErrorCaption};
+    case TuningApplied::Outcome::NotAGameFolder:
+      return {std::string(kNotInGameFolder), kStartErrorCaption};
+    case TuningApplied::Outcome::SaveRefused: {
+      std::string text = ErrorBoxText(applied.error);
+      for (WindowLanguage language : {WindowLanguage::German, WindowLanguage::English}) {
+        const std::string cause = WriteRefusalText(applied.refusal, language);
+        if (!cause.empty()) text += "\n\n" + cause;
+      }
+      return {text, kStartErrorCaption};
+    }
+    case TuningApplied::Outcome::Applied:
+      break;
+  }
+  std::string text = InBoth(AddedText::TuningWrittenToTheGame);
+  if (!applied.unknownNames.empty()) {
+    std::string names;
+    for (const std::string& name : applied.unknownNames)
+      names += (names.empty() ? "" : ", ") + name;
+    text += "\n\n" + InBoth(AddedText::TuningUnknownNames, {names});
+  }
+  return {text, caption};
+}
+
+RestoreBox TuningFileBox(const std::string& file, bool isAFile) {
+  return {InBoth(isAFile ? AddedText::TuningUnreadable : AddedText::TuningNotAFile, {file}),
+          kStartErrorCaption};
+}
+
+}  // namespace rivalkit::window
