@@ -109,12 +109,17 @@ cp "$src/resources/rivalkit.ini" "$stage/rivalkit.ini"
 sed "s/@VERSION@/$version/" "$src/resources/windows/README.txt" | sed 's/\r$//; s/$/\r/' \
   >"$stage/Rivalkit-README.txt"
 crlf "$src/LICENSE" >"$stage/Rivalkit-LICENSE.txt"
+# The example tunings, in a folder of their own.
+mkdir "$stage/Rivalkit-tunings"
+for tuning in "$src"/examples/tunings/*.tuning; do
+  crlf "$tuning" >"$stage/Rivalkit-tunings/$(basename "$tuning")"
+done
 "$src/scripts/third-party-notices.sh" | sed 's/\r$//; s/$/\r/' \
   >"$stage/Rivalkit-THIRD-PARTY-NOTICES.txt"
-chmod 644 "$stage"/*
-touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
-(cd "$stage" && zip -X -9 -q "$zip_file" Rivalkit.exe rivalkit.ini Rivalkit-README.txt \
-  Rivalkit-LICENSE.txt Rivalkit-THIRD-PARTY-NOTICES.txt)
+chmod 644 "$stage"/*.* "$stage"/Rivalkit-tunings/*
+touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*.* "$stage"/Rivalkit-tunings/*
+(cd "$stage" && zip -X -D -9 -q "$zip_file" Rivalkit.exe rivalkit.ini Rivalkit-README.txt \
+  Rivalkit-LICENSE.txt Rivalkit-THIRD-PARTY-NOTICES.txt Rivalkit-tunings/*.tuning)
 
 (cd "$dist" && sha256sum -- "$(basename "$zip_file")" "$(basename "$deb")" \
   "$(basename "$source_archive")" >SHA256SUMS)

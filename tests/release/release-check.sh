@@ -27,8 +27,9 @@ fail() { echo "release check: $*" >&2; exit 1; }
 
 # The zip.
 listed="$(unzip -Z1 "$zip_file" | LC_ALL=C sort | tr '\n' ' ')"
-expected="Rivalkit-LICENSE.txt Rivalkit-README.txt Rivalkit-THIRD-PARTY-NOTICES.txt Rivalkit.exe "
-expected+="rivalkit.ini "
+expected="Rivalkit-LICENSE.txt Rivalkit-README.txt Rivalkit-THIRD-PARTY-NOTICES.txt "
+expected+="Rivalkit-tunings/calmer-traffic.tuning Rivalkit-tunings/faster-helicopter.tuning "
+expected+="Rivalkit-tunings/fiercer-opponents.tuning Rivalkit.exe rivalkit.ini "
 [ "$listed" = "$expected" ] ||
   fail "the zip holds: $listed"
 game="$scratch/game"
@@ -71,7 +72,8 @@ for path in ./usr/bin/rivalkit ./usr/share/applications/org.example.Rivalkit.des
   ./usr/share/icons/hicolor/256x256/apps/org.example.Rivalkit.png \
   ./usr/share/icons/hicolor/scalable/apps/org.example.Rivalkit.svg \
   ./usr/share/rivalkit/rivalkit.ini ./usr/share/doc/rivalkit/copyright \
-  ./usr/share/doc/rivalkit/changelog.gz; do
+  ./usr/share/doc/rivalkit/changelog.gz \
+  ./usr/share/doc/rivalkit/examples/tunings/calmer-traffic.tuning; do
   grep -qx -- "$path" <<<"$contents" || fail "the package lacks $path"
 done
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt"
