@@ -55,6 +55,14 @@ void ChooseInNextMenu(SeenMenu& seen, int index) {
   });
 }
 
+// A right click on the window, and the entry at index chosen in the menu it opens.
+void ChooseFromMenuOn(MainWindow& window, int index) {
+  SeenMenu seen;
+  ChooseInNextMenu(seen, index);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), window.mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(&window, &event);
+}
+
 // Then, after a line, the game folder the window edits, whose name may hold a "&".
 QStringList GermanEntries() {
   return {QStringLiteral("Werte beim Öffnen des Fensters"),
@@ -121,13 +129,7 @@ class ContextMenuTest : public QObject {
     const std::string racetune = ReadBytes(kRacetuneFile);
     RecordingDesktop desktop;
     desktop.answerYes = true;
-    auto menuOn = [](MainWindow& window, int index) {
-      SeenMenu seen;
-      ChooseInNextMenu(seen, index);
-      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
-                              window.mapToGlobal(QPoint(2, 2)));
-      QApplication::sendEvent(&window, &event);
-    };
+    auto menuOn = ChooseFromMenuOn;
     {
       MainWindow window(desktop);
       window.Create();
@@ -184,13 +186,7 @@ class ContextMenuTest : public QObject {
     desktop.SetOwner(&window);
     window.Create();
     window.show();
-    auto menuOn = [&window](int index) {
-      SeenMenu seen;
-      ChooseInNextMenu(seen, index);
-      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
-                              window.mapToGlobal(QPoint(2, 2)));
-      QApplication::sendEvent(&window, &event);
-    };
+    auto menuOn = [&window](int index) { ChooseFromMenuOn(window, index); };
     UserSets(window, Slider::Heli, 120);
     menuOn(3);
     const QString copied = QGuiApplication::clipboard()->text();
@@ -211,13 +207,7 @@ class ContextMenuTest : public QObject {
     StartedWindow started;
     auto& [desktop, window] = started;
     desktop.chosenFile = std::filesystem::current_path() / "shared.tuning";
-    auto menuOn = [&window](int index) {
-      SeenMenu seen;
-      ChooseInNextMenu(seen, index);
-      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
-                              window.mapToGlobal(QPoint(2, 2)));
-      QApplication::sendEvent(&window, &event);
-    };
+    auto menuOn = [&window](int index) { ChooseFromMenuOn(window, index); };
     UserSets(window, Slider::Racer, 111);
     menuOn(5);
     QVERIFY(QString::fromStdString(ReadBytes("shared.tuning"))
