@@ -1,8 +1,12 @@
 #include "tuning/TuningFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
+#include "platform/GamePath.h"
+#include "tuning/GameFiles.h"
+#include "tuning/GameOriginals.h"
 #include "tuning/Tuning.h"
 
 namespace rivalkit {
@@ -21,11 +25,46 @@ TuningFileRead ReadTuningFile(const std::filesystem::path& path) {
   return {std::move(bytes), TuningFileRead::Problem::None};
 }
 
+namespace {
+
+// Whether path is one of the game's files or lies in the kept set's folder.
+bool IsTheGames(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+  if (ec) return true;
+  for (std::string_view game : {kAiRacersPath, kRacetunePath}) {
+    std::error_code same;
+    if (std::filesystem::equivalent(target, ResolveGamePath(game), same)) return true;
+  }
+  const std::filesystem::path kept =
+      std::filesystem::weakly_canonical(ResolveGamePath(kOriginalsFolderPath), ec);
+  if (ec) return true;
+  const auto [keptEnd, targetAt] =
+      std::mismatch(kept.begin(), kept.end(), target.begin(), target.end());
+  return keptEnd == kept.end();
+}
+
+}  // namespace
+
 bool WriteTuningFile(const std::filesystem::path& path, std::string_view text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return !out.fail();
+  if (IsTheGames(path)) return false;
+  std::filesystem::path temp = path;
+  temp += ".rivalkit-new";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ignored;
+      std::filesystem::remove(temp, ignored);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) std::filesystem::remove(temp, ec);
+  return !ec;
 }
 
 }  // namespace rivalkit

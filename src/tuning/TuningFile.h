@@ -16,7 +16,10 @@ struct TuningFileRead {
 };
 TuningFileRead ReadTuningFile(const std::filesystem::path& path);
 
-// Writes a tuning to a file the player chose, replacing it; false when it cannot.
+// Writes a tuning to a file the player chose, replacing it in one rename, so that a
+// kill leaves the old file or the new one. False, writing nothing, when it cannot, and
+// for a game file or a place in the kept set's folder, which only the game file writer
+// writes.
 bool WriteTuningFile(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace rivalkit

@@ -95,6 +95,23 @@ TEST_F(SharingValuesTest, SavedAndOpenedAsAFile) {
   EXPECT_EQ(window_->view.calls.size(), 4u);
 }
 
+// Saving values never writes over a game file or into the kept set: only the game file
+// writer writes those.
+TEST_F(SharingValuesTest, NeverSavedOverTheGamesFiles) {
+  std::filesystem::create_directory("AI/Before Rivalkit");
+  for (const char* file : {"AI/AIRacers.ini", "AI/racetune.ini", "AI/Before Rivalkit/x.tuning"}) {
+    window_->view.chosenFile = std::filesystem::current_path() / file;
+    window_->behaviour.ContextMenuChoice(MenuCommand::SaveValuesAs);
+    EXPECT_EQ(window_->view.calls.back().rfind("message Werte: Die Werte lie\xDF"
+                                               "en sich nicht in ",
+                                               0),
+              0u)
+        << file;
+  }
+  EXPECT_TRUE(GameFilesAsBefore());
+  EXPECT_FALSE(std::filesystem::exists("AI/Before Rivalkit/x.tuning"));
+}
+
 TEST_F(SharingValuesTest, ADroppedFileOpensOrIsNamed) {
   WriteBytes("fast.tuning", "helicopter_top_speed = 250\n");
   window_->behaviour.OpenTuningFile("fast.tuning");
