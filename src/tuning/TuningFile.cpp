@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/GamePath.h"
+#include "platform/GamePlaces.h"
 #include "tuning/GameFiles.h"
 #include "tuning/GameOriginals.h"
 #include "tuning/Tuning.h"
@@ -27,21 +27,29 @@ TuningFileRead ReadTuningFile(const std::filesystem::path& path) {
 
 namespace {
 
-// Whether path is one of the game's files or lies in the kept set's folder.
+bool SameOrInside(const std::filesystem::path& target, const std::filesystem::path& place) {
+  std::error_code ec;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(place, ec);
+  if (ec) return false;
+  std::error_code same;
+  if (std::filesystem::equivalent(target, resolved, same)) return true;
+  const auto [placeEnd, targetAt] =
+      std::mismatch(resolved.begin(), resolved.end(), target.begin(), target.end());
+  return placeEnd == resolved.end();
+}
+
+// Whether path is one of the game's files or lies in the kept set's folder, in the game
+// folder or, where Windows virtualizes the game's writes, in the player's VirtualStore.
 bool IsTheGames(const std::filesystem::path& path) {
   std::error_code ec;
   const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
   if (ec) return true;
-  for (std::string_view game : {kAiRacersPath, kRacetunePath}) {
-    std::error_code same;
-    if (std::filesystem::equivalent(target, ResolveGamePath(game), same)) return true;
+  for (std::string_view game : {kAiRacersPath, kRacetunePath, kOriginalsFolderPath}) {
+    const GamePlaces places = GamePlacesOf(game);
+    if (SameOrInside(target, places.gameFolder)) return true;
+    if (places.store && SameOrInside(target, *places.store)) return true;
   }
-  const std::filesystem::path kept =
-      std::filesystem::weakly_canonical(ResolveGamePath(kOriginalsFolderPath), ec);
-  if (ec) return true;
-  const auto [keptEnd, targetAt] =
-      std::mismatch(kept.begin(), kept.end(), target.begin(), target.end());
-  return keptEnd == kept.end();
+  return false;
 }
 
 }  // namespace

@@ -277,6 +277,40 @@ TEST_F(Win32WindowTest, SaveDeniedInTheGameFolderGoesToTheStore) {
   DestroyWindow(again.Handle());
 }
 
+// Under Program Files with virtualization the game reads its files from the VirtualStore:
+// saving values is refused over those copies as over the game folder's.
+TEST_F(Win32WindowTest, ValuesAreNeverSavedOverTheGamesFilesInTheStore) {
+  VirtualStoreFolder game;
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+  ASSERT_TRUE(game.DenyAiFolder());
+  Open();
+  Slide(Control::trbHeli, 180);
+  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  const std::string stored = ReadBytes(game.InStore("AI/AIRacers.ini"));
+  ASSERT_NE(stored.find("maxspeed=180.0f"), std::string::npos);
+  win32::MainWindow again{desktop_};
+  ASSERT_TRUE(again.Make(GetModuleHandleW(nullptr)));
+  again.Create();
+  desktop_.calls.clear();
+  for (const std::filesystem::path& file :
+       {game.InStore("AI/AIRacers.ini"), std::filesystem::absolute("AI/racetune.ini")}) {
+    desktop_.chosenFile = file;
+    again.Behaviour().ContextMenuChoice(window::MenuCommand::SaveValuesAs);
+  }
+  ASSERT_EQ(desktop_.calls.size(), 4u);
+  EXPECT_EQ(desktop_.calls[1].rfind("message Werte: Die Werte lie\xDF"
+                                    "en sich nicht in ",
+                                    0),
+            0u);
+  EXPECT_EQ(desktop_.calls[3].rfind("message Werte: Die Werte lie\xDF"
+                                    "en sich nicht in ",
+                                    0),
+            0u);
+  EXPECT_EQ(ReadBytes(game.InStore("AI/AIRacers.ini")), stored);
+  EXPECT_EQ(ReadBytes("AI/racetune.ini"), kGoodRacetune);
+  DestroyWindow(again.Handle());
+}
+
 // Opening and closing changes no byte: loading's own list texts are no player's choice.
 TEST_F(Win32WindowTest, OpeningAndClosingChangesNothing) {
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
