@@ -11,6 +11,7 @@
 #include "tuning/Tuning.h"
 #include "tuning/TuningFile.h"
 #include "tuning/TuningPasses.h"
+#include "tuning/TuningToGameFiles.h"
 #include "tuning/UserNotices.h"
 #include "window/AddedTexts.h"
 #include "window/CloseWithoutSaving.h"
@@ -192,12 +193,10 @@ TerminalReport ApplyFromTerminal(std::string_view tuning, const std::string& gam
     case TuningApplied::Outcome::NotAGameFolder:
       return {2, {}, NoGameFolder(gameFolder)};
     case TuningApplied::Outcome::SaveRefused: {
-      std::string text = window::ErrorBoxText(applied.error);
-      const std::string cause =
-          window::WriteRefusalText(applied.refusal, window::WindowLanguage::English);
-      if (!cause.empty()) text += " " + cause;
       report.status = 1;
-      report.err += text + "\n";
+      report.err += window::RefusedWriteText(applied.error, applied.refusal,
+                                             window::WindowLanguage::English) +
+                    "\n";
       return report;
     }
     case TuningApplied::Outcome::Applied:

@@ -89,7 +89,7 @@ void SaveRow(ProfileFile& file, const StoredKey& row, const Settings& settings,
 }
 
 void SaveGameFile(GameFile game, const Settings& settings, UserNotices& notices,
-              const PlayerChoices& choices) {
+                  const PlayerChoices& choices) {
   ProfileFile file{std::string(PathOf(game))};
   file.RemoveSaveLeftovers();
   for (const StoredKey& row : kStoredKeys) {

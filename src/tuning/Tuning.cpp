@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/ProfileWriteError.h"
 #include "tuning/Attitudes.h"
-#include "tuning/GameFiles.h"
-#include "tuning/SettingValues.h"
-#include "tuning/TuningPasses.h"
-#include "tuning/UserNotices.h"
 
 namespace rivalkit {
 
@@ -135,48 +130,6 @@ void ApplyTuning(const Tuning& tuning, Settings& settings, PlayerChoices& choice
       choices.Set(slider.slider);
     }
   }
-}
-
-namespace {
-
-class CollectedNotices : public UserNotices {
- public:
-  explicit CollectedNotices(std::vector<std::string>& texts) : texts_(texts) {}
-  void ShowMessage(std::string_view text, std::string_view) override { texts_.emplace_back(text); }
-  void ShowError(std::string_view text) override { texts_.emplace_back(text); }
-
- private:
-  std::vector<std::string>& texts_;
-};
-
-}  // namespace
-
-TuningApplied ApplyTuningToGameFiles(std::string_view tuning) {
-  TuningApplied applied;
-  const TuningRead read = ReadTuning(tuning);
-  if (!read.tuning) {
-    applied.outcome = TuningApplied::Outcome::BadTuning;
-    applied.problem = read.problem;
-    return applied;
-  }
-  if (!InGameFolder()) {
-    applied.outcome = TuningApplied::Outcome::NotAGameFolder;
-    return applied;
-  }
-  applied.unknownNames = read.tuning->unknownNames;
-  CollectedNotices notices(applied.notices);
-  SettingValues values;
-  LoadSettings(values, notices);
-  PlayerChoices choices = PlayerChoices::None();
-  ApplyTuning(*read.tuning, values, choices);
-  try {
-    SaveSettings(values, notices, choices);
-  } catch (const ProfileWriteError& error) {
-    applied.outcome = TuningApplied::Outcome::SaveRefused;
-    applied.error = error.what();
-    applied.refusal = error.Refusal();
-  }
-  return applied;
 }
 
 std::string TuningProblemText(const TuningProblem& problem) {

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/WriteRefusal.h"
 #include "tuning/PlayerChoices.h"
 #include "tuning/Settings.h"
 
@@ -86,20 +85,6 @@ std::string WriteTuning(const Settings& settings, std::string_view version);
 // Sets each value the tuning names as the player would set it: assigned, and counted
 // among the player's choices.
 void ApplyTuning(const Tuning& tuning, Settings& settings, PlayerChoices& choices);
-
-// A tuning applied to the game files in the working folder without a window: loaded,
-// the tuning's values set as a player would set them, saved (the game's files kept
-// first). What happened, and what the passes would have shown in boxes.
-struct TuningApplied {
-  enum class Outcome { Applied, BadTuning, NotAGameFolder, SaveRefused };
-  Outcome outcome = Outcome::Applied;
-  TuningProblem problem;                         // for BadTuning
-  std::string error;                             // for SaveRefused: the write error's text
-  WriteRefusal refusal = WriteRefusal::Unknown;  // and its cause
-  std::vector<std::string> unknownNames;         // passed over
-  std::vector<std::string> notices;              // boxes of loading and saving, as texts
-};
-TuningApplied ApplyTuningToGameFiles(std::string_view tuning);
 
 // The problem in English, one line, naming the line and what is allowed, for a terminal.
 std::string TuningProblemText(const TuningProblem& problem);

@@ -10,6 +10,7 @@
 #include "tuning/GameOriginals.h"
 #include "tuning/Tuning.h"
 #include "tuning/TuningFile.h"
+#include "tuning/TuningToGameFiles.h"
 #include "win32/ApplicationWindow.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"

@@ -1,6 +1,7 @@
 #include "window/CloseWithoutSaving.h"
 
 #include "window/AddedTexts.h"
+#include "window/ErrorBoxText.h"
 #include "window/KeptCopiesTexts.h"
 
 namespace rivalkit::window {
@@ -27,6 +28,14 @@ std::string WriteRefusalText(WriteRefusal refusal, WindowLanguage language) {
       break;
   }
   return {};
+}
+
+std::string RefusedWriteText(std::string_view error, WriteRefusal refusal,
+                             WindowLanguage language) {
+  std::string text = ErrorBoxText(error);
+  const std::string cause = WriteRefusalText(refusal, language);
+  if (!cause.empty()) text += " " + cause;
+  return text;
 }
 
 std::string CloseWithoutSavingText(WriteRefusal refusal, WindowLanguage language) {

@@ -13,6 +13,10 @@ namespace rivalkit::window {
 // told none. Windows-1252.
 std::string WriteRefusalText(WriteRefusal refusal, WindowLanguage language);
 
+// A write that was refused: the error's text as its box shows it, then the cause in
+// the language, when the system told one. Windows-1252.
+std::string RefusedWriteText(std::string_view error, WriteRefusal refusal, WindowLanguage language);
+
 // After a save failed and its error box was shown: the box that names the likely cause,
 // when the system told one, and asks whether to close without saving, so that a file
 // that can never be written does not keep the player in the window. Windows-1252.

@@ -52,10 +52,7 @@ std::string RestoreProblemText(const RestoreResult& result, WindowLanguage langu
     case RestoreOutcome::Failed:
       break;
   }
-  std::string text = ErrorBoxText(result.error);
-  const std::string cause = WriteRefusalText(result.refusal, language);
-  if (!cause.empty()) text += " " + cause;
-  return text;
+  return RefusedWriteText(result.error, result.refusal, language);
 }
 
 RestoreBox RestoreResultBox(const RestoreResult& result) {

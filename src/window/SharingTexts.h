@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tuning/Tuning.h"
+#include "tuning/TuningToGameFiles.h"
 #include "window/GoingBack.h"
 #include "window/WindowLanguage.h"
 

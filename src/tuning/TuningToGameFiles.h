@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/WriteRefusal.h"
+#include "tuning/Tuning.h"
+
+namespace rivalkit {
+
+// A tuning applied to the game files in the working folder without a window: loaded,
+// the tuning's values set as a player would set them, saved (the game's files kept
+// first). What happened, and what the passes would have shown in boxes.
+struct TuningApplied {
+  enum class Outcome { Applied, BadTuning, NotAGameFolder, SaveRefused };
+  Outcome outcome = Outcome::Applied;
+  TuningProblem problem;                         // for BadTuning
+  std::string error;                             // for SaveRefused: the write error's text
+  WriteRefusal refusal = WriteRefusal::Unknown;  // and its cause
+  std::vector<std::string> unknownNames;         // passed over
+  std::vector<std::string> notices;              // boxes of loading and saving, as texts
+};
+TuningApplied ApplyTuningToGameFiles(std::string_view tuning);
+
+}  // namespace rivalkit
