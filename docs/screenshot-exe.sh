@@ -53,18 +53,5 @@ wineserver -w
 
 (cd "$scratch" && exec wine Rivalkit.exe) >/dev/null 2>&1 &
 window="$(xdotool search --sync --onlyvisible --name '^Rivalkit [0-9.]+$' | head -n 1)"
-sleep 1
-if [ "$language" = en ]; then
-  width="$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
-  xdotool mousemove --window "$window" $((width - 23 * dpi / 96)) $((10 * dpi / 96)) click 1
-  xdotool mousemove 1590 1190
-  sleep 0.5
-fi
-if [ "$page" -gt 0 ]; then
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.3
-  for _ in $(seq "$page"); do xdotool key ctrl+Tab; done
-fi
-sleep 1
-import -window "$window" "$out"
-echo "$out: $(identify -format '%wx%h' "$out") at $dpi dpi"
+sleep 1  # Wine draws the window a moment after it maps it
+photograph_window "$window" "$dpi" "$page" "$language" "$out"

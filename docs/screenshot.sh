@@ -53,19 +53,4 @@ echo "Xft.dpi: $dpi" | xrdb -merge
 (cd "$scratch" && exec env QT_QPA_PLATFORM=xcb "$bin") >/dev/null 2>&1 &
 app_pid=$!
 window="$(xdotool search --sync --onlyvisible --name '^Rivalkit [0-9.]+$' | head -n 1)"
-if [ "$language" = en ]; then
-  # The English flag, the right one of the two at the window's top right corner.
-  width="$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
-  xdotool mousemove --window "$window" $((width - 23 * dpi / 96)) $((10 * dpi / 96)) click 1
-  xdotool mousemove 1270 1010  # away, so that the flag does not show the hover
-  sleep 0.3
-fi
-if [ "$page" -gt 0 ]; then
-  # Without a window manager the window has to be given the keyboard by hand.
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.3
-  for _ in $(seq "$page"); do xdotool key ctrl+Tab; done
-fi
-sleep 1
-import -window "$window" "$out"
-echo "$out: $(identify -format '%wx%h' "$out") at $dpi dpi"
+photograph_window "$window" "$dpi" "$page" "$language" "$out"

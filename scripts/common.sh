@@ -61,3 +61,26 @@ free_display() {
   done
   echo "$display"
 }
+
+# For the screenshot scripts: in the window shown, clicks the English flag when language
+# is "en" and turns to page (0 to 3), then photographs the window into out.
+# Arguments: window id, dpi, page, language, out.
+photograph_window() {
+  local window="$1" dpi="$2" page="$3" language="$4" out="$5" width
+  if [ "$language" = en ]; then
+    # The English flag, the right one of the two at the window's top right corner.
+    width="$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
+    xdotool mousemove --window "$window" $((width - 23 * dpi / 96)) $((10 * dpi / 96)) click 1
+    xdotool mousemove 0 0  # away, so that the flag does not show the hover
+    sleep 0.5
+  fi
+  if [ "$page" -gt 0 ]; then
+    # Without a window manager the window has to be given the keyboard by hand.
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 0.3
+    for _ in $(seq "$page"); do xdotool key ctrl+Tab; done
+  fi
+  sleep 1
+  import -window "$window" "$out"
+  echo "$out: $(identify -format '%wx%h' "$out") at $dpi dpi"
+}
