@@ -209,8 +209,7 @@ void CheckSameSettings(const SettingValues& saved, const SettingValues& reloaded
   for (const AttitudeListDefinition& list : kAttitudeListDefinitions) {
     const std::string text = saved.Text(list.list);
     // A text that is no attitude word is not saved; the file keeps what it had.
-    const std::string expected =
-        IsAttitudeWord(text) ? text : firstLoad.Text(list.list);
+    const std::string expected = IsAttitudeWord(text) ? text : firstLoad.Text(list.list);
     Check(reloaded.Text(list.list) == expected, "loading what was saved gave another attitude");
   }
 }
@@ -254,7 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   QuietNotices notices;
   SettingValues settings;
-  const LoadedSettings loaded = LoadSettings(settings, notices);
+  const LoadedSettings loaded = LoadSettings(gFolder, settings, notices);
   PlayerChoices choices = PlayerChoices::None();
   for (const Move& move : moves) {
     settings.SetPosition(kSliderDefinitions[move.slider].slider, move.position);
@@ -269,7 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     choices.Set(AttitudeList::Perp);
   }
   const bool chose = !moves.empty() || attitudeChoice < 5 || attitudeChoice == 6;
-  SaveSettings(settings, notices, choices);
+  SaveSettings(gFolder, settings, notices, choices);
   const std::string savedAiRacers = ReadFile(kAiRacers);
   const std::string savedRacetune = ReadFile(kRacetune);
 
@@ -289,10 +288,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   SettingValues reloaded;
-  LoadSettings(reloaded, notices);
+  LoadSettings(gFolder, reloaded, notices);
   CheckSameSettings(settings, reloaded, loaded);
 
-  SaveSettings(settings, notices, choices);
+  SaveSettings(gFolder, settings, notices, choices);
   Check(ReadFile(kAiRacers) == savedAiRacers, "a second save changed AIRacers.ini");
   Check(ReadFile(kRacetune) == savedRacetune, "a second save changed racetune.ini");
 
@@ -301,7 +300,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const AttitudeListDefinition& list : kAttitudeListDefinitions) {
     if (reloaded.Text(list.list) != settings.Text(list.list)) return 0;
   }
-  SaveSettings(reloaded, notices, PlayerChoices::None());
+  SaveSettings(gFolder, reloaded, notices, PlayerChoices::None());
   Check(ReadFile(kAiRacers) == savedAiRacers, "loading and saving again changed AIRacers.ini");
   Check(ReadFile(kRacetune) == savedRacetune, "loading and saving again changed racetune.ini");
   return 0;

@@ -108,10 +108,10 @@ std::string VersionText() {
          "\n";
 }
 
-RestoreReport RestoreFromTerminal(const std::string& gameFolder) {
-  const std::string folder =
-      gameFolder.empty() ? std::string("the current folder") : "'" + gameFolder + "'";
-  const RestoreResult result = RestoreGameFiles();
+RestoreReport RestoreFromTerminal(const std::filesystem::path& gameFolder,
+                                  const std::string& given) {
+  const std::string folder = given.empty() ? std::string("the current folder") : "'" + given + "'";
+  const RestoreResult result = RestoreGameFiles(gameFolder);
   switch (result.outcome) {
     case RestoreOutcome::Restored:
       return {0, "The game files in " + folder +
@@ -169,16 +169,18 @@ std::optional<std::string> ReadTuningFromTerminal(const std::filesystem::path& p
   return std::nullopt;
 }
 
-TerminalReport ExportFromTerminal(const std::string& gameFolder) {
-  if (!InGameFolder()) return {2, {}, NoGameFolder(gameFolder)};
+TerminalReport ExportFromTerminal(const std::filesystem::path& gameFolder,
+                                  const std::string& given) {
+  if (!HoldsGameFiles(gameFolder)) return {2, {}, NoGameFolder(given)};
   SettingValues values;
   TerminalNotices notices;
-  LoadSettings(values, notices);
+  LoadSettings(gameFolder, values, notices);
   return {0, WriteTuning(values, RIVALKIT_CAPTION_VERSION), notices.lines};
 }
 
-TerminalReport ApplyFromTerminal(std::string_view tuning, const std::string& gameFolder) {
-  const TuningApplied applied = ApplyTuningToGameFiles(tuning);
+TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem::path& gameFolder,
+                                 const std::string& given) {
+  const TuningApplied applied = ApplyTuningToGameFiles(gameFolder, tuning);
   TerminalReport report;
   if (!applied.unknownNames.empty()) {
     report.err = "passed over what Rivalkit does not know:";
@@ -191,7 +193,7 @@ TerminalReport ApplyFromTerminal(std::string_view tuning, const std::string& gam
       return {
           2, {}, "bad tuning: " + TuningProblemText(applied.problem) + "; nothing was changed\n"};
     case TuningApplied::Outcome::NotAGameFolder:
-      return {2, {}, NoGameFolder(gameFolder)};
+      return {2, {}, NoGameFolder(given)};
     case TuningApplied::Outcome::SaveRefused: {
       report.status = 1;
       report.err += window::RefusedWriteText(applied.error, applied.refusal,
@@ -202,81 +204,94 @@ TerminalReport ApplyFromTerminal(std::string_view tuning, const std::string& gam
     case TuningApplied::Outcome::Applied:
       break;
   }
-  report.out = "The tuning is applied to the game files in " + FolderNamed(gameFolder) + ".\n";
+  report.out = "The tuning is applied to the game files in " + FolderNamed(given) + ".\n";
   return report;
 }
 
-bool HoldsSomethingToRestore() {
-  return InGameFolder() || GameOriginalsKept();
+namespace {
+
+bool HoldsSomethingToRestore(const std::filesystem::path& folder) {
+  return HoldsGameFiles(folder) || GameOriginalsKept(folder);
 }
 
-bool EnterRestoreFolder(const std::optional<std::filesystem::path>& lastFolder,
-                        const std::function<std::vector<FoundGame>()>& findGames,
-                        std::string& error, std::string_view purpose) {
-  if (HoldsSomethingToRestore()) return true;
-  const std::filesystem::path here = std::filesystem::current_path();
+// A folder named by the player or found: resolved, or nothing when it cannot be opened.
+std::optional<std::filesystem::path> Opened(const std::filesystem::path& folder) {
   std::string ignored;
-  if (lastFolder && EnterGameFolder(*lastFolder, ignored)) {
-    if (HoldsSomethingToRestore()) return true;
-    EnterGameFolder(here, ignored);
+  return OpenGameFolder(folder, ignored);
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> FolderToRestore(
+    const std::filesystem::path& startedIn, const std::optional<std::filesystem::path>& lastFolder,
+    const std::function<std::vector<FoundGame>()>& findGames, std::string& error,
+    std::string_view purpose) {
+  if (HoldsSomethingToRestore(startedIn)) return startedIn;
+  if (lastFolder) {
+    const std::optional<std::filesystem::path> last = Opened(*lastFolder);
+    if (last && HoldsSomethingToRestore(*last)) return last;
   }
   const std::vector<FoundGame> found = findGames();
-  if (found.size() == 1 && EnterGameFolder(found.front().folder, ignored)) return true;
+  if (found.size() == 1) {
+    if (const std::optional<std::filesystem::path> game = Opened(found.front().folder)) return game;
+  }
   if (found.size() > 1) {
     error = "several game folders found; name the one to " + std::string(purpose) + ":";
     for (const FoundGame& game : found) {
       error += "\n  " + std::filesystem::absolute(game.folder).string();
     }
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return startedIn;
 }
 
-bool HoldsPartOfTheGame() {
-  if (InGameFolder()) return false;
+bool HoldsPartOfTheGame(const std::filesystem::path& folder) {
+  if (HoldsGameFiles(folder)) return false;
   std::error_code error;
-  return std::filesystem::is_directory(ResolveGamePath(".\\AI"), error) ||
-         GameFileExists(kAiRacersPath) || GameFileExists(kRacetunePath);
+  return std::filesystem::is_directory(ResolveGamePath(folder, ".\\AI"), error) ||
+         GameFileExists(folder, kAiRacersPath) || GameFileExists(folder, kRacetunePath);
 }
 
-bool AsksForGameFolder(const CommandLine& commandLine) {
+bool AsksForGameFolder(const CommandLine& commandLine, const std::filesystem::path& startedIn) {
   return commandLine.action == CommandLine::Action::Run && commandLine.gameFolder.empty() &&
-         !InGameFolder() && !HoldsPartOfTheGame();
+         !HoldsGameFiles(startedIn) && !HoldsPartOfTheGame(startedIn);
 }
 
-bool StartInAGameFolder(const std::optional<std::filesystem::path>& lastFolder,
-                        const std::function<std::vector<FoundGame>()>& findGames,
-                        const StartDialogs& dialogs) {
-  std::string error;
-  if (lastFolder && IsGameFolder(*lastFolder) && EnterGameFolder(*lastFolder, error)) return true;
+std::optional<std::filesystem::path> ChooseStartFolder(
+    const std::optional<std::filesystem::path>& lastFolder,
+    const std::function<std::vector<FoundGame>()>& findGames, const StartDialogs& dialogs) {
+  if (lastFolder && IsGameFolder(*lastFolder)) {
+    if (std::optional<std::filesystem::path> last = Opened(*lastFolder)) return last;
+  }
   const std::vector<FoundGame> found = findGames();
-  if (found.size() == 1 && EnterGameFolder(found.front().folder, error) && InGameFolder()) {
-    return true;
+  if (found.size() == 1) {
+    const std::optional<std::filesystem::path> game = Opened(found.front().folder);
+    if (game && HoldsGameFiles(*game)) return game;
   }
   if (found.size() > 1) {
     const GameChoice choice = dialogs.chooseFound(found);
-    if (choice.kind == GameChoice::Kind::Cancel) return false;
-    if (choice.kind == GameChoice::Kind::Game && EnterGameFolder(choice.folder, error) &&
-        InGameFolder()) {
-      return true;
+    if (choice.kind == GameChoice::Kind::Cancel) return std::nullopt;
+    if (choice.kind == GameChoice::Kind::Game) {
+      const std::optional<std::filesystem::path> game = Opened(choice.folder);
+      if (game && HoldsGameFiles(*game)) return game;
     }
   }
-  ChooseGameFolder(dialogs.chooseFolder, dialogs.chooseAgain);
-  return InGameFolder();
+  return ChooseGameFolder(dialogs.chooseFolder, dialogs.chooseAgain);
 }
 
-bool ChooseInsteadOf(const std::string& folder, const StartDialogs& dialogs) {
-  if (!dialogs.chooseAgain(NotAGameFolderText(folder, MissingGameFiles()))) {
-    return false;
+std::optional<std::filesystem::path> ChooseInsteadOf(const std::filesystem::path& folder,
+                                                     const std::string& shown,
+                                                     const StartDialogs& dialogs) {
+  if (!dialogs.chooseAgain(NotAGameFolderText(shown, MissingGameFiles(folder)))) {
+    return std::nullopt;
   }
-  ChooseGameFolder(dialogs.chooseFolder, dialogs.chooseAgain);
-  return InGameFolder();
+  return ChooseGameFolder(dialogs.chooseFolder, dialogs.chooseAgain);
 }
 
-std::vector<std::string> MissingGameFiles() {
+std::vector<std::string> MissingGameFiles(const std::filesystem::path& folder) {
   std::vector<std::string> missing;
-  if (!GameFileExists(kAiRacersPath)) missing.push_back("AI/AIRacers.ini");
-  if (!GameFileExists(kRacetunePath)) missing.push_back("AI/racetune.ini");
+  if (!GameFileExists(folder, kAiRacersPath)) missing.push_back("AI/AIRacers.ini");
+  if (!GameFileExists(folder, kRacetunePath)) missing.push_back("AI/racetune.ini");
   return missing;
 }
 
@@ -290,27 +305,27 @@ std::string NotAGameFolderText(const std::string& folder, const std::vector<std:
          std::string(window::Said(AddedText::FolderHoldsBothQuestion, language));
 }
 
-void ChooseGameFolder(const std::function<std::optional<std::filesystem::path>()>& chooseFolder,
-                      const std::function<bool(const std::string& text)>& chooseAgain) {
+std::optional<std::filesystem::path> ChooseGameFolder(
+    const std::function<std::optional<std::filesystem::path>()>& chooseFolder,
+    const std::function<bool(const std::string& text)>& chooseAgain) {
   for (;;) {
     const std::optional<std::filesystem::path> folder = chooseFolder();
-    if (!folder) return;
-    std::string error;
-    const bool entered = EnterGameFolder(*folder, error);
-    if (entered && InGameFolder()) return;
+    if (!folder) return std::nullopt;
+    const std::optional<std::filesystem::path> game = Opened(*folder);
+    if (game && HoldsGameFiles(*game)) return game;
     const std::vector<std::string> missing =
-        entered ? MissingGameFiles()
-                : std::vector<std::string>{"AI/AIRacers.ini", "AI/racetune.ini"};
-    if (!chooseAgain(NotAGameFolderText(folder->string(), missing))) return;
+        game ? MissingGameFiles(*game)
+             : std::vector<std::string>{"AI/AIRacers.ini", "AI/racetune.ini"};
+    if (!chooseAgain(NotAGameFolderText(folder->string(), missing))) return std::nullopt;
   }
 }
 
-bool EnterGameFolder(const std::filesystem::path& folder, std::string& error) {
-  std::error_code failure;
-  std::filesystem::current_path(folder, failure);
-  if (!failure) return true;
-  error = "cannot open the game folder '" + folder.string() + "': " + failure.message();
-  return false;
+std::optional<std::filesystem::path> OpenGameFolder(const std::filesystem::path& folder,
+                                                    std::string& error) {
+  std::string why;
+  std::optional<std::filesystem::path> resolved = ResolveGameFolder(folder, why);
+  if (!resolved) error = "cannot open the game folder '" + folder.string() + "': " + why;
+  return resolved;
 }
 
 std::filesystem::path InstalledLanguageFile(const std::filesystem::path& programFolder) {

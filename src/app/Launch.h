@@ -38,13 +38,16 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
 std::string HelpText();
 
-// "--restore" in the working folder, the game folder: what to print, and the exit
-// status (0 restored, 2 no game folder or nothing kept, 1 a file that cannot be written).
+// "--restore" in gameFolder (resolved at start; see OpenGameFolder): what to print, and
+// the exit status (0 restored, 2 no game folder or nothing kept, 1 a file that cannot be
+// written). given: the folder as the command line named it, empty for the working folder;
+// the texts name it so.
 struct RestoreReport {
   int status;
   std::string text;  // one line; on standard error unless the status is 0
 };
-RestoreReport RestoreFromTerminal(const std::string& gameFolder);
+RestoreReport RestoreFromTerminal(const std::filesystem::path& gameFolder,
+                                  const std::string& given);
 
 // What "--export" and "--apply" print and their exit status: 0 done, 1 the save was
 // refused (the cause named), 2 a bad tuning or no game folder, with nothing written.
@@ -59,30 +62,34 @@ struct TerminalReport {
 std::optional<std::string> ReadTuningFromTerminal(const std::filesystem::path& path,
                                                   std::string& error);
 
-// "--export" in the working folder, the game folder: its tuning, changing nothing.
-TerminalReport ExportFromTerminal(const std::string& gameFolder);
+// "--export" in gameFolder: its tuning, changing nothing. given as for a restore.
+TerminalReport ExportFromTerminal(const std::filesystem::path& gameFolder,
+                                  const std::string& given);
 // "--apply": the tuning's values set as a player would set them, then saved, the game's
 // files kept first.
-TerminalReport ApplyFromTerminal(std::string_view tuning, const std::string& gameFolder);
+TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem::path& gameFolder,
+                                 const std::string& given);
 
-// "--restore" without a game folder: the working folder when it holds the game or a kept
-// set; else, as the window would open without asking, the last game folder used, or
-// the one game found. False, with what to say in error, when several games are found.
-// The same for "--export" and "--apply", whose error names that command.
-bool EnterRestoreFolder(const std::optional<std::filesystem::path>& lastFolder,
-                        const std::function<std::vector<FoundGame>()>& findGames,
-                        std::string& error, std::string_view purpose = "restore");
+// "--restore" without a game folder: startedIn, the working folder at start, when it
+// holds the game or a kept set; else, as the window would open without asking, the last
+// game folder used, or the one game found; else startedIn. Nothing, with what to say in
+// error, when several games are found. The same for "--export" and "--apply", whose error
+// names that command.
+std::optional<std::filesystem::path> FolderToRestore(
+    const std::filesystem::path& startedIn, const std::optional<std::filesystem::path>& lastFolder,
+    const std::function<std::vector<FoundGame>()>& findGames, std::string& error,
+    std::string_view purpose = "restore");
 std::string VersionText();
 
-// Whether the working folder holds part of the game but not all of it: an AI folder, or
-// one of the two files. Such a folder is named with what it lacks; nothing jumps to
-// another folder from there.
-bool HoldsPartOfTheGame();
+// Whether folder holds part of the game but not all of it: an AI folder, or one of the
+// two files. Such a folder is named with what it lacks; nothing jumps to another folder
+// from there.
+bool HoldsPartOfTheGame(const std::filesystem::path& folder);
 
 // Whether the front-end looks for the game folder before the window is made: for a start
-// without a folder outside a game folder, from the menu or a terminal, unless the
-// working folder holds part of the game.
-bool AsksForGameFolder(const CommandLine& commandLine);
+// without a folder outside a game folder (startedIn, the working folder at start), from
+// the menu or a terminal, unless that folder holds part of the game.
+bool AsksForGameFolder(const CommandLine& commandLine, const std::filesystem::path& startedIn);
 
 // The player's answer in the list of games found.
 struct GameChoice {
@@ -103,37 +110,39 @@ struct StartDialogs {
 
 // Started without a game folder: the last folder used when it still holds the game,
 // else the one game found, else the player's choice among those found or in the folder
-// dialog. True when the working folder is then a game folder; false when the player
-// gave up.
-bool StartInAGameFolder(const std::optional<std::filesystem::path>& lastFolder,
-                        const std::function<std::vector<FoundGame>()>& findGames,
-                        const StartDialogs& dialogs);
+// dialog. The game folder chosen, resolved; nothing when the player gave up.
+std::optional<std::filesystem::path> ChooseStartFolder(
+    const std::optional<std::filesystem::path>& lastFolder,
+    const std::function<std::vector<FoundGame>()>& findGames, const StartDialogs& dialogs);
 
-// A folder given on the command line that holds no game: named to the player, who may
-// choose another in the folder dialog. True when the working folder is then a game
-// folder.
-bool ChooseInsteadOf(const std::string& folder, const StartDialogs& dialogs);
+// A folder that holds no game (given on the command line, or the working folder holding
+// part of it): named to the player as shown, with what it lacks, and the player may choose
+// another in the folder dialog. The game folder chosen; nothing when the player gave up.
+std::optional<std::filesystem::path> ChooseInsteadOf(const std::filesystem::path& folder,
+                                                     const std::string& shown,
+                                                     const StartDialogs& dialogs);
 
-// The game files missing from the working folder, spelled as a player looks for them
+// The game files missing from folder, spelled as a player looks for them
 // ("AI/AIRacers.ini", "AI/racetune.ini").
-std::vector<std::string> MissingGameFiles();
+std::vector<std::string> MissingGameFiles(const std::filesystem::path& folder);
 
 // The text that tells a player a folder is no game folder: the folder, which files it
 // lacks, what a game folder holds, and the question whether to choose again. In the
 // window's language, which is German at its start; Windows-1252.
 std::string NotAGameFolderText(const std::string& folder, const std::vector<std::string>& missing);
 
-// Started from the desktop outside a game folder: asks for the game folder with
-// chooseFolder until the working folder is one. A folder without the game files is
-// named to the player through chooseAgain, which answers whether to choose again.
-// Returns when a game folder was entered or the player gave up (chooseFolder gives
-// nothing, or chooseAgain false); the window's own check then says what is wrong.
-void ChooseGameFolder(const std::function<std::optional<std::filesystem::path>()>& chooseFolder,
-                      const std::function<bool(const std::string& text)>& chooseAgain);
+// Asks for the game folder with chooseFolder until the player picks one. A folder
+// without the game files is named to the player through chooseAgain, which answers
+// whether to choose again. The game folder chosen, resolved; nothing when the player gave
+// up (chooseFolder gives nothing, or chooseAgain false).
+std::optional<std::filesystem::path> ChooseGameFolder(
+    const std::function<std::optional<std::filesystem::path>()>& chooseFolder,
+    const std::function<bool(const std::string& text)>& chooseAgain);
 
-// Makes folder the working folder, as if the program had been started inside it. False,
-// with the reason in error, when that cannot be done.
-bool EnterGameFolder(const std::filesystem::path& folder, std::string& error);
+// The folder the program works on, resolved once (see ResolveGameFolder): nothing, with
+// the reason in error, when it cannot be opened.
+std::optional<std::filesystem::path> OpenGameFolder(const std::filesystem::path& folder,
+                                                    std::string& error);
 
 // The language file an installation puts beside the program: for <prefix>/bin/rivalkit,
 // <prefix>/share/rivalkit/rivalkit.ini.

@@ -136,12 +136,21 @@ int main(int argc, char* argv[]) {
     }
     tuning = *read;
   }
+  // The game folder is resolved here, once: everything after works from that value and
+  // never again from the working folder.
   std::string error;
-  if (!commandLine.gameFolder.empty() &&
-      !rivalkit::app::EnterGameFolder(commandLine.gameFolder, error)) {
-    std::fprintf(stderr, "rivalkit: %s\n", error.c_str());
-    return 2;
+  std::optional<std::filesystem::path> named;
+  if (!commandLine.gameFolder.empty()) {
+    named = rivalkit::app::OpenGameFolder(commandLine.gameFolder, error);
+    if (!named) {
+      std::fprintf(stderr, "rivalkit: %s\n", error.c_str());
+      return 2;
+    }
   }
+  std::error_code unknown;
+  const std::filesystem::path workingFolder = std::filesystem::current_path(unknown);
+  const std::filesystem::path startedIn =
+      named.value_or(rivalkit::app::OpenGameFolder(workingFolder, error).value_or(workingFolder));
   if (commandLine.action == CommandLine::Action::ListGames) {
     const std::vector<rivalkit::app::FoundGame> found = rivalkit::app::FindGames(SearchRoots());
     for (const rivalkit::app::FoundGame& game : found) {
@@ -155,23 +164,36 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   if (commandLine.action == CommandLine::Action::Export ||
-      commandLine.action == CommandLine::Action::Apply) {
-    const bool exports = commandLine.action == CommandLine::Action::Export;
-    const std::filesystem::path started = std::filesystem::current_path();
-    if (commandLine.gameFolder.empty() &&
-        !rivalkit::app::EnterRestoreFolder(
-            rivalkit::app::LastGameFolder(SettingsFile()),
-            [] { return rivalkit::app::FindGames(SearchRoots()); }, error,
-            exports ? "export" : "apply the tuning to")) {
+      commandLine.action == CommandLine::Action::Apply ||
+      commandLine.action == CommandLine::Action::Restore) {
+    const char* purpose = commandLine.action == CommandLine::Action::Export  ? "export"
+                          : commandLine.action == CommandLine::Action::Apply ? "apply the tuning to"
+                                                                             : "restore";
+    const std::optional<std::filesystem::path> folder =
+        named ? named
+              : rivalkit::app::FolderToRestore(
+                    startedIn, rivalkit::app::LastGameFolder(SettingsFile()),
+                    [] { return rivalkit::app::FindGames(SearchRoots()); }, error, purpose);
+    if (!folder) {
       std::fprintf(stderr, "rivalkit: %s\n", error.c_str());
       return 2;
     }
-    const std::string folder = std::filesystem::current_path() == started
-                                   ? commandLine.gameFolder
-                                   : std::filesystem::current_path().string();
+    // Named as given, or in full when it is not the folder the program was started in.
+    const std::string given = *folder == startedIn ? commandLine.gameFolder : folder->string();
+    if (commandLine.action == CommandLine::Action::Restore) {
+      const rivalkit::app::RestoreReport report =
+          rivalkit::app::RestoreFromTerminal(*folder, given);
+      if (report.status == 0) {
+        std::printf("%s\n", report.text.c_str());
+      } else {
+        std::fprintf(stderr, "rivalkit: %s\n", report.text.c_str());
+      }
+      return report.status;
+    }
     const rivalkit::app::TerminalReport report =
-        exports ? rivalkit::app::ExportFromTerminal(folder)
-                : rivalkit::app::ApplyFromTerminal(tuning, folder);
+        commandLine.action == CommandLine::Action::Export
+            ? rivalkit::app::ExportFromTerminal(*folder, given)
+            : rivalkit::app::ApplyFromTerminal(tuning, *folder, given);
     std::fputs(report.out.c_str(), stdout);
     if (!report.err.empty()) {
       // Each line of the report names the program.
@@ -184,28 +206,9 @@ int main(int argc, char* argv[]) {
     }
     return report.status;
   }
-  if (commandLine.action == CommandLine::Action::Restore) {
-    const std::filesystem::path started = std::filesystem::current_path();
-    if (commandLine.gameFolder.empty() &&
-        !rivalkit::app::EnterRestoreFolder(
-            rivalkit::app::LastGameFolder(SettingsFile()),
-            [] { return rivalkit::app::FindGames(SearchRoots()); }, error)) {
-      std::fprintf(stderr, "rivalkit: %s\n", error.c_str());
-      return 2;
-    }
-    const rivalkit::app::RestoreReport report = rivalkit::app::RestoreFromTerminal(
-        std::filesystem::current_path() == started ? commandLine.gameFolder
-                                                   : std::filesystem::current_path().string());
-    if (report.status == 0) {
-      std::printf("%s\n", report.text.c_str());
-    } else {
-      std::fprintf(stderr, "rivalkit: %s\n", report.text.c_str());
-    }
-    return report.status;
-  }
 
   if (!HasDisplay()) {
-    if (!commandLine.gameFolder.empty() && !rivalkit::InGameFolder()) {
+    if (named && !rivalkit::HoldsGameFiles(*named)) {
       std::fprintf(stderr,
                    "rivalkit: '%s' is no game folder: it lacks AI/AIRacers.ini or "
                    "AI/racetune.ini\n",
@@ -242,23 +245,21 @@ int main(int argc, char* argv[]) {
                    rivalkit::ui::FromCp1252(text), QMessageBox::Retry | QMessageBox::Cancel,
                    QMessageBox::Retry) == QMessageBox::Retry;
       }};
-  if (!commandLine.gameFolder.empty() && !rivalkit::InGameFolder()) {
-    if (!rivalkit::app::ChooseInsteadOf(commandLine.gameFolder, dialogs)) return 0;
-  } else if (commandLine.gameFolder.empty() && rivalkit::app::HoldsPartOfTheGame()) {
+  std::optional<std::filesystem::path> gameFolder = startedIn;
+  if (named && !rivalkit::HoldsGameFiles(*named)) {
+    gameFolder = rivalkit::app::ChooseInsteadOf(*named, commandLine.gameFolder, dialogs);
+  } else if (!named && rivalkit::app::HoldsPartOfTheGame(startedIn)) {
     // Part of the game here: named with what it lacks, never left for another folder.
-    if (!rivalkit::app::ChooseInsteadOf(std::filesystem::current_path().string(), dialogs)) {
-      return 0;
-    }
-  } else if (rivalkit::app::AsksForGameFolder(commandLine)) {
-    if (!rivalkit::app::StartInAGameFolder(
-            lastFolder, [] { return rivalkit::app::FindGames(SearchRoots()); }, dialogs)) {
-      return 0;
-    }
+    gameFolder = rivalkit::app::ChooseInsteadOf(startedIn, startedIn.string(), dialogs);
+  } else if (rivalkit::app::AsksForGameFolder(commandLine, startedIn)) {
+    gameFolder = rivalkit::app::ChooseStartFolder(
+        lastFolder, [] { return rivalkit::app::FindGames(SearchRoots()); }, dialogs);
   }
-  rivalkit::app::RememberGameFolder(settings, std::filesystem::current_path());
+  if (!gameFolder) return 0;
+  rivalkit::app::RememberGameFolder(settings, *gameFolder);
 
   rivalkit::ui::QtDesktop desktop;
-  rivalkit::ui::MainWindow frmMain(desktop);
+  rivalkit::ui::MainWindow frmMain(desktop, *gameFolder);
   desktop.SetOwner(&frmMain);
   frmMain.Behaviour().SetInstalledLanguageFile(rivalkit::app::InstalledLanguageFile(
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));

@@ -125,8 +125,10 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
 
 }  // namespace
 
-GameFileWriter::GameFileWriter(std::string_view windowsPath)
-    : windowsPath_(windowsPath), place_(WritePlaceOf(GamePlacesOf(windowsPath))) {}
+GameFileWriter::GameFileWriter(fs::path gameFolder, std::string_view windowsPath)
+    : gameFolder_(std::move(gameFolder)),
+      windowsPath_(windowsPath),
+      place_(WritePlaceOf(GamePlacesOf(gameFolder_, windowsPath))) {}
 
 void GameFileWriter::Fail(WriteRefusal refusal) const {
   throw UnableToWrite(windowsPath_, refusal);
@@ -135,7 +137,7 @@ void GameFileWriter::Fail(WriteRefusal refusal) const {
 void GameFileWriter::Replace(std::string_view bytes) {
   if (place_.refusal) Fail(*place_.refusal);
   // First, so that the space a killed write held is free for this one.
-  RemoveWriteLeftovers(windowsPath_);
+  RemoveWriteLeftovers(gameFolder_, windowsPath_);
   if (place_.inPlace) {
     if (const std::optional<WriteRefusal> refusal = WriteInPlace(place_.path, bytes)) {
       Fail(*refusal);
@@ -147,9 +149,9 @@ void GameFileWriter::Replace(std::string_view bytes) {
 }
 
 bool GameFileWriter::Create(std::string_view bytes) {
-  if (GameFileExists(windowsPath_)) return false;
+  if (GameFileExists(gameFolder_, windowsPath_)) return false;
   if (place_.refusal) Fail(*place_.refusal);
-  RemoveWriteLeftovers(windowsPath_);
+  RemoveWriteLeftovers(gameFolder_, windowsPath_);
   WriteRefusal refusal = WriteRefusal::Unknown;
   switch (CreateFileContents(place_.path, bytes, &refusal)) {
     case CreateOutcome::Created:
@@ -163,9 +165,9 @@ bool GameFileWriter::Create(std::string_view bytes) {
 }
 
 bool GameFileWriter::CreateFolder(std::span<const NamedBytes> files) {
-  if (GameFileExists(windowsPath_)) return false;
+  if (GameFileExists(gameFolder_, windowsPath_)) return false;
   if (place_.refusal) Fail(*place_.refusal);
-  RemoveWriteLeftovers(windowsPath_);
+  RemoveWriteLeftovers(gameFolder_, windowsPath_);
   const fs::path& target = place_.path;
   fs::path building;
   for (int attempt = 0;; ++attempt) {
@@ -224,8 +226,8 @@ ReadOutcome ReadGameFile(const fs::path& path, std::string& bytes) {
   return ReadFileBytes(path, bytes);
 }
 
-void RemoveWriteLeftovers(std::string_view windowsPath) {
-  const GamePlaces places = GamePlacesOf(windowsPath);
+void RemoveWriteLeftovers(const fs::path& gameFolder, std::string_view windowsPath) {
+  const GamePlaces places = GamePlacesOf(gameFolder, windowsPath);
   RemoveLeftoversAt(FollowLinks(places.gameFolder));
   if (places.store) RemoveLeftoversAt(FollowLinks(*places.store));
   const fs::path data = UserDataFolder();

@@ -31,8 +31,9 @@ inline constexpr std::string_view kCopyFolderName = "Before Rivalkit";
 // Failures throw ProfileWriteError naming the path as the caller spelled it.
 class GameFileWriter {
  public:
-  // windowsPath: relative to the working folder, as ".\AI\AIRacers.ini".
-  explicit GameFileWriter(std::string_view windowsPath);
+  // windowsPath: relative to the game folder, as ".\AI\AIRacers.ini"; gameFolder as
+  // ResolveGameFolder gave it.
+  GameFileWriter(std::filesystem::path gameFolder, std::string_view windowsPath);
 
   // Why the write cannot be made, or nothing when it can be expected to succeed.
   const std::optional<WriteRefusal>& Refusal() const { return place_.refusal; }
@@ -56,6 +57,7 @@ class GameFileWriter {
  private:
   [[noreturn]] void Fail(WriteRefusal refusal) const;
 
+  std::filesystem::path gameFolder_;
   std::string windowsPath_;
   WritePlace place_;
 };
@@ -83,6 +85,6 @@ void FinishInterruptedWrite(const std::filesystem::path& path);
 // it, half-built copy folders beside it, and save files in the copy folder and in the
 // user's data folder. Only Rivalkit's own names, only when no live writer holds them
 // and they are older than kLeftoverAge. Ignores what it cannot remove.
-void RemoveWriteLeftovers(std::string_view windowsPath);
+void RemoveWriteLeftovers(const std::filesystem::path& gameFolder, std::string_view windowsPath);
 
 }  // namespace rivalkit

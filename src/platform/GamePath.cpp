@@ -20,18 +20,29 @@ bool EntryExists(const fs::path& path) {
 
 }  // namespace
 
-fs::path ResolveGamePath(std::string_view windowsPath) {
-  fs::path result;
-  if (!windowsPath.empty() && (windowsPath.front() == '\\' || windowsPath.front() == '/')) {
-    result = "/";
+std::optional<fs::path> ResolveGameFolder(const fs::path& given, std::string& error) {
+  std::error_code ec;
+  fs::path folder = fs::canonical(given, ec);
+  if (!ec && !fs::is_directory(folder, ec) && !ec) {
+    ec = std::make_error_code(std::errc::not_a_directory);
   }
-  // Windows takes "/" as a separator too.
+  if (ec) {
+    error = ec.message();
+    return std::nullopt;
+  }
+  return folder;
+}
+
+fs::path ResolveGamePath(const fs::path& gameFolder, std::string_view windowsPath) {
+  fs::path result = gameFolder;
+  // Windows takes "/" as a separator too; a "." part names the folder it is in.
   std::vector<std::string_view> parts;
   size_t start = 0;
   while (start <= windowsPath.size()) {
     size_t end = windowsPath.find_first_of("\\/", start);
     if (end == std::string_view::npos) end = windowsPath.size();
-    if (end > start) parts.push_back(windowsPath.substr(start, end - start));
+    const std::string_view part = windowsPath.substr(start, end - start);
+    if (!part.empty() && part != ".") parts.push_back(part);
     start = end + 1;
   }
 
@@ -43,14 +54,14 @@ fs::path ResolveGamePath(std::string_view windowsPath) {
   bool matching = true;  // once a part is missing, nothing below it exists
   for (std::string_view part : parts) {
     const fs::path exact = result / std::string(part);
-    if (!matching || part == "." || part == ".." || EntryExists(exact)) {
+    if (!matching || part == ".." || EntryExists(exact)) {
       result = exact;
       continue;
     }
     // The smallest of several spellings, so every run picks the same file.
     std::string best;
     std::error_code ec;
-    const fs::path folder = result.empty() ? fs::path(".") : result;
+    const fs::path& folder = result;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
       const std::string name = it->path().filename().string();
       if (EqualsIgnoringAsciiCase(name, part) && (best.empty() || name < best)) best = name;
@@ -66,12 +77,12 @@ fs::path ResolveGamePath(std::string_view windowsPath) {
 }
 
 // Nothing is virtualized here, not even under Wine.
-GamePlaces GamePlacesOf(std::string_view windowsPath) {
-  return {ResolveGamePath(windowsPath), std::nullopt};
+GamePlaces GamePlacesOf(const fs::path& gameFolder, std::string_view windowsPath) {
+  return {ResolveGamePath(gameFolder, windowsPath), std::nullopt};
 }
 
-bool GameFileExists(std::string_view windowsPath) {
-  return EntryExists(ResolveGamePath(windowsPath));
+bool GameFileExists(const fs::path& gameFolder, std::string_view windowsPath) {
+  return EntryExists(ResolveGamePath(gameFolder, windowsPath));
 }
 
 }  // namespace rivalkit

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <string>
+#include <system_error>
 
 #include "platform/GamePath.h"
 #include "platform/GamePlaces.h"
@@ -20,28 +21,81 @@ fs::path AsWritten(std::string_view windowsPath) {
   return fs::path(std::wstring(text.begin(), text.end()));
 }
 
+// "\\?\C:\Games" as "C:\Games", "\\?\UNC\server\share" as "\\server\share": the names a
+// player knows, and the ones the virtualization rule compares.
+std::wstring WithoutLongPrefix(std::wstring path) {
+  constexpr std::wstring_view kUnc = L"\\\\?\\UNC\\";
+  constexpr std::wstring_view kLong = L"\\\\?\\";
+  if (path.starts_with(kUnc)) return L"\\" + path.substr(kUnc.size() - 1);
+  if (path.starts_with(kLong)) return path.substr(kLong.size());
+  return path;
+}
+
+std::string SystemMessage(DWORD code) {
+  return std::system_category().message(static_cast<int>(code));
+}
+
 }  // namespace
 
-GamePlaces GamePlacesOf(std::string_view windowsPath) {
-  GamePlaces places{AsWritten(windowsPath), std::nullopt};
+std::optional<fs::path> ResolveGameFolder(const fs::path& given, std::string& error) {
+  std::error_code ec;
+  const fs::path full = fs::absolute(given, ec);
+  if (ec) {
+    error = ec.message();
+    return std::nullopt;
+  }
+  // Windows opens a folder only with backup semantics; reading its attributes needs no
+  // right on the folder's contents, and sharing everything lets others go on.
+  const HANDLE folder = ::CreateFileW(full.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (folder == INVALID_HANDLE_VALUE) {
+    error = SystemMessage(::GetLastError());
+    return std::nullopt;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  std::wstring final(MAX_PATH, L'\0');
+  DWORD length = 0;
+  bool isFolder = false;
+  if (::GetFileInformationByHandle(folder, &info)) {
+    isFolder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    // The final path: links and junctions resolved, short names long, the case the
+    // folder has on disk; with its drive letter.
+    for (;;) {
+      length = ::GetFinalPathNameByHandleW(folder, final.data(), static_cast<DWORD>(final.size()),
+                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+      if (length < final.size()) break;
+      final.resize(length);
+    }
+  }
+  ::CloseHandle(folder);
+  if (!isFolder) {
+    error = SystemMessage(ERROR_DIRECTORY);
+    return std::nullopt;
+  }
+  // A drive the system gives no name for: the path as given, made absolute.
+  if (length == 0) return full.lexically_normal();
+  final.resize(length);
+  return fs::path(WithoutLongPrefix(std::move(final)));
+}
+
+GamePlaces GamePlacesOf(const fs::path& gameFolder, std::string_view windowsPath) {
+  GamePlaces places{(gameFolder / AsWritten(windowsPath)).lexically_normal(), std::nullopt};
   const VirtualStoreRule& rule = CurrentVirtualStoreRule();
   if (!rule.active) return places;
-  std::error_code ec;
-  const fs::path full = fs::absolute(places.gameFolder, ec).lexically_normal();
-  if (ec) return places;
-  if (std::optional<std::wstring> store = VirtualStorePlace(full.native(), rule)) {
+  if (std::optional<std::wstring> store = VirtualStorePlace(places.gameFolder.native(), rule)) {
     places.store = fs::path(*store);
   }
   return places;
 }
 
-fs::path ResolveGamePath(std::string_view windowsPath) {
-  return ReadPlaceOf(GamePlacesOf(windowsPath));
+fs::path ResolveGamePath(const fs::path& gameFolder, std::string_view windowsPath) {
+  return ReadPlaceOf(GamePlacesOf(gameFolder, windowsPath));
 }
 
 // What FindFirstFile finds: any directory entry, whatever its attributes.
-bool GameFileExists(std::string_view windowsPath) {
-  const fs::path path = ResolveGamePath(windowsPath);
+bool GameFileExists(const fs::path& gameFolder, std::string_view windowsPath) {
+  const fs::path path = ResolveGamePath(gameFolder, windowsPath);
   WIN32_FIND_DATAW found;
   const HANDLE search = ::FindFirstFileW(path.c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return false;

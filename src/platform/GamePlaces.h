@@ -17,7 +17,7 @@ struct GamePlaces {
   std::filesystem::path gameFolder;
   std::optional<std::filesystem::path> store;
 };
-GamePlaces GamePlacesOf(std::string_view windowsPath);
+GamePlaces GamePlacesOf(const std::filesystem::path& gameFolder, std::string_view windowsPath);
 
 // The place of the two that is read: the store's copy when there is one.
 std::filesystem::path ReadPlaceOf(const GamePlaces& places);

@@ -7,7 +7,8 @@
 
 namespace rivalkit {
 
-ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
+ProfileFile::ProfileFile(std::filesystem::path folder, std::string path)
+    : folder_(std::move(folder)), path_(std::move(path)) {}
 
 // Unflushed writes are dropped with the document: the file stays as it was.
 ProfileFile::~ProfileFile() = default;
@@ -17,7 +18,7 @@ void ProfileFile::Load() {
   loaded_ = true;
   std::string bytes;
   // A file that is there but unreadable must not be overwritten by what we know.
-  loadFailed_ = ReadGameFile(ResolveGamePath(path_), bytes) == ReadOutcome::Failed;
+  loadFailed_ = ReadGameFile(ResolveGamePath(folder_, path_), bytes) == ReadOutcome::Failed;
   document_ = std::make_unique<ProfileDocument>(std::move(bytes));
 }
 
@@ -25,7 +26,7 @@ void ProfileFile::EnsureWritable() {
   if (writer_) return;
   Load();
   if (loadFailed_) throw UnableToWrite(path_);
-  auto writer = std::make_unique<GameFileWriter>(path_);
+  auto writer = std::make_unique<GameFileWriter>(folder_, path_);
   if (writer->Refusal()) throw UnableToWrite(path_, *writer->Refusal());
   writer_ = std::move(writer);
 }
@@ -74,7 +75,7 @@ void ProfileFile::UpdateFile(const std::function<void()>& beforeReplacing) {
 }
 
 void ProfileFile::RemoveSaveLeftovers() {
-  RemoveWriteLeftovers(path_);
+  RemoveWriteLeftovers(folder_, path_);
 }
 
 }  // namespace rivalkit

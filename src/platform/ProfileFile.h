@@ -26,13 +26,14 @@ class GameFileWriter;
 // writes that UpdateFile() did not make, so a pass that ends in an error leaves the
 // file as it was.
 //
-// The path is a Windows path relative to the working folder (".\AI\AIRacers.ini"):
-// "\" separates folders, and where the exact name is missing each part is matched
-// ignoring case. Where Windows would virtualize the game's files, the file is read and
-// written where the game sees it (see GamePath.h and VirtualStore.h).
+// The path is a Windows path relative to a folder, the game folder as ResolveGameFolder
+// gave it (".\AI\AIRacers.ini"), and names the file in errors: "\" separates folders, and where the
+// exact name is missing each part is matched ignoring case. Where Windows would virtualize the
+// game's files, the file is read and written where the game sees it (see GamePath.h and
+// VirtualStore.h).
 class ProfileFile {
  public:
-  explicit ProfileFile(std::string path);
+  ProfileFile(std::filesystem::path folder, std::string path);
   ~ProfileFile();
   ProfileFile(const ProfileFile&) = delete;
   ProfileFile& operator=(const ProfileFile&) = delete;
@@ -81,6 +82,7 @@ class ProfileFile {
   void Load();
   void EnsureWritable();
 
+  std::filesystem::path folder_;
   std::string path_;
   std::unique_ptr<GameFileWriter> writer_;  // once the first write asked for it
   std::unique_ptr<ProfileDocument> document_;

@@ -8,8 +8,8 @@ std::string EntitySection(int entityNumber) {
   return "entity" + std::to_string(entityNumber);
 }
 
-bool InGameFolder() {
-  return GameFileExists(kAiRacersPath) && GameFileExists(kRacetunePath);
+bool HoldsGameFiles(const std::filesystem::path& gameFolder) {
+  return GameFileExists(gameFolder, kAiRacersPath) && GameFileExists(gameFolder, kRacetunePath);
 }
 
 }  // namespace rivalkit

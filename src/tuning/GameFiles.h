@@ -1,19 +1,19 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace rivalkit {
 
-// The game's AI files, relative to the game's installation folder, which is the
-// working folder of the tool.
+// The game's AI files, relative to the game's installation folder (the game folder).
 inline constexpr std::string_view kAiRacersPath = ".\\AI\\AIRacers.ini";
 inline constexpr std::string_view kRacetunePath = ".\\AI\\racetune.ini";
 
-// True when the working folder holds both of the game's AI files: any directory entry
-// of those names counts.
-bool InGameFolder();
+// True when gameFolder holds both of the game's AI files: any directory entry of those
+// names counts.
+bool HoldsGameFiles(const std::filesystem::path& gameFolder);
 
 // Game entities whose attitude one setting covers, in the order they are written.
 // Loading reads the first of a group; saving writes all of them.

@@ -137,9 +137,9 @@ std::optional<CopyProblem> ProblemOf(ReadOutcome read) {
 // going back needs every copy checked.
 enum class Look { Presence, Checked };
 
-CheckedSet Check(Look look = Look::Checked) {
+CheckedSet Check(const fs::path& gameFolder, Look look = Look::Checked) {
   CheckedSet set;
-  const fs::path folder = ResolveGamePath(kOriginalsFolderPath);
+  const fs::path folder = ResolveGamePath(gameFolder, kOriginalsFolderPath);
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(folder, ec))) return set;
   if (!fs::is_directory(fs::status(folder, ec))) {
@@ -147,7 +147,8 @@ CheckedSet Check(Look look = Look::Checked) {
     return set;
   }
   std::string record;
-  const ReadOutcome recordRead = ReadFileBytes(ResolveGamePath(kCopiesRecordPath), record);
+  const ReadOutcome recordRead =
+      ReadFileBytes(ResolveGamePath(gameFolder, kCopiesRecordPath), record);
   if (recordRead == ReadOutcome::Read && look == Look::Presence) {
     set.kept.state = KeptSet::State::Checked;
     return set;
@@ -160,7 +161,7 @@ CheckedSet Check(Look look = Look::Checked) {
     if (!lines) return DamagedSet(kCopiesRecordName, CopyProblem::Malformed);
     for (const RecordLine& line : *lines) {
       std::string bytes;
-      const ReadOutcome read = ReadFileBytes(ResolveGamePath(line.file->copy), bytes);
+      const ReadOutcome read = ReadFileBytes(ResolveGamePath(gameFolder, line.file->copy), bytes);
       if (const std::optional<CopyProblem> problem = ProblemOf(read)) {
         return DamagedSet(line.file->name, *problem);
       }
@@ -180,7 +181,7 @@ CheckedSet Check(Look look = Look::Checked) {
   bool anyThere = false;
   for (const KeptFile& file : kKeptFiles) {
     std::string bytes;
-    const ReadOutcome read = ReadFileBytes(ResolveGamePath(file.copy), bytes);
+    const ReadOutcome read = ReadFileBytes(ResolveGamePath(gameFolder, file.copy), bytes);
     anyThere = anyThere || read != ReadOutcome::Missing;
     reads.emplace_back(&file, read);
     if (read == ReadOutcome::Read) set.copies.push_back({std::string(file.name), std::move(bytes)});
@@ -201,20 +202,20 @@ CheckedSet Check(Look look = Look::Checked) {
 
 // A set of an earlier version gets its record; one that cannot be written now is
 // written by a later save or restore, and the set stays usable meanwhile.
-void RecordUnrecorded(const CheckedSet& set) {
+void RecordUnrecorded(const fs::path& gameFolder, const CheckedSet& set) {
   if (set.kept.state != KeptSet::State::Unrecorded) return;
   try {
-    GameFileWriter(kCopiesRecordPath).Create(RecordText(set.copies));
+    GameFileWriter(gameFolder, kCopiesRecordPath).Create(RecordText(set.copies));
   } catch (const ProfileWriteError&) {
   }
 }
 
 // The game's files as they are now, for a new set; none when there are none.
-std::vector<GameFileWriter::NamedBytes> GameFilesNow() {
+std::vector<GameFileWriter::NamedBytes> GameFilesNow(const fs::path& gameFolder) {
   std::vector<GameFileWriter::NamedBytes> files;
   for (const KeptFile& file : kKeptFiles) {
     std::string bytes;
-    const ReadOutcome read = ReadGameFile(ResolveGamePath(file.game), bytes);
+    const ReadOutcome read = ReadGameFile(ResolveGamePath(gameFolder, file.game), bytes);
     if (read == ReadOutcome::Missing || read == ReadOutcome::NotAFile) continue;
     if (read != ReadOutcome::Read) throw UnableToWrite(file.copy);
     files.push_back({std::string(file.name), std::move(bytes)});
@@ -223,24 +224,24 @@ std::vector<GameFileWriter::NamedBytes> GameFilesNow() {
 }
 
 // Makes a set of the game's files as they are now where none stands.
-void MakeSet() {
-  std::vector<GameFileWriter::NamedBytes> files = GameFilesNow();
+void MakeSet(const fs::path& gameFolder) {
+  std::vector<GameFileWriter::NamedBytes> files = GameFilesNow(gameFolder);
   if (files.empty()) return;
   const std::string_view firstCopy = KeptFileNamed(files.front().name)->copy;
   files.push_back({std::string(kCopiesRecordName), RecordText(files)});
   // An empty folder of that name holds no set and gives way; an earlier version left
   // one behind when it was killed right after making it.
-  const fs::path folder = ResolveGamePath(kOriginalsFolderPath);
+  const fs::path folder = ResolveGamePath(gameFolder, kOriginalsFolderPath);
   std::error_code ec;
   if (fs::is_directory(fs::symlink_status(folder, ec))) fs::remove(folder, ec);
   bool made = false;
   try {
-    made = GameFileWriter(kOriginalsFolderPath).CreateFolder(files);
+    made = GameFileWriter(gameFolder, kOriginalsFolderPath).CreateFolder(files);
   } catch (const ProfileWriteError& error) {
     throw UnableToWrite(firstCopy, error.Refusal());
   }
   // Another saver may have made it meanwhile; anything else there is no set.
-  if (!made && Check(Look::Presence).kept.state == KeptSet::State::None) {
+  if (!made && Check(gameFolder, Look::Presence).kept.state == KeptSet::State::None) {
     throw UnableToWrite(firstCopy);
   }
 }
@@ -253,36 +254,37 @@ RestoreResult Outcome(RestoreOutcome outcome) {
 
 }  // namespace
 
-KeptSet CheckKeptSet() {
-  return Check().kept;
+KeptSet CheckKeptSet(const fs::path& gameFolder) {
+  return Check(gameFolder).kept;
 }
 
-void KeepGameOriginals() {
-  const CheckedSet set = Check(Look::Presence);
+void KeepGameOriginals(const fs::path& gameFolder) {
+  const CheckedSet set = Check(gameFolder, Look::Presence);
   switch (set.kept.state) {
     case KeptSet::State::Checked:
     case KeptSet::State::Damaged:
       return;
     case KeptSet::State::Unrecorded:
-      RecordUnrecorded(set);
+      RecordUnrecorded(gameFolder, set);
       return;
     case KeptSet::State::PlaceTaken:
       throw UnableToWrite(kOriginalAiRacersPath, WriteRefusal::CopyFolderTaken);
     case KeptSet::State::None:
       break;
   }
-  MakeSet();
+  MakeSet(gameFolder);
 }
 
-bool GameOriginalsKept() {
-  return Check(Look::Presence).kept.state != KeptSet::State::None;
+bool GameOriginalsKept(const fs::path& gameFolder) {
+  return Check(gameFolder, Look::Presence).kept.state != KeptSet::State::None;
 }
 
-RestoreResult RestoreGameFiles() {
-  const CheckedSet set = Check();
+RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
+  const CheckedSet set = Check(gameFolder);
   switch (set.kept.state) {
     case KeptSet::State::None:
-      return Outcome(InGameFolder() ? RestoreOutcome::NothingKept : RestoreOutcome::NotAGameFolder);
+      return Outcome(HoldsGameFiles(gameFolder) ? RestoreOutcome::NothingKept
+                                                : RestoreOutcome::NotAGameFolder);
     case KeptSet::State::PlaceTaken:
       return Outcome(RestoreOutcome::CopyFolderTaken);
     case KeptSet::State::Damaged: {
@@ -292,7 +294,7 @@ RestoreResult RestoreGameFiles() {
       return result;
     }
     case KeptSet::State::Unrecorded:
-      RecordUnrecorded(set);
+      RecordUnrecorded(gameFolder, set);
       break;
     case KeptSet::State::Checked:
       break;
@@ -315,12 +317,12 @@ RestoreResult RestoreGameFiles() {
   for (const GameFileWriter::NamedBytes& copy : set.copies) {
     const std::string_view game = KeptFileNamed(copy.name)->game;
     std::string now;
-    const ReadOutcome read = ReadGameFile(ResolveGamePath(game), now);
+    const ReadOutcome read = ReadGameFile(ResolveGamePath(gameFolder, game), now);
     if (read == ReadOutcome::Read && now == copy.bytes) continue;
     if (read != ReadOutcome::Read && read != ReadOutcome::Missing) {
       return failed(UnableToWrite(game));
     }
-    auto writer = std::make_unique<GameFileWriter>(game);
+    auto writer = std::make_unique<GameFileWriter>(gameFolder, game);
     if (writer->Refusal()) return failed(UnableToWrite(game, *writer->Refusal()));
     std::optional<std::string> before;
     if (read == ReadOutcome::Read) before = std::move(now);
@@ -336,7 +338,7 @@ RestoreResult RestoreGameFiles() {
             steps[j].writer->Replace(*steps[j].before);
           } else {
             std::error_code ec;
-            fs::remove(ResolveGamePath(steps[j].game), ec);
+            fs::remove(ResolveGamePath(gameFolder, steps[j].game), ec);
           }
         } catch (const ProfileWriteError&) {
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,17 +51,17 @@ struct KeptSet {
 };
 
 // Looks at the kept set and checks each copy against the record.
-KeptSet CheckKeptSet();
+KeptSet CheckKeptSet(const std::filesystem::path& gameFolder);
 
 // Keeps the game's files as they are now, once: a set is made only where none stands,
 // never completed or made anew from files Rivalkit may have changed already. A set
 // without a record gets one. A missing game file has nothing to keep. Throws
 // ProfileWriteError naming the copy when the set cannot be made, also with
 // WriteRefusal::CopyFolderTaken when something else stands in the folder's place.
-void KeepGameOriginals();
+void KeepGameOriginals(const std::filesystem::path& gameFolder);
 
 // Whether anything stands where the set is kept, to go back to or to tell about.
-bool GameOriginalsKept();
+bool GameOriginalsKept(const std::filesystem::path& gameFolder);
 
 // Going back: the game's files put back from the kept set.
 enum class RestoreOutcome {
@@ -81,10 +82,10 @@ struct RestoreResult {
   WriteRefusal refusal = WriteRefusal::Unknown;
 };
 
-// Puts the game files back from the kept set, in the working folder, once the set is
+// Puts the game files back from the kept set of gameFolder, once the set is
 // checked: both files by a whole replacement each, or neither. A file that already
 // holds the kept bytes is left alone; a missing game file is made again. Works in any
 // folder whose AI folder holds a set, also when a game file is missing or damaged.
-RestoreResult RestoreGameFiles();
+RestoreResult RestoreGameFiles(const std::filesystem::path& gameFolder);
 
 }  // namespace rivalkit

@@ -59,16 +59,18 @@ void LoadRow(ProfileFile& file, const StoredKey& row, Settings& settings, UserNo
   }
 }
 
-void LoadFile(GameFile game, Settings& settings, UserNotices& notices) {
-  ProfileFile file{std::string(PathOf(game))};
+void LoadFile(const std::filesystem::path& gameFolder, GameFile game, Settings& settings,
+              UserNotices& notices) {
+  ProfileFile file{gameFolder, std::string(PathOf(game))};
   for (const StoredKey& row : RowsLoadedFrom(game)) LoadRow(file, row, settings, notices);
 }
 
 }  // namespace
 
-LoadedSettings LoadSettings(Settings& settings, UserNotices& notices) {
-  LoadFile(GameFile::AiRacers, settings, notices);
-  LoadFile(GameFile::Racetune, settings, notices);
+LoadedSettings LoadSettings(const std::filesystem::path& gameFolder, Settings& settings,
+                            UserNotices& notices) {
+  LoadFile(gameFolder, GameFile::AiRacers, settings, notices);
+  LoadFile(gameFolder, GameFile::Racetune, settings, notices);
   return SettingValues::CopyOf(settings);
 }
 

@@ -88,22 +88,23 @@ void SaveRow(ProfileFile& file, const StoredKey& row, const Settings& settings,
   }
 }
 
-void SaveGameFile(GameFile game, const Settings& settings, UserNotices& notices,
-                  const PlayerChoices& choices) {
-  ProfileFile file{std::string(PathOf(game))};
+void SaveGameFile(const std::filesystem::path& gameFolder, GameFile game, const Settings& settings,
+                  UserNotices& notices, const PlayerChoices& choices) {
+  ProfileFile file{gameFolder, std::string(PathOf(game))};
   file.RemoveSaveLeftovers();
   for (const StoredKey& row : kStoredKeys) {
     if (row.file == game) SaveRow(file, row, settings, notices, choices);
   }
   // Before the first of the game's files is replaced, both are kept as they are.
-  file.UpdateFile([] { KeepGameOriginals(); });
+  file.UpdateFile([&gameFolder] { KeepGameOriginals(gameFolder); });
 }
 
 }  // namespace
 
-void SaveSettings(const Settings& settings, UserNotices& notices, const PlayerChoices& choices) {
-  SaveGameFile(GameFile::AiRacers, settings, notices, choices);
-  SaveGameFile(GameFile::Racetune, settings, notices, choices);
+void SaveSettings(const std::filesystem::path& gameFolder, const Settings& settings,
+                  UserNotices& notices, const PlayerChoices& choices) {
+  SaveGameFile(gameFolder, GameFile::AiRacers, settings, notices, choices);
+  SaveGameFile(gameFolder, GameFile::Racetune, settings, notices, choices);
 }
 
 }  // namespace rivalkit

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/GamePlaces.h"
+#include "platform/ReplaceFile.h"
 #include "tuning/GameFiles.h"
 #include "tuning/GameOriginals.h"
 #include "tuning/Tuning.h"
@@ -40,12 +41,12 @@ bool SameOrInside(const std::filesystem::path& target, const std::filesystem::pa
 
 // Whether path is one of the game's files or lies in the kept set's folder, in the game
 // folder or, where Windows virtualizes the game's writes, in the player's VirtualStore.
-bool IsTheGames(const std::filesystem::path& path) {
+bool IsTheGames(const std::filesystem::path& gameFolder, const std::filesystem::path& path) {
   std::error_code ec;
   const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
   if (ec) return true;
   for (std::string_view game : {kAiRacersPath, kRacetunePath, kOriginalsFolderPath}) {
-    const GamePlaces places = GamePlacesOf(game);
+    const GamePlaces places = GamePlacesOf(gameFolder, game);
     if (SameOrInside(target, places.gameFolder)) return true;
     if (places.store && SameOrInside(target, *places.store)) return true;
   }
@@ -54,25 +55,17 @@ bool IsTheGames(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool WriteTuningFile(const std::filesystem::path& path, std::string_view text) {
-  if (IsTheGames(path)) return false;
-  std::filesystem::path temp = path;
-  temp += ".rivalkit-new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return false;
-    }
-  }
+bool WriteTuningFile(const std::filesystem::path& gameFolder, const std::filesystem::path& path,
+                     std::string_view text) {
+  if (IsTheGames(gameFolder, path)) return false;
   std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) std::filesystem::remove(temp, ec);
-  return !ec;
+  // A folder, or anything else that is no file or link, is not the player's tuning.
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+      !std::filesystem::is_symlink(status)) {
+    return false;
+  }
+  return ReplaceFileContents(path, text);
 }
 
 }  // namespace rivalkit

@@ -16,10 +16,12 @@ struct TuningFileRead {
 };
 TuningFileRead ReadTuningFile(const std::filesystem::path& path);
 
-// Writes a tuning to a file the player chose, replacing it in one rename, so that a
-// kill leaves the old file or the new one. False, writing nothing, when it cannot, and
-// for a game file or a place in the kept set's folder, which only the game file writer
-// writes.
-bool WriteTuningFile(const std::filesystem::path& path, std::string_view text);
+// Writes a tuning to a file the player chose, through the one replacement every file
+// Rivalkit makes goes through: a new file of its own beside it, flushed, renamed over the
+// old one; a link at that name is replaced, never written through. A kill leaves the old
+// file or the new one. False, writing nothing, when it cannot, and for a game file of
+// gameFolder or a place in its kept set's folder, which only the game file writer writes.
+bool WriteTuningFile(const std::filesystem::path& gameFolder, const std::filesystem::path& path,
+                     std::string_view text);
 
 }  // namespace rivalkit

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "tuning/PlayerChoices.h"
@@ -15,12 +16,13 @@ namespace rivalkit {
 using LoadedSettings = SettingValues;
 
 // Reads the game's current AI values from .\AI\AIRacers.ini and .\AI\racetune.ini
-// (relative to the working folder) into the settings, clamped by the slider rule.
+// of gameFolder into the settings, clamped by the slider rule.
 // Missing files, sections and keys give the built-in defaults. A value that does not
 // convert is shown through notices.ShowError and leaves only its own setting at its
 // initial value; the remaining values are still read. The result records the settings
 // as loaded.
-LoadedSettings LoadSettings(Settings& settings, UserNotices& notices);
+LoadedSettings LoadSettings(const std::filesystem::path& gameFolder, Settings& settings,
+                            UserNotices& notices);
 
 // Writes the settings back into both files: each valid attitude into every entity
 // of its group (an invalid one is left out, and named in a message box when the player
@@ -33,7 +35,7 @@ LoadedSettings LoadSettings(Settings& settings, UserNotices& notices);
 // own files are kept (KeepGameOriginals). Throws ProfileWriteError when a file or the
 // kept copy cannot be written; the writes after it, the second file included, do not
 // happen.
-void SaveSettings(const Settings& settings, UserNotices& notices,
-                  const PlayerChoices& choices = PlayerChoices::All());
+void SaveSettings(const std::filesystem::path& gameFolder, const Settings& settings,
+                  UserNotices& notices, const PlayerChoices& choices = PlayerChoices::All());
 
 }  // namespace rivalkit

@@ -22,7 +22,8 @@ class CollectedNotices : public UserNotices {
 
 }  // namespace
 
-TuningApplied ApplyTuningToGameFiles(std::string_view tuning) {
+TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,
+                                     std::string_view tuning) {
   TuningApplied applied;
   const TuningRead read = ReadTuning(tuning);
   if (!read.tuning) {
@@ -30,18 +31,18 @@ TuningApplied ApplyTuningToGameFiles(std::string_view tuning) {
     applied.problem = read.problem;
     return applied;
   }
-  if (!InGameFolder()) {
+  if (!HoldsGameFiles(gameFolder)) {
     applied.outcome = TuningApplied::Outcome::NotAGameFolder;
     return applied;
   }
   applied.unknownNames = read.tuning->unknownNames;
   CollectedNotices notices(applied.notices);
   SettingValues values;
-  LoadSettings(values, notices);
+  LoadSettings(gameFolder, values, notices);
   PlayerChoices choices = PlayerChoices::None();
   ApplyTuning(*read.tuning, values, choices);
   try {
-    SaveSettings(values, notices, choices);
+    SaveSettings(gameFolder, values, notices, choices);
   } catch (const ProfileWriteError& error) {
     applied.outcome = TuningApplied::Outcome::SaveRefused;
     applied.error = error.what();

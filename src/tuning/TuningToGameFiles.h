@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,7 @@
 
 namespace rivalkit {
 
-// A tuning applied to the game files in the working folder without a window: loaded,
+// A tuning applied to the game files of gameFolder without a window: loaded,
 // the tuning's values set as a player would set them, saved (the game's files kept
 // first). What happened, and what the passes would have shown in boxes.
 struct TuningApplied {
@@ -21,6 +22,7 @@ struct TuningApplied {
   std::vector<std::string> unknownNames;         // passed over
   std::vector<std::string> notices;              // boxes of loading and saving, as texts
 };
-TuningApplied ApplyTuningToGameFiles(std::string_view tuning);
+TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,
+                                     std::string_view tuning);
 
 }  // namespace rivalkit

@@ -76,13 +76,13 @@ void SetForeground(QWidget* widget, window::TextColour colour) {
 
 }  // namespace
 
-MainWindow::MainWindow(window::Desktop& desktop, QWidget* parent)
+MainWindow::MainWindow(window::Desktop& desktop, std::filesystem::path gameFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       windowFont_(MakeWindowFont(ScreenDpi())),
       scale_(window::ClassicLineHeight(ScreenDpi())),
-      behaviour_(*this, desktop) {
+      behaviour_(*this, desktop, std::move(gameFolder)) {
   auto* style = new ClassicStyle(window::kSliderThumbLength);
   style->setParent(this);
   setStyle(style);

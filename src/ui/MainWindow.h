@@ -17,7 +17,8 @@ class MainWindow : public QWidget, public window::WindowView {
 
  public:
   // Builds the controls; nothing is read yet.
-  explicit MainWindow(window::Desktop& desktop, QWidget* parent = nullptr);
+  // gameFolder: the folder the window edits (see window::TfrmMain).
+  MainWindow(window::Desktop& desktop, std::filesystem::path gameFolder, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // Runs the creation event, which may show boxes: the game files are checked and

@@ -23,7 +23,8 @@ COLORREF ColourRef(window::TextColour colour) {
 
 }  // namespace
 
-MainWindow::MainWindow(window::Desktop& desktop) : behaviour_(*this, desktop) {
+MainWindow::MainWindow(window::Desktop& desktop, std::filesystem::path gameFolder)
+    : behaviour_(*this, desktop, std::move(gameFolder)) {
   colours_.fill(window::TextColour::Link);
 }
 

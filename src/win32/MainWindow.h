@@ -20,7 +20,8 @@ namespace rivalkit::win32 {
 // controls of the control table, and their messages handed to the window's behaviour.
 class MainWindow : public window::WindowView {
  public:
-  explicit MainWindow(window::Desktop& desktop);
+  // gameFolder: the folder the window edits (see window::TfrmMain).
+  MainWindow(window::Desktop& desktop, std::filesystem::path gameFolder);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include "platform/GamePath.h"
 #include "tuning/GameOriginals.h"
 #include "tuning/Tuning.h"
 #include "tuning/TuningFile.h"
@@ -58,6 +60,20 @@ std::filesystem::path ProgramFolder() {
   }
 }
 
+// The game folder, resolved once: the folder it was started in, or, started through a
+// shortcut whose "Start in" is elsewhere, its own folder (see GameFolderToOpen). Nothing
+// after this reads the working folder.
+std::filesystem::path GameFolder(bool forRestore) {
+  std::string unknown;
+  std::error_code ec;
+  const std::filesystem::path workingFolder = std::filesystem::current_path(ec);
+  const std::filesystem::path startedIn =
+      rivalkit::ResolveGameFolder(workingFolder, unknown).value_or(workingFolder);
+  const std::filesystem::path programFolder =
+      rivalkit::ResolveGameFolder(ProgramFolder(), unknown).value_or(std::filesystem::path());
+  return rivalkit::window::GameFolderToOpen(startedIn, programFolder, forRestore);
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -77,10 +93,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     }
     tuning = read.bytes;
   }
-  // Started through a shortcut whose "Start in" is elsewhere: its own folder.
-  rivalkit::window::EnterProgramFolderIfGame(ProgramFolder(), restore);
+  const std::filesystem::path gameFolder = GameFolder(restore);
   if (tuning) {
-    const rivalkit::TuningApplied applied = rivalkit::ApplyTuningToGameFiles(*tuning);
+    const rivalkit::TuningApplied applied = rivalkit::ApplyTuningToGameFiles(gameFolder, *tuning);
     const rivalkit::window::RestoreBox box = rivalkit::window::TuningAppliedBox(applied);
     desktop.ShowMessage(box.text, box.caption);
     switch (applied.outcome) {
@@ -95,14 +110,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     return 2;
   }
   if (restore) {
-    const rivalkit::RestoreResult result = rivalkit::RestoreGameFiles();
+    const rivalkit::RestoreResult result = rivalkit::RestoreGameFiles(gameFolder);
     const rivalkit::window::RestoreBox box = rivalkit::window::RestoreResultBox(result);
     desktop.ShowMessage(box.text, box.caption);
     return result.outcome == rivalkit::RestoreOutcome::Restored ? 0 : 2;
   }
   rivalkit::win32::ApplicationWindow application;
   if (!application.Create(instance)) return 1;
-  rivalkit::win32::MainWindow frmMain(desktop);
+  rivalkit::win32::MainWindow frmMain(desktop, gameFolder);
   if (!frmMain.Make(instance, application.Handle())) return 1;
   // The button is there, and the boxes are the window's, from the first box on.
   application.Show(frmMain.Handle());

@@ -19,7 +19,8 @@
 
 namespace rivalkit::window {
 
-TfrmMain::TfrmMain(WindowView& view, Desktop& desktop) : view_(view), desktop_(desktop) {
+TfrmMain::TfrmMain(WindowView& view, Desktop& desktop, std::filesystem::path gameFolder)
+    : view_(view), desktop_(desktop), gameFolder_(std::move(gameFolder)) {
   for (const ControlDefinition& row : ControlTable()) {
     if (row.kind == ControlKind::ValueLabel) {
       captionPrefixes_[static_cast<size_t>(*row.slider)] = std::string(row.prefix);
@@ -31,11 +32,9 @@ TfrmMain::TfrmMain(WindowView& view, Desktop& desktop) : view_(view), desktop_(d
 // Lifecycle
 
 void TfrmMain::FormCreate() {
-  std::error_code unknown;
-  gameFolder_ = std::filesystem::current_path(unknown);
   NameControls();
   SetCaption(Control::txtProgInfo, view_.Text(Control::frmMain));
-  if (!InGameFolder()) {
+  if (!HoldsGameFiles(gameFolder_)) {
     desktop_.ShowMessage(kNotInGameFolder, kStartErrorCaption);
     desktop_.RequestQuit();
   }
@@ -46,7 +45,7 @@ void TfrmMain::FormCreate() {
 void TfrmMain::Load() {
   choices_ = PlayerChoices::None();
   try {
-    loaded_ = LoadSettings(*this, *this);
+    loaded_ = LoadSettings(gameFolder_, *this, *this);
   } catch (const std::exception& error) {
     ShowError(error.what());
   }
@@ -66,7 +65,7 @@ void TfrmMain::FormActivate() {
 bool TfrmMain::FormClose() {
   WriteRefusal refusal = WriteRefusal::Unknown;
   try {
-    SaveSettings(*this, *this, choices_);
+    SaveSettings(gameFolder_, *this, *this, choices_);
     return true;
   } catch (const ProfileWriteError& error) {
     ShowError(error.what());
@@ -100,7 +99,7 @@ std::vector<TfrmMain::MenuEntry> TfrmMain::ContextMenu() const {
     MenuEntry entry{command, std::string(MenuText(command, language_)), true};
     switch (command) {
       case MenuCommand::GameOriginals:
-        entry.enabled = GameOriginalsKept();
+        entry.enabled = GameOriginalsKept(gameFolder_);
         break;
       case MenuCommand::OpenGameFolder:
         entry.folder = gameFolder_;
@@ -169,7 +168,7 @@ void TfrmMain::SaveValuesAs() {
   const auto file = desktop_.ChooseFileToSave(Said(AddedText::TuningSaveTitle, language_),
                                               Said(AddedText::TuningFileKind, language_));
   if (!file) return;
-  if (!WriteTuningFile(*file, WriteTuning(*this, RIVALKIT_CAPTION_VERSION))) {
+  if (!WriteTuningFile(gameFolder_, *file, WriteTuning(*this, RIVALKIT_CAPTION_VERSION))) {
     ShowTuningNotice(Said(AddedText::TuningNotWritten, language_, {file->string()}));
   }
 }
@@ -230,7 +229,7 @@ void TfrmMain::SetStandardValues() {
 }
 
 void TfrmMain::RestoreGameFiles() {
-  const KeptSet kept = CheckKeptSet();
+  const KeptSet kept = CheckKeptSet(gameFolder_);
   if (kept.state == KeptSet::State::None) return;
   // A set that cannot be trusted is told about before anything is asked.
   if (!kept.Usable()) {
@@ -243,7 +242,7 @@ void TfrmMain::RestoreGameFiles() {
     return;
   }
   if (!desktop_.AskYesNo(RestoreQuestion(language_), RestoreCaption(language_))) return;
-  const RestoreResult result = rivalkit::RestoreGameFiles();
+  const RestoreResult result = rivalkit::RestoreGameFiles(gameFolder_);
   if (result.outcome != RestoreOutcome::Restored) {
     ShowError(RestoreProblemText(result, language_));
     return;
@@ -356,8 +355,9 @@ void TfrmMain::trbRacerChange() {
 // Language
 
 void TfrmMain::SpeedButton1Click(Control sender) {
+  std::filesystem::path languageFolder = gameFolder_;
   std::string languageFile(kLanguageFilePath);
-  if (!GameFileExists(kLanguageFilePath)) {
+  if (!GameFileExists(gameFolder_, kLanguageFilePath)) {
     std::error_code ignored;
     if (installedLanguageFile_.empty() ||
         !std::filesystem::exists(installedLanguageFile_, ignored)) {
@@ -365,14 +365,15 @@ void TfrmMain::SpeedButton1Click(Control sender) {
       desktop_.ShowMessage(kLanguageFileNotFound, kLanguageErrorCaption);
       return;
     }
-    languageFile = installedLanguageFile_.string();
+    languageFolder = installedLanguageFile_.parent_path();
+    languageFile = installedLanguageFile_.filename().string();
   }
   const std::string_view section =
       sender == Control::SpeedButton1 ? kGermanSection : kEnglishSection;
   bool complete = false;
   std::string failure;
   {
-    ProfileFile file{languageFile};
+    ProfileFile file{languageFolder, languageFile};
     try {
       for (size_t i = 0; i < languageStrings_.size(); ++i) {
         languageStrings_[i] = file.ReadString(section, LanguageKey(i), "");

@@ -24,7 +24,11 @@ namespace rivalkit::window {
 // reaches them as Settings and shows the passes' boxes as UserNotices.
 class TfrmMain : public Settings, private UserNotices {
  public:
-  TfrmMain(WindowView& view, Desktop& desktop);
+  // gameFolder: the folder the window edits, resolved at start (ResolveGameFolder); the
+  // working folder plays no part.
+  TfrmMain(WindowView& view, Desktop& desktop, std::filesystem::path gameFolder);
+
+  const std::filesystem::path& GameFolder() const { return gameFolder_; }
 
   // The language file installed with the program. The flags read it when the game
   // folder holds no rivalkit.ini of its own; a player's copy there always wins.
@@ -131,7 +135,7 @@ class TfrmMain : public Settings, private UserNotices {
   Desktop& desktop_;
   bool assigning_ = false;  // the window sets a control itself
   std::filesystem::path installedLanguageFile_;
-  std::filesystem::path gameFolder_;  // the working folder at creation, in full
+  const std::filesystem::path gameFolder_;
   bool activated_ = false;
   WindowLanguage language_ = WindowLanguage::German;
   // The values the window opened with, and what the player has set since.

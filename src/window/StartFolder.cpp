@@ -1,7 +1,5 @@
 #include "window/StartFolder.h"
 
-#include <system_error>
-
 #include "tuning/GameFiles.h"
 #include "tuning/GameOriginals.h"
 
@@ -9,23 +7,18 @@ namespace rivalkit::window {
 
 namespace {
 
-bool HoldsWhatIsNeeded(bool forRestore) {
-  return InGameFolder() || (forRestore && GameOriginalsKept());
+bool HoldsWhatIsNeeded(const std::filesystem::path& folder, bool forRestore) {
+  return HoldsGameFiles(folder) || (forRestore && GameOriginalsKept(folder));
 }
 
 }  // namespace
 
-bool EnterProgramFolderIfGame(const std::filesystem::path& programFolder, bool forRestore) {
-  if (HoldsWhatIsNeeded(forRestore) || programFolder.empty()) return false;
-  std::error_code error;
-  const std::filesystem::path started = std::filesystem::current_path(error);
-  if (error) return false;
-  std::filesystem::current_path(programFolder, error);
-  if (error) return false;
-  if (HoldsWhatIsNeeded(forRestore)) return true;
+std::filesystem::path GameFolderToOpen(const std::filesystem::path& startedIn,
+                                       const std::filesystem::path& programFolder,
+                                       bool forRestore) {
+  if (HoldsWhatIsNeeded(startedIn, forRestore) || programFolder.empty()) return startedIn;
   // Not there either: the design's box speaks of the folder it was started in.
-  std::filesystem::current_path(started, error);
-  return false;
+  return HoldsWhatIsNeeded(programFolder, forRestore) ? programFolder : startedIn;
 }
 
 }  // namespace rivalkit::window

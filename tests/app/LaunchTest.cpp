@@ -112,8 +112,8 @@ TEST_P(AsksForGameFolder, Decides) {
     WriteBytes("AI/racetune.ini", kGoodRacetune);
   }
   if (row.partOfTheGame) WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  EXPECT_EQ(app::AsksForGameFolder(app::ParseCommandLine(row.arguments)), row.asks);
-  EXPECT_EQ(app::HoldsPartOfTheGame(), row.partOfTheGame);
+  EXPECT_EQ(app::AsksForGameFolder(app::ParseCommandLine(row.arguments), folder.Path()), row.asks);
+  EXPECT_EQ(app::HoldsPartOfTheGame(folder.Path()), row.partOfTheGame);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,14 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
 // folder it says so, with status 2, and changes nothing.
 TEST(RestoreFromTerminal, PutsBackWhatIsKept) {
   ScratchFolder folder;
-  const app::RestoreReport outside = app::RestoreFromTerminal("elsewhere");
+  const app::RestoreReport outside = app::RestoreFromTerminal(folder.Path(), "elsewhere");
   EXPECT_EQ(outside.status, 2);
   EXPECT_EQ(outside.text,
             "'elsewhere' is no game folder: it lacks AI/AIRacers.ini or AI/racetune.ini.");
 
   WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
   WriteBytes("AI/racetune.ini", kGoodRacetune);
-  const app::RestoreReport nothing = app::RestoreFromTerminal("");
+  const app::RestoreReport nothing = app::RestoreFromTerminal(folder.Path(), "");
   EXPECT_EQ(nothing.status, 2);
   EXPECT_NE(nothing.text.find("No copy of the game files is kept in the current folder"),
             std::string::npos)
@@ -149,7 +149,7 @@ TEST(RestoreFromTerminal, PutsBackWhatIsKept) {
 
   // One copy without its partner is no set to trust.
   WriteBytes("AI/Before Rivalkit/AIRacers.ini", "[entity2]\r\nattitude=timid\r\n");
-  const app::RestoreReport half = app::RestoreFromTerminal("hp2");
+  const app::RestoreReport half = app::RestoreFromTerminal(folder.Path(), "hp2");
   EXPECT_EQ(half.status, 2);
   EXPECT_EQ(half.text,
             "The kept game files are not whole: AI/Before Rivalkit/racetune.ini is missing. "
@@ -158,7 +158,7 @@ TEST(RestoreFromTerminal, PutsBackWhatIsKept) {
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
 
   WriteBytes("AI/Before Rivalkit/racetune.ini", kGoodRacetune);
-  const app::RestoreReport restored = app::RestoreFromTerminal("hp2");
+  const app::RestoreReport restored = app::RestoreFromTerminal(folder.Path(), "hp2");
   EXPECT_EQ(restored.status, 0);
   EXPECT_EQ(restored.text,
             "The game files in 'hp2' are back as they were before Rivalkit first changed them.");
@@ -166,20 +166,22 @@ TEST(RestoreFromTerminal, PutsBackWhatIsKept) {
   EXPECT_EQ(ReadBytes("AI/racetune.ini"), kGoodRacetune);
 }
 
-// The folder becomes the working folder, so the game files are found as if the program
-// had been started there; a folder that is not there leaves the working folder as it was.
-TEST(EnterGameFolder, ChangesTheWorkingFolder) {
+// The folder is resolved to a full path free of links, taken from the working folder at
+// that moment, which it never changes; a folder that is not there is named.
+TEST(OpenGameFolder, ResolvesTheFolderOnce) {
   ScratchFolder folder;
   WriteBytes("hp2/AI/AIRacers.ini", kGoodAiRacers);
   WriteBytes("hp2/AI/racetune.ini", kGoodRacetune);
+  std::filesystem::create_directory_symlink("hp2", "linked");
+  WriteBytes("file", "");
   std::string error;
-  EXPECT_FALSE(InGameFolder());
-  EXPECT_FALSE(app::EnterGameFolder("missing", error));
+  EXPECT_FALSE(app::OpenGameFolder("missing", error));
   EXPECT_NE(error.find("'missing'"), std::string::npos) << error;
+  EXPECT_FALSE(app::OpenGameFolder("file", error));
+  EXPECT_NE(error.find("'file'"), std::string::npos) << error;
+  EXPECT_EQ(app::OpenGameFolder("hp2/./", error), folder.Path() / "hp2");
+  EXPECT_EQ(app::OpenGameFolder("linked", error), folder.Path() / "hp2");
   EXPECT_EQ(std::filesystem::current_path(), folder.Path());
-  EXPECT_TRUE(app::EnterGameFolder("hp2", error));
-  EXPECT_TRUE(InGameFolder());
-  EXPECT_EQ(std::filesystem::current_path(), folder.Path() / "hp2");
 }
 
 // From the desktop, a folder without the game files is named to the player, who may
@@ -190,7 +192,7 @@ TEST(ChooseGameFolder, AsksAgainUntilAGameFolderOrTheEnd) {
     std::vector<const char*> choices;  // folders in turn; nullptr: cancelled
     std::vector<bool> answers;         // to "choose again?", in turn
     std::vector<const char*> named;    // the file the box says is missing, in turn
-    bool inGameFolder;                 // at the end
+    bool inGameFolder;                 // hp2 chosen at the end
   };
   const Case cases[] = {
       {"GameFolderAtOnce", {"hp2"}, {}, {}, true},
@@ -208,7 +210,7 @@ TEST(ChooseGameFolder, AsksAgainUntilAGameFolderOrTheEnd) {
     std::filesystem::create_directory("empty");
     size_t chosen = 0;
     std::vector<std::string> shown;
-    app::ChooseGameFolder(
+    const std::optional<std::filesystem::path> opened = app::ChooseGameFolder(
         [&]() -> std::optional<std::filesystem::path> {
           EXPECT_LT(chosen, c.choices.size());
           if (chosen >= c.choices.size()) return std::nullopt;
@@ -228,7 +230,7 @@ TEST(ChooseGameFolder, AsksAgainUntilAGameFolderOrTheEnd) {
       EXPECT_EQ(shown[i].find((folder.Path() / c.choices[i]).string()), 0u) << shown[i];
       EXPECT_NE(shown[i].find("Einen anderen Ordner w\xE4hlen?"), std::string::npos) << shown[i];
     }
-    EXPECT_EQ(InGameFolder(), c.inGameFolder);
+    EXPECT_EQ(opened, c.inGameFolder ? std::optional(folder.Path() / "hp2") : std::nullopt);
   }
 }
 
@@ -279,7 +281,7 @@ TEST_P(StartInAGameFolder, Decides) {
         dialogs.push_back("choose again");
         return true;
       }};
-  const bool opened = app::StartInAGameFolder(
+  const std::optional<std::filesystem::path> opened = app::ChooseStartFolder(
       at(row.remembered),
       [&] {
         dialogs.push_back("search");
@@ -287,10 +289,8 @@ TEST_P(StartInAGameFolder, Decides) {
       },
       ask);
   EXPECT_EQ(dialogs, row.dialogs);
-  EXPECT_EQ(opened, row.openedIn != nullptr);
-  if (row.openedIn) {
-    EXPECT_EQ(std::filesystem::current_path(), folder.Path() / row.openedIn);
-  }
+  EXPECT_EQ(opened, at(row.openedIn));
+  EXPECT_EQ(std::filesystem::current_path(), folder.Path());
 }
 
 using Kind = app::GameChoice::Kind;
@@ -397,9 +397,9 @@ void PrintTo(const RestoreFolderCase& row, std::ostream* out) {
   *out << row.name;
 }
 
-class EnterRestoreFolder : public ::testing::TestWithParam<RestoreFolderCase> {};
+class FolderToRestore : public ::testing::TestWithParam<RestoreFolderCase> {};
 
-TEST_P(EnterRestoreFolder, GoesWhereTheWindowWould) {
+TEST_P(FolderToRestore, GoesWhereTheWindowWould) {
   const RestoreFolderCase& row = GetParam();
   ScratchFolder folder;
   for (const char* game : {"wine", "steam"}) {
@@ -414,22 +414,25 @@ TEST_P(EnterRestoreFolder, GoesWhereTheWindowWould) {
     WriteBytes("here/AI/Before Rivalkit/AIRacers.ini", kGoodAiRacers);
     WriteBytes("here/AI/Before Rivalkit/racetune.ini", kGoodRacetune);
   }
-  std::filesystem::current_path("here");
   std::vector<app::FoundGame> found;
   for (const char* game : row.found) found.push_back({folder.Path() / game, game});
   std::string error;
-  const bool entered = app::EnterRestoreFolder(
+  const std::optional<std::filesystem::path> entered = app::FolderToRestore(
+      folder.Path() / "here",
       row.remembered ? std::optional(folder.Path() / row.remembered) : std::nullopt,
       [&] { return found; }, error);
-  EXPECT_EQ(entered, row.entered) << error;
-  EXPECT_EQ(std::filesystem::current_path(), folder.Path() / row.endsIn);
+  EXPECT_EQ(entered.has_value(), row.entered) << error;
+  if (entered) {
+    EXPECT_EQ(*entered, folder.Path() / row.endsIn);
+  }
+  EXPECT_EQ(std::filesystem::current_path(), folder.Path());
   if (!row.entered) {
     EXPECT_NE(error.find((folder.Path() / "steam").string()), std::string::npos) << error;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Restores, EnterRestoreFolder,
+    Restores, FolderToRestore,
     ::testing::Values(RestoreFolderCase{"HereAGame", "game", "steam", {"wine"}, true, "here"},
                       RestoreFolderCase{"HereASetWithoutTheGame", "set", "steam", {}, true, "here"},
                       RestoreFolderCase{"TheLastFolder", "", "steam", {"wine"}, true, "steam"},

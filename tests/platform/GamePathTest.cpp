@@ -38,8 +38,10 @@ TEST_P(GamePathTest, ResolvesIgnoringCaseWhereNeeded) {
       testing::WriteBytes(file, file);
     }
   }
-  EXPECT_EQ(ResolveGamePath(c.windowsPath).lexically_normal(),
-            fs::path(c.expected).lexically_normal());
+  // Below the game folder, however the working folder moves afterwards.
+  fs::current_path(fs::temp_directory_path());
+  EXPECT_EQ(ResolveGamePath(folder.Path(), c.windowsPath).lexically_normal(),
+            (folder.Path() / c.expected).lexically_normal());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,7 +95,7 @@ TEST_P(GameFileExistsTest, CountsAnyEntry) {
   fs::create_directory("ai");
   GetParam().make();
   if (IsSkipped()) return;
-  EXPECT_EQ(GameFileExists(".\\AI\\AIRacers.ini"), GetParam().expected);
+  EXPECT_EQ(GameFileExists(WorkingFolder(), ".\\AI\\AIRacers.ini"), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

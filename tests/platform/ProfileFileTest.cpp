@@ -78,7 +78,7 @@ TEST_P(ProfileFailureTest, RaisesAtTheWriteAndKeepsEverything) {
 
   size_t done = 0;
   try {
-    ProfileFile file(c.path);
+    ProfileFile file(WorkingFolder(), c.path);
     for (const auto& [section, key, value] : c.writes) {
       file.WriteString(section, key, value);
       ++done;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProfileFileTest, OpensNothingUntilTheFirstRead) {
   ScratchFolder folder;
-  ProfileFile file(".\\AI\\AIRacers.ini");
+  ProfileFile file(WorkingFolder(), ".\\AI\\AIRacers.ini");
   EXPECT_FALSE(fs::exists("AI"));
   WriteBytes("AI/AIRacers.ini", kOriginal);
   EXPECT_EQ(file.ReadString("entity2", "attitude", "none"), "neutral");
@@ -162,7 +162,7 @@ TEST(ProfileFileTest, OpensNothingUntilTheFirstRead) {
 TEST(ProfileFileTest, ReadsTheFileOnceAndSeesItsOwnWrites) {
   ScratchFolder folder;
   WriteBytes("AI/AIRacers.ini", kOriginal);
-  ProfileFile file(".\\AI\\AIRacers.ini");
+  ProfileFile file(WorkingFolder(), ".\\AI\\AIRacers.ini");
   EXPECT_EQ(file.ReadString("entity13", "speed", ""), "35");
   WriteBytes("AI/AIRacers.ini", "[entity13]\r\nspeed=99\r\n");
   EXPECT_EQ(file.ReadInteger("entity13", "speed", 0), 35);
@@ -174,7 +174,7 @@ TEST(ProfileFileTest, DiscardsWritesWithoutUpdateFile) {
   ScratchFolder folder;
   WriteBytes("AI/AIRacers.ini", kOriginal);
   {
-    ProfileFile file(".\\AI\\AIRacers.ini");
+    ProfileFile file(WorkingFolder(), ".\\AI\\AIRacers.ini");
     file.WriteString("entity2", "attitude", "timid");
   }
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kOriginal);
@@ -183,7 +183,7 @@ TEST(ProfileFileTest, DiscardsWritesWithoutUpdateFile) {
 TEST(ProfileFileTest, UpdateFileWithoutWritesTouchesNothing) {
   ScratchFolder folder;
   fs::create_directory("AI");
-  ProfileFile file(".\\AI\\AIRacers.ini");
+  ProfileFile file(WorkingFolder(), ".\\AI\\AIRacers.ini");
   EXPECT_EQ(file.ReadString("entity2", "attitude", "x"), "x");
   file.UpdateFile();
   EXPECT_TRUE(FolderEntries("AI").empty());
@@ -200,7 +200,7 @@ TEST(ProfileFileTest, WritesThroughSymbolicLinks) {
   WriteBytes("real/AIRacers.ini", kOriginal);
   fs::create_directory("AI");
   fs::create_symlink("../real/AIRacers.ini", "AI/AIRacers.ini");
-  ProfileFile file(".\\AI\\AIRacers.ini");
+  ProfileFile file(WorkingFolder(), ".\\AI\\AIRacers.ini");
   file.WriteString("entity2", "attitude", "timid");
   file.UpdateFile();
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status("AI/AIRacers.ini")));
@@ -219,7 +219,7 @@ TEST(ProfileFileTest, DanglingLinkCreatesItsTarget) {
   fs::create_directories("AI");
   fs::create_directories("real");
   fs::create_symlink("../real/new.ini", "AI/new.ini");
-  ProfileFile file(".\\AI\\new.ini");
+  ProfileFile file(WorkingFolder(), ".\\AI\\new.ini");
   file.WriteString("s", "k", "v");
   file.UpdateFile();
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status("AI/new.ini")));
@@ -234,7 +234,7 @@ TEST(ProfileFileTest, KeepsPermissionBits) {
   for (mode_t mode : {0600, 0640, 0604, 0220, 02664}) {
     WriteBytes("AI/AIRacers.ini", kOriginal);
     fs::permissions("AI/AIRacers.ini", static_cast<fs::perms>(mode));
-    ProfileFile file(".\\AI\\AIRacers.ini");
+    ProfileFile file(WorkingFolder(), ".\\AI\\AIRacers.ini");
     file.WriteString("entity2", "attitude", "timid");
     file.UpdateFile();
     EXPECT_EQ(ModeOf("AI/AIRacers.ini"), mode) << std::oct << mode;
@@ -252,7 +252,7 @@ TEST(ProfileFileTest, NewFileGetsTheUsualPermissions) {
   fs::create_directory("AI");
   const mode_t previous = ::umask(022);
   {
-    ProfileFile file(".\\AI\\AIRacers.ini");
+    ProfileFile file(WorkingFolder(), ".\\AI\\AIRacers.ini");
     file.WriteString("s", "k", "v");
     file.UpdateFile();
   }
@@ -264,7 +264,7 @@ TEST(ProfileFileTest, NewFileGetsTheUsualPermissions) {
 TEST(ProfileFileTest, WritesTheFileFoundIgnoringCase) {
   ScratchFolder folder;
   WriteBytes("ai/AIRACERS.INI", kOriginal);
-  ProfileFile file(".\\AI\\AIRacers.ini");
+  ProfileFile file(WorkingFolder(), ".\\AI\\AIRacers.ini");
   EXPECT_EQ(file.ReadString("entity13", "speed", ""), "35");
   file.WriteString("entity13", "speed", "40");
   file.UpdateFile();
@@ -277,7 +277,7 @@ TEST(ProfileFileTest, WritesTheFileFoundIgnoringCase) {
 TEST(ProfileFileTest, FailedUpdateLeavesNoTemporaryFile) {
   ScratchFolder folder;
   WriteBytes("AI/AIRacers.ini", kOriginal);
-  ProfileFile file(".\\AI\\AIRacers.ini");
+  ProfileFile file(WorkingFolder(), ".\\AI\\AIRacers.ini");
   file.WriteString("entity2", "attitude", "timid");
   // Something else puts a folder in the file's place before the pass ends.
   fs::remove("AI/AIRacers.ini");

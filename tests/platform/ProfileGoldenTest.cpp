@@ -54,14 +54,14 @@ TEST_P(ProfileGoldenTest, WritesExactlyTheExpectedBytes) {
   fs::create_directory("AI");
   if (fs::exists(dir / "before.ini")) WriteBytes("AI/test.ini", ReadBytes(dir / "before.ini"));
   {
-    ProfileFile file(".\\AI\\test.ini");
+    ProfileFile file(WorkingFolder(), ".\\AI\\test.ini");
     for (const Write& w : writes) file.WriteString(w.section, w.key, w.value);
     file.UpdateFile();
   }
   EXPECT_EQ(ReadBytes("AI/test.ini"), ReadBytes(dir / "after.ini"));
 
   // What was written reads back, from a fresh object over the new file.
-  ProfileFile reread(".\\AI\\test.ini");
+  ProfileFile reread(WorkingFolder(), ".\\AI\\test.ini");
   for (const Write& w : writes) {
     std::string last;
     for (const Write& other : writes) {

@@ -119,7 +119,7 @@ TEST_P(ProfileIntegerTest, ConvertsOrGivesTheDefault) {
   std::string text = "[entity13]\r\n";
   if (c.stored) text += "speed=" + *c.stored + "\r\n";
   testing::WriteBytes("AI/AIRacers.ini", text);
-  ProfileFile file(".\\AI\\AIRacers.ini");
+  ProfileFile file(WorkingFolder(), ".\\AI\\AIRacers.ini");
   EXPECT_EQ(file.ReadInteger("entity13", "speed", kDefault), c.expected);
 }
 

@@ -187,7 +187,7 @@ TEST(SaveLeftoversTest, TheNextSaveRemovesAFileLeftLongEnough) {
     WriteBytes(leftover, "[s]\r\nk=half");
     Age(leftover, c.age);
 
-    ProfileFile file(".\\AI\\test.ini");
+    ProfileFile file(WorkingFolder(), ".\\AI\\test.ini");
     file.WriteString("s", "k", "2");
     file.UpdateFile();
 

@@ -101,7 +101,7 @@ TEST_P(FinishTest, TheNextReaderFinishesOnlyWhatIsOurs) {
   WriteBytes(record, stored);
 
   // What the window reads at its start is what the file holds afterwards.
-  ProfileFile file{".\\AI\\AIRacers.ini"};
+  ProfileFile file{WorkingFolder(), ".\\AI\\AIRacers.ini"};
   const std::string attitude = file.ReadString("entity2", "attitude", "");
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), row.afterwards);
   if (row.afterwards == kNew) {

@@ -68,18 +68,38 @@ void PrintTo(const PathCase& c, std::ostream* os) {
 
 class WindowsGamePathTest : public ::testing::TestWithParam<PathCase> {};
 
+// Below the game folder, whatever the working folder is.
 TEST_P(WindowsGamePathTest, UsesThePathAsWrittenInItsCodePage) {
-  EXPECT_EQ(ResolveGamePath(GetParam().windowsPath).native(), GetParam().expected);
+  EXPECT_EQ(ResolveGamePath(L"C:\\Games\\HP2", GetParam().windowsPath).native(),
+            GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowsGamePathTest,
-    ::testing::Values(PathCase{"GameFile", ".\\AI\\AIRacers.ini", L".\\AI\\AIRacers.ini"},
-                      PathCase{"OtherCaseAndSlashes", "./ai/RACETUNE.INI", L"./ai/RACETUNE.INI"},
-                      PathCase{"Umlaut", ".\\Gegnerst\xE4rke.ini", L".\\Gegnerst\u00E4rke.ini"},
-                      PathCase{"HighRange", "\x80\x8A\x9F\x81.ini",
-                               L"\u20AC\u0160\u0178\u0081.ini"}),
+    ::testing::Values(
+        PathCase{"GameFile", ".\\AI\\AIRacers.ini", L"C:\\Games\\HP2\\AI\\AIRacers.ini"},
+        PathCase{"OtherCaseAndSlashes", "./ai/RACETUNE.INI", L"C:\\Games\\HP2\\ai\\RACETUNE.INI"},
+        PathCase{"Umlaut", ".\\Gegnerst\xE4rke.ini", L"C:\\Games\\HP2\\Gegnerst\u00E4rke.ini"},
+        PathCase{"HighRange", "\x80\x8A\x9F\x81.ini",
+                 L"C:\\Games\\HP2\\\u20AC\u0160\u0178\u0081.ini"}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+
+// The game folder in full, as the system names the open folder (GetFinalPathNameByHandleW
+// without its "\\?\"); a missing folder or a file is refused with the system's reason.
+TEST(WindowsGameFolder, ResolvedToTheFinalPath) {
+  ScratchFolder scratch;
+  fs::create_directories("Game\\AI");
+  WriteBytes("file", "");
+  std::string error;
+  const std::optional<fs::path> game = ResolveGameFolder(L"game\\AI\\..\\", error);
+  ASSERT_TRUE(game) << error;
+  EXPECT_EQ(game->native(), (scratch.Path() / L"Game").native());
+  EXPECT_FALSE(ResolveGameFolder(L"missing", error));
+  EXPECT_FALSE(error.empty());
+  error.clear();
+  EXPECT_FALSE(ResolveGameFolder(L"file", error));
+  EXPECT_FALSE(error.empty());
+}
 
 // FindFirstFile finds an entry whatever its attributes, file or folder.
 struct ExistsCase {
@@ -106,8 +126,8 @@ TEST_P(WindowsExistsTest, FindsEveryAttribute) {
     WriteBytes(entry, kOriginal);
   }
   SET_KEPT_ATTRIBUTES(entry, c.attributes | (c.folder ? FILE_ATTRIBUTE_DIRECTORY : 0));
-  EXPECT_TRUE(GameFileExists(c.windowsPath));
-  EXPECT_FALSE(GameFileExists(".\\AI\\AIRacers.in"));
+  EXPECT_TRUE(GameFileExists(WorkingFolder(), c.windowsPath));
+  EXPECT_FALSE(GameFileExists(WorkingFolder(), ".\\AI\\AIRacers.in"));
   SetAttributes(entry, c.folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
 }
 
@@ -150,7 +170,7 @@ TEST_P(WindowsRefusedTest, RaisesAtTheFirstWriteAndKeepsTheFile) {
 
   bool raised = false;
   try {
-    ProfileFile file(kGamePath);
+    ProfileFile file(WorkingFolder(), kGamePath);
     file.WriteString("entity2", "attitude", "timid");
   } catch (const ProfileWriteError& error) {
     raised = true;
@@ -183,7 +203,7 @@ TEST_P(WindowsAttributesTest, KeepsTheAttributes) {
   SET_KEPT_ATTRIBUTES("AI/AIRacers.ini", GetParam());
   const DWORD attributes = AttributesOf("AI/AIRacers.ini");
   {
-    ProfileFile file(kGamePath);
+    ProfileFile file(WorkingFolder(), kGamePath);
     file.WriteString("entity2", "attitude", "timid");
     file.UpdateFile();
   }
@@ -204,15 +224,15 @@ TEST(WindowsFileTest, WritesAndReadsACodePageName) {
   ScratchFolder scratch;
   fs::create_directory("AI");
   {
-    ProfileFile file(".\\AI\\Gegnerst\xE4rke \x80.ini");
+    ProfileFile file(WorkingFolder(), ".\\AI\\Gegnerst\xE4rke \x80.ini");
     file.WriteString("s", "k", "v");
     file.UpdateFile();
   }
   EXPECT_EQ(testing::FolderEntries<std::wstring>("AI"),
             std::vector<std::wstring>{L"Gegnerst\u00E4rke \u20AC.ini"});
   EXPECT_EQ(ReadBytes(fs::path(L"AI/Gegnerst\u00E4rke \u20AC.ini")), "[s]\r\nk=v\r\n");
-  EXPECT_TRUE(GameFileExists(".\\AI\\Gegnerst\xE4rke \x80.ini"));
-  ProfileFile again(".\\AI\\Gegnerst\xE4rke \x80.ini");
+  EXPECT_TRUE(GameFileExists(WorkingFolder(), ".\\AI\\Gegnerst\xE4rke \x80.ini"));
+  ProfileFile again(WorkingFolder(), ".\\AI\\Gegnerst\xE4rke \x80.ini");
   EXPECT_EQ(again.ReadString("s", "k", ""), "v");
 }
 
@@ -224,7 +244,7 @@ TEST(WindowsFileTest, SavesBesideNamesOfAnyScript) {
   const fs::path other = fs::path(L"AI") / L"\u4E2D\u6587 \u03A9.txt";
   WriteBytes(other, "keep");
   {
-    ProfileFile file(".\\AI\\racetune.ini");
+    ProfileFile file(WorkingFolder(), ".\\AI\\racetune.ini");
     file.WriteString("s", "k", "v");
     file.UpdateFile();
   }
@@ -244,7 +264,7 @@ TEST(WindowsFileTest, WritesThroughSymbolicLinks) {
       AttributesOf("AI/AIRacers.ini") == INVALID_FILE_ATTRIBUTES) {
     GTEST_SKIP() << "this system makes no symbolic link for this user";
   }
-  ProfileFile file(kGamePath);
+  ProfileFile file(WorkingFolder(), kGamePath);
   file.WriteString("entity2", "attitude", "timid");
   file.UpdateFile();
   EXPECT_NE(AttributesOf("AI/AIRacers.ini") & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
@@ -282,7 +302,7 @@ TEST_P(WindowsVirtualStoreTest, ReadsAndWritesWhereTheGameDoes) {
   const std::vector<std::wstring> entries = testing::FolderEntries<std::wstring>("AI");
 
   {
-    ProfileFile file(kGamePath);
+    ProfileFile file(WorkingFolder(), kGamePath);
     EXPECT_EQ(file.ReadString("entity2", "attitude", ""), c.copyInStore ? "angry" : "neutral");
     file.WriteString("entity2", "attitude", "timid");
     file.UpdateFile();
@@ -298,9 +318,9 @@ TEST_P(WindowsVirtualStoreTest, ReadsAndWritesWhereTheGameDoes) {
     EXPECT_FALSE(fs::exists(stored));
   }
   // The next load reads what was saved, wherever it went.
-  ProfileFile again(kGamePath);
+  ProfileFile again(WorkingFolder(), kGamePath);
   EXPECT_EQ(again.ReadString("entity2", "attitude", ""), "timid");
-  EXPECT_TRUE(GameFileExists(kGamePath));
+  EXPECT_TRUE(GameFileExists(WorkingFolder(), kGamePath));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowsVirtualStoreTest,
@@ -318,7 +338,7 @@ TEST(WindowsVirtualStoreTest, ReadOnlyFileStaysRefused) {
   WriteBytes("AI/AIRacers.ini", kOriginal);
   SetAttributes("AI/AIRacers.ini", FILE_ATTRIBUTE_READONLY);
   try {
-    ProfileFile file(kGamePath);
+    ProfileFile file(WorkingFolder(), kGamePath);
     file.WriteString("entity2", "attitude", "timid");
     ADD_FAILURE() << "no refusal";
   } catch (const ProfileWriteError& error) {
@@ -344,7 +364,7 @@ TEST(WindowsFileTest, WaitsForAFileHeldOpenForAMoment) {
     });
     bool refused = false;
     try {
-      ProfileFile file(kGamePath);
+      ProfileFile file(WorkingFolder(), kGamePath);
       file.WriteString("entity2", "attitude", "timid");
       file.UpdateFile();
     } catch (const ProfileWriteError& error) {
@@ -375,7 +395,7 @@ TEST(WindowsVirtualStoreTest, AFileHeldByTheGameIsNoRefusal) {
     ::Sleep(1000);
     ::CloseHandle(held);
   });
-  ProfileFile file(kGamePath);
+  ProfileFile file(WorkingFolder(), kGamePath);
   file.WriteString("entity2", "attitude", "timid");
   file.UpdateFile();
   letGo.join();
@@ -400,10 +420,10 @@ TEST(WindowsFileTest, AFolderThatTakesNoNewFileIsWrittenInPlace) {
   };
   const ULONGLONG before = fileIndex();
   for (const char* attitude : {"timid", "neutralneutral", "angry"}) {
-    ProfileFile file(kGamePath);
+    ProfileFile file(WorkingFolder(), kGamePath);
     file.WriteString("entity2", "attitude", attitude);
     file.UpdateFile();
-    ProfileFile again(kGamePath);
+    ProfileFile again(WorkingFolder(), kGamePath);
     EXPECT_EQ(again.ReadString("entity2", "attitude", ""), attitude);
   }
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"),

@@ -51,7 +51,7 @@ inline void WriteGameFiles(std::string_view aiRacers, std::string_view racetune)
 
 inline std::string ReadKey(const std::string& path, std::string_view section,
                            std::string_view key) {
-  ProfileFile file(path);
+  ProfileFile file(WorkingFolder(), path);
   return file.ReadString(section, key, "<missing>");
 }
 

@@ -12,6 +12,15 @@
 #include <type_traits>
 #include <vector>
 
+namespace rivalkit {
+
+// The working folder in full: the game folder of a test that laid the game out there.
+inline std::filesystem::path WorkingFolder() {
+  return std::filesystem::current_path();
+}
+
+}  // namespace rivalkit
+
 namespace rivalkit::testing {
 
 // A fresh folder under the system's temporary folder, made the working folder for the

@@ -41,11 +41,11 @@ const fs::path kRecord = kKept / "Rivalkit-copies.txt";
 void SaveHelicopter(std::optional<int32_t> speed = std::nullopt) {
   SettingValues settings;
   RecordingNotices notices;
-  LoadSettings(settings, notices);
+  LoadSettings(WorkingFolder(), settings, notices);
   settings.SetPosition(Slider::Heli, speed.value_or(settings.Position(Slider::Heli)));
   PlayerChoices choices = PlayerChoices::None();
   choices.Set(Slider::Heli);
-  SaveSettings(settings, notices, choices);
+  SaveSettings(WorkingFolder(), settings, notices, choices);
 }
 
 std::string RecordOf(const std::string& aiRacers, const std::string& racetune) {
@@ -61,10 +61,10 @@ TEST(GameOriginalsTest, KeptOnceAsACheckedSetAndNeverOverwritten) {
   const std::string racetune = ReadBytes(testing::kRacetuneFile);
   SaveHelicopter();  // every key there already means its value: nothing changes
   EXPECT_FALSE(fs::exists(kKept));
-  EXPECT_FALSE(GameOriginalsKept());
+  EXPECT_FALSE(GameOriginalsKept(WorkingFolder()));
 
   SaveHelicopter(180);
-  EXPECT_EQ(CheckKeptSet().state, KeptSet::State::Checked);
+  EXPECT_EQ(CheckKeptSet(WorkingFolder()).state, KeptSet::State::Checked);
   EXPECT_EQ(testing::FolderEntries(kKept),
             (std::vector<std::string>{"AIRacers.ini", "Rivalkit-copies.txt", "racetune.ini"}));
   EXPECT_EQ(ReadBytes(kKeptAiRacers), aiRacers);
@@ -94,22 +94,22 @@ TEST(GameOriginalsTest, AFileInTheFoldersPlaceRefusesTheSave) {
   }
   EXPECT_EQ(folder.AiRacers(), kAiRacers);
   EXPECT_EQ(folder.Racetune(), kRacetune);
-  EXPECT_EQ(RestoreGameFiles().outcome, RestoreOutcome::CopyFolderTaken);
+  EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::CopyFolderTaken);
 }
 
 TEST(GameOriginalsTest, RestorePutsBackWhatWasKeptAndTheSetStays) {
   GameFolder folder(kAiRacers, kRacetune);
-  EXPECT_EQ(RestoreGameFiles().outcome, RestoreOutcome::NothingKept);
+  EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::NothingKept);
   EXPECT_EQ(folder.AiRacers(), kAiRacers);
 
   SaveHelicopter(180);
   const std::string changed = folder.AiRacers();
-  EXPECT_EQ(RestoreGameFiles().outcome, RestoreOutcome::Restored);
+  EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::Restored);
   EXPECT_EQ(folder.AiRacers(), kAiRacers);
   EXPECT_EQ(folder.Racetune(), kRacetune);
   SaveHelicopter(180);
   EXPECT_EQ(folder.AiRacers(), changed);
-  EXPECT_EQ(RestoreGameFiles().outcome, RestoreOutcome::Restored);
+  EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::Restored);
   EXPECT_EQ(folder.AiRacers(), kAiRacers);
 }
 
@@ -120,7 +120,7 @@ TEST(GameOriginalsTest, AnIncompleteSetIsNeverCompleted) {
   fs::remove(kKeptRacetune);
   SaveHelicopter(150);
   EXPECT_FALSE(fs::exists(kKeptRacetune));
-  EXPECT_EQ(CheckKeptSet().state, KeptSet::State::Damaged);
+  EXPECT_EQ(CheckKeptSet(WorkingFolder()).state, KeptSet::State::Damaged);
   fs::remove(kRecord);
   SaveHelicopter(140);
   EXPECT_FALSE(fs::exists(kKeptRacetune));
@@ -133,16 +133,16 @@ TEST(GameOriginalsTest, SetsOfEarlierVersions) {
   GameFolder folder(kAiRacers, kRacetune);
   WriteBytes(kKeptAiRacers, kAiRacers);
   WriteBytes(kKeptRacetune, kRacetune);
-  EXPECT_EQ(CheckKeptSet().state, KeptSet::State::Unrecorded);
+  EXPECT_EQ(CheckKeptSet(WorkingFolder()).state, KeptSet::State::Unrecorded);
   SaveHelicopter(180);
   EXPECT_EQ(ReadBytes(kRecord), RecordOf(kAiRacers, kRacetune));
-  EXPECT_EQ(CheckKeptSet().state, KeptSet::State::Checked);
+  EXPECT_EQ(CheckKeptSet(WorkingFolder()).state, KeptSet::State::Checked);
 
   fs::remove_all(kKept);
   fs::create_directory(kKept);
   const std::string racetune = folder.Racetune();
   SaveHelicopter(170);
-  EXPECT_EQ(CheckKeptSet().state, KeptSet::State::Checked);
+  EXPECT_EQ(CheckKeptSet(WorkingFolder()).state, KeptSet::State::Checked);
   EXPECT_EQ(ReadBytes(kKeptRacetune), racetune);
 }
 
@@ -199,14 +199,14 @@ TEST_P(RestoreTest, OnlyFromAWholeCheckedSet) {
   SaveHelicopter(180);
   {
     // Both files changed, so that "neither" shows.
-    ProfileFile racetune{".\\AI\\racetune.ini"};
+    ProfileFile racetune{WorkingFolder(), ".\\AI\\racetune.ini"};
     racetune.WriteString("Advanced", "Racer.OverallSpeedFactor", "1.10");
     racetune.UpdateFile();
   }
   const std::string aiRacers = folder.AiRacers();
   const std::string racetune = folder.Racetune();
   row.fault();
-  const RestoreResult result = RestoreGameFiles();
+  const RestoreResult result = RestoreGameFiles(WorkingFolder());
   EXPECT_EQ(result.outcome, row.outcome) << result.error;
   if (row.outcome == RestoreOutcome::Damaged) {
     EXPECT_EQ(result.file, row.file);
@@ -218,7 +218,7 @@ TEST_P(RestoreTest, OnlyFromAWholeCheckedSet) {
   if (row.restored) {
     EXPECT_EQ(folder.AiRacers(), kAiRacers);
     EXPECT_EQ(folder.Racetune(), kRacetune);
-    EXPECT_EQ(CheckKeptSet().state, KeptSet::State::Checked);
+    EXPECT_EQ(CheckKeptSet(WorkingFolder()).state, KeptSet::State::Checked);
   } else {
     EXPECT_EQ(folder.AiRacers(), aiRacers);
     EXPECT_EQ(folder.Racetune(), racetune);
@@ -319,11 +319,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameOriginalsTest, ASetIsEnoughForARestore) {
   testing::ScratchFolder folder;
   fs::create_directory("AI");
-  EXPECT_EQ(RestoreGameFiles().outcome, RestoreOutcome::NotAGameFolder);
+  EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::NotAGameFolder);
   WriteBytes(kKeptAiRacers, kAiRacers);
   WriteBytes(kKeptRacetune, kRacetune);
   WriteBytes(kRecord, RecordOf(kAiRacers, kRacetune));
-  EXPECT_EQ(RestoreGameFiles().outcome, RestoreOutcome::Restored);
+  EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::Restored);
   EXPECT_EQ(ReadBytes(testing::kAiRacersFile), kAiRacers);
   EXPECT_EQ(ReadBytes(testing::kRacetuneFile), kRacetune);
 }

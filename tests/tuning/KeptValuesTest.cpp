@@ -88,7 +88,7 @@ TEST_P(KeptValuesTest, StayInTheFileUntilThePlayerSetsThem) {
   const KeptCase& c = GetParam();
   GameFolder folder(kAiRacers, Racetune());
   for (const StoredKey& stored : c.stored) {
-    ProfileFile file{stored.path};
+    ProfileFile file{WorkingFolder(), stored.path};
     file.WriteString(stored.section, stored.key, stored.text);
     file.UpdateFile();
   }
@@ -97,7 +97,7 @@ TEST_P(KeptValuesTest, StayInTheFileUntilThePlayerSetsThem) {
     settings.SetText(list.list, "neutral");
   }
   RecordingNotices notices;
-  LoadSettings(settings, notices);
+  LoadSettings(WorkingFolder(), settings, notices);
   EXPECT_EQ(notices.shown, c.shown);
   PlayerChoices choices = c.inWindow ? PlayerChoices::None() : PlayerChoices::All();
   for (const auto& [slider, position] : c.moves) {
@@ -105,7 +105,7 @@ TEST_P(KeptValuesTest, StayInTheFileUntilThePlayerSetsThem) {
     choices.Set(slider);
   }
 
-  SaveSettings(settings, notices, choices);
+  SaveSettings(WorkingFolder(), settings, notices, choices);
 
   std::vector<StoredKey> expected = AsStored();
   for (const StoredKey& difference : c.differences) {
@@ -117,7 +117,7 @@ TEST_P(KeptValuesTest, StayInTheFileUntilThePlayerSetsThem) {
     }
   }
   for (const StoredKey& key : expected) {
-    ProfileFile file{key.path};
+    ProfileFile file{WorkingFolder(), key.path};
     EXPECT_EQ(file.ReadString(key.section, key.key, "<none>"), key.text)
         << key.section << "/" << key.key;
   }
@@ -327,9 +327,9 @@ TEST(KeptValuesTest, LeavesTheKeyLineByteForByte) {
                     "[Intermediate]\r\nRacer.OverallSpeedFactor=0.90\r\n");
   SettingValues settings;
   RecordingNotices notices;
-  LoadSettings(settings, notices);
+  LoadSettings(WorkingFolder(), settings, notices);
 
-  SaveSettings(settings, notices, PlayerChoices::None());
+  SaveSettings(WorkingFolder(), settings, notices, PlayerChoices::None());
 
   const std::string racetune = folder.Racetune();
   EXPECT_NE(racetune.find("[Advanced]\r\nRacer.OverallSpeedFactor = 0.97 ; normal\r\n"
@@ -366,7 +366,7 @@ TEST(KeptValuesTest, AttitudesOfAGroupStayUntilTheListChanges) {
         "");
     SettingValues settings;
     RecordingNotices notices;
-    LoadSettings(settings, notices);
+    LoadSettings(WorkingFolder(), settings, notices);
     ASSERT_EQ(settings.Text(AttitudeList::Racer), "timid");
     PlayerChoices choices = PlayerChoices::None();
     if (c.racerChoice) {
@@ -374,9 +374,9 @@ TEST(KeptValuesTest, AttitudesOfAGroupStayUntilTheListChanges) {
       choices.Set(AttitudeList::Racer);
     }
 
-    SaveSettings(settings, notices, choices);
+    SaveSettings(WorkingFolder(), settings, notices, choices);
 
-    ProfileFile file{kAiRacersFile};
+    ProfileFile file{WorkingFolder(), kAiRacersFile};
     EXPECT_EQ(file.ReadString("entity3", "attitude", "<none>"), c.entity3);
     // A missing key is added: it had no value to lose.
     EXPECT_EQ(file.ReadString("entity4", "attitude", "<none>"), c.entity4);

@@ -67,14 +67,14 @@ void Save(bool second) {
   SettingValues settings;
   testing::ApplySaveLoopSettings(settings, second);
   RecordingNotices notices;
-  SaveSettings(settings, notices);
+  SaveSettings(WorkingFolder(), settings, notices);
 }
 
 // The next start: the window loads the game files.
 void Start() {
   SettingValues settings;
   RecordingNotices notices;
-  LoadSettings(settings, notices);
+  LoadSettings(WorkingFolder(), settings, notices);
 }
 
 // Runs step as the player when saves go in place, so that the AI folder's permissions
@@ -271,7 +271,7 @@ TEST_P(KillDuringSaveTest, EveryFileIsWholeAfterTheNextStartAndNoLeftoverOutlive
     ASSERT_TRUE(WIFSIGNALED(*status)) << "the save loop ended by itself, status " << *status;
 
     // The set is whole and checked, or not there.
-    const KeptSet::State state = CheckKeptSet().state;
+    const KeptSet::State state = CheckKeptSet(WorkingFolder()).state;
     ASSERT_TRUE(state == KeptSet::State::Checked || state == KeptSet::State::None)
         << "the set after kill " << kill << " is " << static_cast<int>(state);
     if (state == KeptSet::State::Checked) {

@@ -41,7 +41,7 @@ TEST_P(LoadSettingsTest, ReadsTheGameValues) {
   GameFolder folder(c.aiRacers, c.racetune);
   SettingValues settings;
   RecordingNotices notices;
-  LoadSettings(settings, notices);
+  LoadSettings(WorkingFolder(), settings, notices);
 
   std::map<Slider, int32_t> expected = kDefaults;
   for (const auto& [slider, position] : c.positions) expected[slider] = position;
@@ -142,7 +142,7 @@ TEST(LoadSettingsTest, MissingFilesGiveTheDefaults) {
   testing::ScratchFolder folder;
   SettingValues settings;
   RecordingNotices notices;
-  LoadSettings(settings, notices);
+  LoadSettings(WorkingFolder(), settings, notices);
   for (const auto& [slider, position] : kDefaults) {
     EXPECT_EQ(settings.Position(slider), position) << "slider " << static_cast<int>(slider);
   }
@@ -167,7 +167,7 @@ TEST_P(LoadAttitudeTest, TakesOnlyAttitudeWords) {
   GameFolder folder(c.aiRacers, "");
   SettingValues settings;
   RecordingNotices notices;
-  LoadSettings(settings, notices);
+  LoadSettings(WorkingFolder(), settings, notices);
   EXPECT_EQ(settings.Text(AttitudeList::Racer), c.racer);
   EXPECT_EQ(settings.Text(AttitudeList::Perp), c.perp);
   EXPECT_EQ(settings.Text(AttitudeList::Traffic), c.traffic);
@@ -200,7 +200,7 @@ TEST(LoadSettingsTest, ChangedSlidersFireTheirChangeEvent) {
   std::vector<Slider> changed;
   settings.onChange = [&](Slider slider) { changed.push_back(slider); };
   RecordingNotices notices;
-  LoadSettings(settings, notices);
+  LoadSettings(WorkingFolder(), settings, notices);
   // Traffic keeps 10 and the helicopter keeps 50: no event for them.
   EXPECT_EQ(changed,
             (std::vector<Slider>{Slider::SpreadFactor, Slider::LapFactor, Slider::ClassFactor,
@@ -213,7 +213,7 @@ TEST(LoadSettingsTest, ReadsTheDemoGameFolder) {
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
   SettingValues settings;
   RecordingNotices notices;
-  LoadSettings(settings, notices);
+  LoadSettings(WorkingFolder(), settings, notices);
   EXPECT_TRUE(notices.shown.empty());
   EXPECT_EQ(settings.Text(AttitudeList::Racer), "neutral");
   EXPECT_EQ(settings.Text(AttitudeList::Perp), "aggressive");

@@ -30,7 +30,7 @@ bool WriteLine(const std::string& line) {
   return ::write(STDOUT_FILENO, text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 
-[[noreturn]] void SaveForever(bool asPlayer, bool withRestores) {
+[[noreturn]] void SaveForever(const std::filesystem::path& game, bool asPlayer, bool withRestores) {
   try {
     if (asPlayer && !rivalkit::testing::BecomePlayer()) ::_exit(1);
     rivalkit::SettingValues settings;
@@ -38,8 +38,8 @@ bool WriteLine(const std::string& line) {
     if (!WriteLine(std::to_string(::getpid()))) ::_exit(1);
     for (bool second = true;; second = !second) {
       rivalkit::testing::ApplySaveLoopSettings(settings, second);
-      rivalkit::SaveSettings(settings, notices);
-      if (withRestores) rivalkit::RestoreGameFiles();
+      rivalkit::SaveSettings(game, settings, notices);
+      if (withRestores) rivalkit::RestoreGameFiles(game);
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "save loop: %s\n", error.what());
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::error_code ec;
-  std::filesystem::current_path(folder, ec);
+  const std::filesystem::path game = std::filesystem::canonical(folder, ec);
   if (ec) {
     std::fprintf(stderr, "save loop: %s: %s\n", folder, ec.message().c_str());
     return 2;
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   for (char command; ::read(STDIN_FILENO, &command, 1) == 1;) {
     const pid_t worker = ::fork();
     if (worker < 0) return 1;
-    if (worker == 0) SaveForever(asPlayer, withRestores);
+    if (worker == 0) SaveForever(game, asPlayer, withRestores);
     int status = 0;
     if (::waitpid(worker, &status, 0) != worker) return 1;
     if (!WriteLine("ended " + std::to_string(status))) return 1;

@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "save rounds: %s: %s\n", folder, ec.message().c_str());
     return 2;
   }
+  const std::filesystem::path game = std::filesystem::current_path();
   if (inPlace) {
 #ifdef _WIN32
     if (!rivalkit::testing::SetAccess("AI", rivalkit::testing::kReadOnlyFolder)) {
@@ -92,7 +93,6 @@ int main(int argc, char** argv) {
   }
   if (virtualStore) {
 #ifdef _WIN32
-    const std::filesystem::path game = std::filesystem::current_path();
     rivalkit::SetVirtualStoreRule({true,
                                    {game.parent_path().wstring()},
                                    (game.parent_path().parent_path() / "VirtualStore").wstring()});
@@ -109,17 +109,18 @@ int main(int argc, char** argv) {
     rivalkit::SettingValues settings;
     rivalkit::testing::RecordingNotices notices;
     if (startOnly) {
-      rivalkit::LoadSettings(settings, notices);
+      rivalkit::LoadSettings(game, settings, notices);
       return 0;
     }
     bool second = true;
     for (long round = 0; rounds == 0 || round < rounds; ++round, second = !second) {
       rivalkit::testing::ApplySaveLoopSettings(settings, second || withRestores);
-      rivalkit::SaveSettings(settings, notices);
-      if (withRestores) rivalkit::RestoreGameFiles();
+      rivalkit::SaveSettings(game, settings, notices);
+      if (withRestores) rivalkit::RestoreGameFiles(game);
       if (cleanNow) {
         for (std::string_view path : {rivalkit::kAiRacersPath, rivalkit::kRacetunePath}) {
-          rivalkit::RemoveSaveLeftovers(rivalkit::ResolveGamePath(path), std::chrono::seconds(0));
+          rivalkit::RemoveSaveLeftovers(rivalkit::ResolveGamePath(game, path),
+                                        std::chrono::seconds(0));
         }
       }
       if (wait && round == 0) {

@@ -49,7 +49,7 @@ TEST(SaveSettingsTest, RewritesOnlyTheManagedKeysOfTheDemoFolder) {
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
   SettingValues settings;
   RecordingNotices notices;
-  LoadSettings(settings, notices);
+  LoadSettings(WorkingFolder(), settings, notices);
   // What the player sets in the window; Rivalkit.exe's test sets the same.
   PlayerChoices choices = PlayerChoices::None();
   for (const auto& [slider, position] :
@@ -60,7 +60,7 @@ TEST(SaveSettingsTest, RewritesOnlyTheManagedKeysOfTheDemoFolder) {
   settings.SetText(AttitudeList::Traffic, "timid");
   choices.Set(AttitudeList::Traffic);
 
-  SaveSettings(settings, notices, choices);
+  SaveSettings(WorkingFolder(), settings, notices, choices);
 
   EXPECT_TRUE(notices.shown.empty());
   ExpectGolden(ReadBytes(testing::kAiRacersFile), "demo/AIRacers.ini");
@@ -81,9 +81,9 @@ TEST(SaveSettingsTest, OpeningAndClosingTheDemoFolder) {
   std::filesystem::last_write_time(testing::kRacetuneFile, old);
   SettingValues settings;
   RecordingNotices notices;
-  LoadSettings(settings, notices);
+  LoadSettings(WorkingFolder(), settings, notices);
 
-  SaveSettings(settings, notices, PlayerChoices::None());
+  SaveSettings(WorkingFolder(), settings, notices, PlayerChoices::None());
 
   EXPECT_TRUE(notices.shown.empty());
   ExpectGolden(ReadBytes(testing::kAiRacersFile), "demo-unchanged/AIRacers.ini");
@@ -99,7 +99,7 @@ TEST(SaveSettingsTest, FillsEmptyFiles) {
   SetAttitudes(settings, "neutral", "angry", "neutralneutral");
   RecordingNotices notices;
 
-  SaveSettings(settings, notices);
+  SaveSettings(WorkingFolder(), settings, notices);
 
   EXPECT_TRUE(notices.shown.empty());
   EXPECT_EQ(CountKeyLines(folder.AiRacers()), 35);
@@ -115,7 +115,7 @@ TEST(SaveSettingsTest, CreatesMissingFilesInTheAiFolder) {
   SetAttitudes(settings, "neutral", "angry", "neutralneutral");
   RecordingNotices notices;
 
-  SaveSettings(settings, notices);
+  SaveSettings(WorkingFolder(), settings, notices);
 
   EXPECT_EQ(ReadBytes(testing::kAiRacersFile), ReadBytes(kGoldenDir / "empty/AIRacers.ini"));
   EXPECT_EQ(ReadBytes(testing::kRacetuneFile), ReadBytes(kGoldenDir / "empty/racetune.ini"));
@@ -141,9 +141,9 @@ TEST_P(SaveFactorsTest, WritesEachDifficultySection) {
   for (const auto& [slider, position] : c.positions) settings.SetPosition(slider, position);
   RecordingNotices notices;
 
-  SaveSettings(settings, notices);
+  SaveSettings(WorkingFolder(), settings, notices);
 
-  ProfileFile racetune{std::string(kRacetunePath)};
+  ProfileFile racetune{WorkingFolder(), std::string(kRacetunePath)};
   for (const auto& [section, factor] : c.speedFactors) {
     EXPECT_EQ(racetune.ReadString(section, kOverallSpeedFactorKey, "?"), factor) << section;
   }
@@ -201,9 +201,9 @@ TEST(SaveSettingsTest, WritesTheSpeedsOfTrafficAndHelicopter) {
   settings.SetPosition(Slider::Heli, 230);
   RecordingNotices notices;
 
-  SaveSettings(settings, notices);
+  SaveSettings(WorkingFolder(), settings, notices);
 
-  ProfileFile aiRacers{std::string(kAiRacersPath)};
+  ProfileFile aiRacers{WorkingFolder(), std::string(kAiRacersPath)};
   EXPECT_EQ(aiRacers.ReadString("entity13", "speed", "?"), "35");
   EXPECT_EQ(aiRacers.ReadString("entity35", "maxspeed", "?"), "230.0f");
 }
@@ -229,10 +229,10 @@ TEST_P(SaveAttitudeTest, WritesValidAttitudesAndNamesTheOthers) {
   SetAttitudes(settings, c.racer, c.perp, c.traffic);
   RecordingNotices notices;
 
-  SaveSettings(settings, notices);
+  SaveSettings(WorkingFolder(), settings, notices);
 
   EXPECT_EQ(notices.shown, c.shown);
-  ProfileFile aiRacers{std::string(kAiRacersPath)};
+  ProfileFile aiRacers{WorkingFolder(), std::string(kAiRacersPath)};
   EXPECT_EQ(aiRacers.ReadString("entity2", "attitude", "?"), c.entity2);
   EXPECT_EQ(aiRacers.ReadString("entity40", "attitude", "?"), c.entity40);
   EXPECT_EQ(aiRacers.ReadString("entity13", "attitude", "?"), c.entity13);
@@ -296,14 +296,14 @@ TEST(SaveSettingsTest, AReadOnlyRacetuneStopsAfterTheFirstFile) {
   RecordingNotices notices;
 
   try {
-    SaveSettings(settings, notices);
+    SaveSettings(WorkingFolder(), settings, notices);
     ADD_FAILURE() << "no write error";
   } catch (const ProfileWriteError& error) {
     EXPECT_STREQ(error.what(), "Unable to write to .\\AI\\racetune.ini");
   }
 
   EXPECT_EQ(ReadBytes(testing::kRacetuneFile), racetuneBefore);
-  ProfileFile aiRacers{std::string(kAiRacersPath)};
+  ProfileFile aiRacers{WorkingFolder(), std::string(kAiRacersPath)};
   for (int entity : kPerpIds) {
     EXPECT_EQ(aiRacers.ReadString(EntitySection(entity), "attitude", "?"), "timid") << entity;
   }
@@ -320,7 +320,7 @@ TEST(SaveSettingsTest, AReadOnlyAiRacersLeavesBothFilesAsTheyWere) {
   RecordingNotices notices;
 
   try {
-    SaveSettings(settings, notices);
+    SaveSettings(WorkingFolder(), settings, notices);
     ADD_FAILURE() << "no write error";
   } catch (const ProfileWriteError& error) {
     EXPECT_STREQ(error.what(), "Unable to write to .\\AI\\AIRacers.ini");
@@ -336,17 +336,17 @@ TEST(SaveSettingsTest, ABadValueDoesNotCostTheOtherValues) {
   testing::ScratchFolder folder;
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
   {
-    ProfileFile racetune{std::string(kRacetunePath)};
+    ProfileFile racetune{WorkingFolder(), std::string(kRacetunePath)};
     racetune.WriteString("Beginner", kClassFactorKey, "abc");
     racetune.UpdateFile();
   }
   SettingValues settings;
   RecordingNotices notices;
-  LoadSettings(settings, notices);
-  SaveSettings(settings, notices);
+  LoadSettings(WorkingFolder(), settings, notices);
+  SaveSettings(WorkingFolder(), settings, notices);
 
   EXPECT_EQ(notices.shown, std::vector<std::string>{"error: 'abc0' is not a valid integer value"});
-  ProfileFile racetune{std::string(kRacetunePath)};
+  ProfileFile racetune{WorkingFolder(), std::string(kRacetunePath)};
   const std::pair<const char*, const char*> kept[] = {
       {"Advanced", "0.97"},         {"Intermediate", "0.90"},         {"Beginner", "0.80"},
       {"Advanced_CopMode", "0.93"}, {"Intermediate_CopMode", "0.86"}, {"Beginner_CopMode", "0.76"}};
@@ -363,14 +363,14 @@ TEST(SaveSettingsTest, SavingTwiceGivesTheSameFiles) {
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
   SettingValues settings;
   RecordingNotices notices;
-  LoadSettings(settings, notices);
-  SaveSettings(settings, notices);
+  LoadSettings(WorkingFolder(), settings, notices);
+  SaveSettings(WorkingFolder(), settings, notices);
   const std::string aiRacers = ReadBytes(testing::kAiRacersFile);
   const std::string racetune = ReadBytes(testing::kRacetuneFile);
 
   SettingValues reloaded;
-  LoadSettings(reloaded, notices);
-  SaveSettings(reloaded, notices);
+  LoadSettings(WorkingFolder(), reloaded, notices);
+  SaveSettings(WorkingFolder(), reloaded, notices);
 
   EXPECT_EQ(ReadBytes(testing::kAiRacersFile), aiRacers);
   EXPECT_EQ(ReadBytes(testing::kRacetuneFile), racetune);
@@ -392,16 +392,16 @@ TEST(SaveSettingsTest, ASectionOnlyWineReadsGetsThePlayersValueToo) {
     GameFolder folder("", "\xEF\xBB\xBF[Beginner]\r\nRacer.ClassFactor=0.10\r\n");
     SettingValues settings;
     RecordingNotices notices;
-    LoadSettings(settings, notices);
+    LoadSettings(WorkingFolder(), settings, notices);
     PlayerChoices choices = PlayerChoices::None();
     if (chosen) {
       settings.SetPosition(Slider::ClassFactor, 15);
       choices.Set(Slider::ClassFactor);
     }
-    SaveSettings(settings, notices, choices);
+    SaveSettings(WorkingFolder(), settings, notices, choices);
     const std::string racetune = folder.Racetune();
     EXPECT_EQ(racetune.rfind("\xEF\xBB\xBF[Beginner]\r\nRacer.ClassFactor=", 0), 0u) << racetune;
-    ProfileFile file{std::string(kRacetunePath)};
+    ProfileFile file{WorkingFolder(), std::string(kRacetunePath)};
     if (chosen) {
       EXPECT_NE(racetune.find("\xEF\xBB\xBF[Beginner]\r\nRacer.ClassFactor=0.15\r\n"),
                 std::string::npos)

@@ -131,7 +131,7 @@ class ContextMenuTest : public QObject {
     desktop.answerYes = true;
     auto menuOn = ChooseFromMenuOn;
     {
-      MainWindow window(desktop);
+      MainWindow window(desktop, WorkingFolder());
       window.Create();
       window.show();
       const int heli = window.Behaviour().Position(Slider::Heli);
@@ -147,7 +147,7 @@ class ContextMenuTest : public QObject {
     QCOMPARE(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), std::string("230.0f"));
     QVERIFY(ReadBytes(kAiRacersFile) != aiRacers);
 
-    MainWindow window(desktop);
+    MainWindow window(desktop, WorkingFolder());
     window.Create();
     window.show();
     menuOn(window, 2);
@@ -182,7 +182,7 @@ class ContextMenuTest : public QObject {
     ScratchFolder folder;
     GameFolder::CopyExample(RIVALKIT_SOURCE_DIR "/examples/demo-game");
     ui::QtDesktop desktop;
-    MainWindow window(desktop);
+    MainWindow window(desktop, WorkingFolder());
     desktop.SetOwner(&window);
     window.Create();
     window.show();
@@ -249,7 +249,7 @@ class ContextMenuTest : public QObject {
     ScratchFolder folder;
     GameFolder::CopyExample(RIVALKIT_SOURCE_DIR "/examples/demo-game");
     {
-      ProfileFile file{".\\AI\\AIRacers.ini"};
+      ProfileFile file{WorkingFolder(), ".\\AI\\AIRacers.ini"};
       file.WriteString("entity17", "attitude", "aggressive");
       file.UpdateFile();
     }

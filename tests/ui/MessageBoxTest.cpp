@@ -65,7 +65,7 @@ class MessageBoxTest : public QObject {
     ScratchFolder folder;
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     RecordingDesktop quiet;
-    MainWindow window(quiet);
+    MainWindow window(quiet, WorkingFolder());
     ui::QtDesktop desktop;
     desktop.SetOwner(&window);
     SeenBox seen;
@@ -101,7 +101,7 @@ class MessageBoxTest : public QObject {
     ScratchFolder folder;
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     RecordingDesktop quiet;
-    MainWindow window(quiet);
+    MainWindow window(quiet, WorkingFolder());
     window.Create();
     window.show();
     ui::QtDesktop desktop;

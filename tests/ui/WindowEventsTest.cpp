@@ -34,7 +34,7 @@ class WindowEventsTest : public QObject {
     ScratchFolder folder;
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     RecordingDesktop desktop;
-    MainWindow window(desktop);
+    MainWindow window(desktop, WorkingFolder());
     window.Create();
     QCOMPARE(window.Get<ui::CompletingComboBox>(Control::cbxPerp)->currentText(),
              QStringLiteral("angry"));
@@ -49,7 +49,7 @@ class WindowEventsTest : public QObject {
   void failedCheckAsksToQuit() {
     ScratchFolder folder;
     RecordingDesktop desktop;
-    MainWindow window(desktop);
+    MainWindow window(desktop, WorkingFolder());
     window.Create();
     QCOMPARE(Calls(desktop).size(), 2);
     QCOMPARE(Calls(desktop).last(), QStringLiteral("quit"));
@@ -61,7 +61,7 @@ class WindowEventsTest : public QObject {
     // Values equal to the sliders' initial positions, so loading moves nothing.
     WriteGameFiles(kInitialAiRacers, kInitialRacetune);
     RecordingDesktop desktop;
-    MainWindow window(desktop);
+    MainWindow window(desktop, WorkingFolder());
     window.Create();
     QCOMPARE(window.Get<CaptionLabel>(Control::lblLapFactor)->text(), QStringLiteral("Lap Faktor"));
     window.show();
@@ -100,7 +100,7 @@ class WindowEventsTest : public QObject {
     QCOMPARE(ReadBytes("AI/racetune.ini"), std::string(kGoodRacetune));
 
     fs::permissions("AI/racetune.ini", fs::perms::owner_write, fs::perm_options::add);
-    MainWindow again(desktop);
+    MainWindow again(desktop, WorkingFolder());
     again.Create();
     again.show();
     UserSets(again, Slider::Racer, 101);
@@ -110,6 +110,28 @@ class WindowEventsTest : public QObject {
              std::string("1.01"));
   }
 
+  // The working folder moved under the open window (a debugger, another thread): the close
+  // saves the game folder the window opened, and nothing where the working folder went.
+  void closeSavesTheGameFolderWhereverTheWorkingFolderWent() {
+    namespace fs = std::filesystem;
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    WriteBytes("other/AI/AIRacers.ini", kGoodAiRacers);
+    WriteBytes("other/AI/racetune.ini", kGoodRacetune);
+    StartedWindow started;
+    auto& [desktop, window] = started;
+    UserSets(window, Slider::Racer, 105);
+    fs::current_path(folder.Path() / "other");
+    const auto otherBefore = FolderSnapshot();
+    QVERIFY(window.close());
+    QCOMPARE(Calls(desktop), QStringList{});
+    QCOMPARE(FolderSnapshot(), otherBefore);
+    QVERIFY(ReadBytes(folder.Path() / "AI/racetune.ini").find("Racer.OverallSpeedFactor=1.05") !=
+            std::string::npos);
+    QCOMPARE(ReadBytes(folder.Path() / "AI/Before Rivalkit/racetune.ini"),
+             std::string(kGoodRacetune));
+  }
+
   // The desktop's quit request ends the event loop without closing the window, so the
   // saving pass never runs.
   void quitRequestEndsWithoutSaving() {
@@ -117,7 +139,7 @@ class WindowEventsTest : public QObject {
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     const auto before = FolderSnapshot();
     ui::QtDesktop desktop;
-    MainWindow window(desktop);
+    MainWindow window(desktop, WorkingFolder());
     window.Create();
     window.show();
     window.Behaviour().SetPosition(Slider::Racer, 120);
@@ -324,7 +346,7 @@ class WindowEventsTest : public QObject {
     ScratchFolder folder;
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     RecordingDesktop desktop;
-    MainWindow window(desktop);
+    MainWindow window(desktop, WorkingFolder());
     window.Create();
     auto* link = window.Get<CaptionLabel>(Control::lblURL);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));

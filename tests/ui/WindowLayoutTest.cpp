@@ -41,7 +41,7 @@ class WindowLayoutTest : public QObject {
     folder_ = new ScratchFolder;
     WriteGameFiles(kGoodAiRacers, kGoodRacetune);
     desktop_ = new RecordingDesktop;
-    window_ = new MainWindow(*desktop_);
+    window_ = new MainWindow(*desktop_, WorkingFolder());
     window_->Create();
     window_->show();
     window_->activateWindow();

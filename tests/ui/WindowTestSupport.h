@@ -45,7 +45,7 @@ struct StartedWindow {
     window.show();
   }
   RecordingDesktop desktop;
-  ui::MainWindow window{desktop};
+  ui::MainWindow window{desktop, WorkingFolder()};
 };
 
 // A position the player gives a slider: the toolkit passes it on as a move.

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -79,12 +80,12 @@ int LineHeightOfFont(HWND control) {
 class Win32WindowTest : public ::testing::Test {
  protected:
   void Open() {
-    ASSERT_TRUE(window_.Make(GetModuleHandleW(nullptr)));
-    window_.Create();
-    ShowWindow(window_.Handle(), SW_SHOWNORMAL);
+    ASSERT_TRUE(Window().Make(GetModuleHandleW(nullptr)));
+    Window().Create();
+    ShowWindow(Window().Handle(), SW_SHOWNORMAL);
     Pump();
   }
-  HWND Hwnd(Control control) const { return window_.Hwnd(control); }
+  HWND Hwnd(Control control) const { return Window().Hwnd(control); }
   // A move by the player: the slider takes the position and notifies its parent.
   void Slide(Control slider, int position) {
     SendMessageW(Hwnd(slider), TBM_SETPOS, TRUE, position);
@@ -110,16 +111,22 @@ class Win32WindowTest : public ::testing::Test {
     return TextOf(Hwnd(list)).substr(start, end - start);
   }
 
+  // The window, made on first use in the game folder the test laid out by then.
+  win32::MainWindow& Window() const {
+    if (!window_) window_ = std::make_unique<win32::MainWindow>(desktop_, WorkingFolder());
+    return *window_;
+  }
+
   ScratchFolder folder_;
-  RecordingDesktop desktop_;
-  win32::MainWindow window_{desktop_};
+  mutable RecordingDesktop desktop_;
+  mutable std::unique_ptr<win32::MainWindow> window_;
 };
 
 TEST_F(Win32WindowTest, LoadsIntoTheControlsAndShowsCaptions) {
   WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   Open();
   EXPECT_TRUE(desktop_.calls.empty());
-  EXPECT_EQ(TextOf(window_.Handle()), "Rivalkit 1.20");
+  EXPECT_EQ(TextOf(Window().Handle()), "Rivalkit 1.20");
   EXPECT_EQ(TextOf(Hwnd(Control::txtProgInfo)), "Rivalkit 1.20");
   EXPECT_EQ(TextOf(Hwnd(Control::cbxPerp)), "angry");
   EXPECT_EQ(SendMessageW(Hwnd(Control::cbxPerp), CB_GETCURSEL, 0, 0), 1);
@@ -222,11 +229,32 @@ TEST_F(Win32WindowTest, CloseWritesWhatTheLinuxBuildWrites) {
   Slide(Control::trbSpreadFactor, 85);
   SendMessageW(ListEdit(Control::cbxTraffic), EM_SETSEL, 0, -1);
   Type(Control::cbxTraffic, "t");
-  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
-  EXPECT_FALSE(IsWindow(window_.Handle()));
+  SendMessageW(Window().Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(Window().Handle()));
   EXPECT_TRUE(desktop_.calls.empty());
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), ReadBytes(kGoldenDir / "demo/AIRacers.ini"));
   EXPECT_EQ(ReadBytes("AI/racetune.ini"), ReadBytes(kGoldenDir / "demo/racetune.ini"));
+}
+
+// The working folder moved under the open window, as another thread may, or Windows' open
+// dialog (which moves it even with OFN_NOCHANGEDIR): the close saves the game folder the
+// window opened, and writes nothing where the working folder went.
+TEST_F(Win32WindowTest, TheCloseSavesTheGameFolderWhereverTheWorkingFolderWent) {
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+  const std::filesystem::path other = folder_.Path() / "other";
+  WriteBytes(other / "AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes(other / "AI/racetune.ini", kGoodRacetune);
+  Open();
+  Slide(Control::trbRacer, 105);
+  std::thread([&other] { SetCurrentDirectoryW(other.c_str()); }).join();
+  const auto otherBefore = FolderSnapshot();
+  SendMessageW(Window().Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(Window().Handle()));
+  EXPECT_TRUE(desktop_.calls.empty());
+  EXPECT_EQ(FolderSnapshot(), otherBefore);
+  EXPECT_NE(ReadBytes(folder_.Path() / "AI/racetune.ini").find("Racer.OverallSpeedFactor=1.05"),
+            std::string::npos);
+  EXPECT_EQ(ReadBytes(folder_.Path() / "AI/Before Rivalkit/racetune.ini"), kGoodRacetune);
 }
 
 // A read-only racetune.ini: the error box, then the question; No keeps the window for
@@ -235,16 +263,16 @@ TEST_F(Win32WindowTest, WriteErrorAsksToCloseWithoutSaving) {
   WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   SetFileAttributesW(L"AI\\racetune.ini", FILE_ATTRIBUTE_READONLY);
   Open();
-  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
-  EXPECT_TRUE(IsWindow(window_.Handle()));
+  SendMessageW(Window().Handle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(Window().Handle()));
   ASSERT_EQ(desktop_.calls.size(), 2u);
   EXPECT_EQ(desktop_.calls[0], ErrorBox("Unable to write to .\\AI\\racetune.ini."));
   EXPECT_EQ(desktop_.calls[1].rfind("ask Fehler: Die Datei ist schreibgesch\xFCtzt.\n\n", 0), 0u);
   EXPECT_EQ(ReadBytes("AI/racetune.ini"), std::string(kGoodRacetune));
 
   desktop_.answerYes = true;
-  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
-  EXPECT_FALSE(IsWindow(window_.Handle()));
+  SendMessageW(Window().Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(Window().Handle()));
   EXPECT_EQ(desktop_.calls.size(), 4u);
   EXPECT_EQ(ReadBytes("AI/racetune.ini"), std::string(kGoodRacetune));
   SetFileAttributesW(L"AI\\racetune.ini", FILE_ATTRIBUTE_NORMAL);
@@ -261,15 +289,15 @@ TEST_F(Win32WindowTest, SaveDeniedInTheGameFolderGoesToTheStore) {
   Open();
   Slide(Control::trbHeli, 180);
   Slide(Control::trbRacer, 105);
-  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
-  EXPECT_FALSE(IsWindow(window_.Handle()));
+  SendMessageW(Window().Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(Window().Handle()));
   EXPECT_TRUE(desktop_.calls.empty());
   EXPECT_EQ(FolderSnapshot(), before);
   EXPECT_NE(ReadBytes(game.InStore("AI/AIRacers.ini")).find("maxspeed=180.0f"), std::string::npos);
   EXPECT_NE(ReadBytes(game.InStore("AI/racetune.ini")).find("Racer.OverallSpeedFactor=1.05"),
             std::string::npos);
 
-  win32::MainWindow again{desktop_};
+  win32::MainWindow again{desktop_, WorkingFolder()};
   ASSERT_TRUE(again.Make(GetModuleHandleW(nullptr)));
   again.Create();
   EXPECT_EQ(SendMessageW(again.Hwnd(Control::trbHeli), TBM_GETPOS, 0, 0), 180);
@@ -285,10 +313,10 @@ TEST_F(Win32WindowTest, ValuesAreNeverSavedOverTheGamesFilesInTheStore) {
   ASSERT_TRUE(game.DenyAiFolder());
   Open();
   Slide(Control::trbHeli, 180);
-  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  SendMessageW(Window().Handle(), WM_CLOSE, 0, 0);
   const std::string stored = ReadBytes(game.InStore("AI/AIRacers.ini"));
   ASSERT_NE(stored.find("maxspeed=180.0f"), std::string::npos);
-  win32::MainWindow again{desktop_};
+  win32::MainWindow again{desktop_, WorkingFolder()};
   ASSERT_TRUE(again.Make(GetModuleHandleW(nullptr)));
   again.Create();
   desktop_.calls.clear();
@@ -316,8 +344,8 @@ TEST_F(Win32WindowTest, OpeningAndClosingChangesNothing) {
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
   const auto before = FolderSnapshot();
   Open();
-  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
-  EXPECT_FALSE(IsWindow(window_.Handle()));
+  SendMessageW(Window().Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(Window().Handle()));
   EXPECT_EQ(FolderSnapshot(), before);
 }
 
@@ -326,7 +354,7 @@ TEST_F(Win32WindowTest, OpeningAndClosingChangesNothing) {
 TEST_F(Win32WindowTest, TheShownWordPickedAgainCounts) {
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
   {
-    ProfileFile file{".\\AI\\AIRacers.ini"};
+    ProfileFile file{WorkingFolder(), ".\\AI\\AIRacers.ini"};
     file.WriteString("entity17", "attitude", "aggressive");
     file.UpdateFile();
   }
@@ -345,7 +373,7 @@ TEST_F(Win32WindowTest, TheShownWordPickedAgainCounts) {
   SendMessageW(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, at);
   SendMessageW(info.hwndList, WM_LBUTTONUP, 0, at);
   Pump();
-  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  SendMessageW(Window().Handle(), WM_CLOSE, 0, 0);
   EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity17", "attitude"), shown);
 }
 
@@ -376,7 +404,7 @@ TEST_P(WayInTest, IsAChoice) {
       Type(Control::cbxTraffic, "timid");
       break;
     case WayIn::Pasting: {
-      ASSERT_TRUE(OpenClipboard(window_.Handle()));
+      ASSERT_TRUE(OpenClipboard(Window().Handle()));
       EmptyClipboard();
       const wchar_t text[] = L"timid";
       HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof text);
@@ -398,7 +426,7 @@ TEST_P(WayInTest, IsAChoice) {
       break;
   }
   Pump();
-  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  SendMessageW(Window().Handle(), WM_CLOSE, 0, 0);
   if (GetParam().way == WayIn::SliderPositionSet) {
     EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "111.0f");
   } else {
@@ -449,7 +477,7 @@ TEST_F(Win32WindowTest, ContextMenuLeadsBack) {
   Slide(Control::trbHeli, 120);
   SeenMenu first;
   std::thread undo([&] { ChooseInMenu(first, 0); });
-  SendMessageW(window_.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window_.Handle()), -1);
+  SendMessageW(Window().Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Window().Handle()), -1);
   undo.join();
   EXPECT_EQ(SendMessageW(Hwnd(Control::trbHeli), TBM_GETPOS, 0, 0), heliAtOpening);
   // The game's standard values, from the menu key at the focused slider.
@@ -478,12 +506,12 @@ TEST_F(Win32WindowTest, ContextMenuLeadsBack) {
             (std::vector<bool>{true, true, false, false, true, true, true, true, false, true}));
   EXPECT_EQ(SendMessageW(Hwnd(Control::trbHeli), TBM_GETPOS, 0, 0), 230);
   EXPECT_EQ(TextOf(Hwnd(Control::cbxPerp)), "neutral");
-  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
-  EXPECT_FALSE(IsWindow(window_.Handle()));
+  SendMessageW(Window().Handle(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(Window().Handle()));
   EXPECT_NE(ReadBytes("AI/AIRacers.ini"), aiRacers);
 
   // Back to the game's files, after the question.
-  win32::MainWindow again{desktop_};
+  win32::MainWindow again{desktop_, WorkingFolder()};
   ASSERT_TRUE(again.Make(GetModuleHandleW(nullptr)));
   again.Create();
   ShowWindow(again.Handle(), SW_SHOWNORMAL);
@@ -512,7 +540,8 @@ TEST_F(Win32WindowTest, ContextMenuSharesTheValues) {
   auto choose = [&](int index) {
     SeenMenu seen;
     std::thread player([&] { ChooseInMenu(seen, index); });
-    SendMessageW(window_.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window_.Handle()), -1);
+    SendMessageW(Window().Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Window().Handle()),
+                 -1);
     player.join();
   };
   Slide(Control::trbHeli, 120);
@@ -529,7 +558,7 @@ TEST_F(Win32WindowTest, ContextMenuSharesTheValues) {
   choose(6);
   EXPECT_EQ(SendMessageW(Hwnd(Control::trbTraffic), TBM_GETPOS, 0, 0), 150);
   EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "speed"), "35");
-  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  SendMessageW(Window().Handle(), WM_CLOSE, 0, 0);
   EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "speed"), "150");
   EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "120.0f");
 }
@@ -549,9 +578,9 @@ TEST_F(Win32WindowTest, ADroppedFileOpens) {
   std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), file.c_str(),
               file.size() * sizeof(wchar_t));
   GlobalUnlock(memory);
-  SendMessageW(window_.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+  SendMessageW(Window().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
   EXPECT_EQ(TextOf(Hwnd(Control::cbxTraffic)), "timid");
-  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  SendMessageW(Window().Handle(), WM_CLOSE, 0, 0);
   EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity13", "attitude"), "timid");
 }
 
@@ -623,14 +652,14 @@ TEST_F(Win32WindowTest, ControlsCarryTheirLabelsAsNames) {
   WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   WriteBytes("rivalkit.ini", "[English]\r\nstr01=Opponents\r\nstr05=&Rivals && cops\r\n");
   Open();
-  EXPECT_EQ(Narrow(window_.AccessibleName(Control::cbxPerp)),
+  EXPECT_EQ(Narrow(Window().AccessibleName(Control::cbxPerp)),
             "Fahrverhalten der Computergegner im \"Sei ein Cop\"-Modus");
-  EXPECT_EQ(Narrow(window_.AccessibleName(Control::trbHeli)),
+  EXPECT_EQ(Narrow(Window().AccessibleName(Control::trbHeli)),
             "Maximalgeschwindigkeit des Polizeihubschraubers  230 mp/h");
-  EXPECT_EQ(Narrow(window_.AccessibleName(Control::memCredits)), "Info");
-  window_.Behaviour().SpeedButton1Click(Control::SpeedButton2);
-  EXPECT_EQ(Narrow(window_.AccessibleName(Control::cbxRacer)), "Rivals & cops");
-  EXPECT_EQ(Narrow(window_.AccessibleName(Control::trbRacer)), " 97");
+  EXPECT_EQ(Narrow(Window().AccessibleName(Control::memCredits)), "Info");
+  Window().Behaviour().SpeedButton1Click(Control::SpeedButton2);
+  EXPECT_EQ(Narrow(Window().AccessibleName(Control::cbxRacer)), "Rivals & cops");
+  EXPECT_EQ(Narrow(Window().AccessibleName(Control::trbRacer)), " 97");
 }
 
 // Tab visits the page control, then the lists, sliders and memo of the page shown.
@@ -648,11 +677,11 @@ TEST_F(Win32WindowTest, TabVisitsTheStopsOfThePageShown) {
   for (const auto& [page, stops] : pages) {
     SendMessageW(Hwnd(Control::tabSpeedDiff), TCM_SETCURSEL, page, 0);
     NMHDR change{Hwnd(Control::tabSpeedDiff), 0, static_cast<UINT>(TCN_SELCHANGE)};
-    SendMessageW(window_.Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&change));
+    SendMessageW(Window().Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&change));
     SetFocus(Hwnd(Control::tabSpeedDiff));
     for (Control expected : stops) {
       MSG tab{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
-      EXPECT_TRUE(window_.PreTranslate(tab));
+      EXPECT_TRUE(Window().PreTranslate(tab));
       HWND focus = GetFocus();
       const bool inList = GetParent(focus) == Hwnd(expected);
       EXPECT_TRUE(focus == Hwnd(expected) || inList) << window::DefinitionOf(expected).name;
@@ -671,14 +700,14 @@ TEST_F(Win32WindowTest, PlacesAsTheTableAtThisDensity) {
   const std::vector<DesignedPlace> places = DesignedPlacesAt(dpi);
   ASSERT_FALSE(places.empty()) << "no places written for " << dpi << " dpi";
   RECT frame;
-  GetWindowRect(window_.Handle(), &frame);
+  GetWindowRect(Window().Handle(), &frame);
   EXPECT_EQ(frame.left, kDesignedScreenLeft);
   EXPECT_EQ(frame.top, kDesignedScreenTop);
   for (const DesignedPlace& place : places) {
     RECT at;
     int height = place.height;
     if (place.control == "frmMain") {
-      GetClientRect(window_.Handle(), &at);
+      GetClientRect(Window().Handle(), &at);
     } else {
       const Control control = ControlNamed(place.control);
       HWND hwnd = Hwnd(control);
@@ -698,8 +727,8 @@ TEST_F(Win32WindowTest, PlacesAsTheTableAtThisDensity) {
 TEST_F(Win32WindowTest, FocusStartsOnThePagesAndFollowsCtrlTab) {
   WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   Open();
-  SetForegroundWindow(window_.Handle());
-  SendMessageW(window_.Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  SetForegroundWindow(Window().Handle());
+  SendMessageW(Window().Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
   EXPECT_EQ(GetFocus(), Hwnd(Control::tabSpeedDiff));
   SetFocus(Hwnd(Control::trbHeli));
   BYTE keys[256] = {};
@@ -710,7 +739,7 @@ TEST_F(Win32WindowTest, FocusStartsOnThePagesAndFollowsCtrlTab) {
                                          Control::memCredits, Control::cbxRacer};
   for (Control control : expected) {
     MSG turn{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
-    EXPECT_TRUE(window_.PreTranslate(turn));
+    EXPECT_TRUE(Window().PreTranslate(turn));
     HWND focus = GetFocus();
     EXPECT_TRUE(focus == Hwnd(control) || GetParent(focus) == Hwnd(control))
         << window::DefinitionOf(control).name;

@@ -47,7 +47,7 @@ TEST_F(DemoWindowTest, OpeningAndClosingChangesNothing) {
 // opponent's, and a slider moved back to where it was is written where the file differs.
 TEST_F(DemoWindowTest, ASettingTouchedIsWrittenEvenWhenItShowsTheSame) {
   {
-    ProfileFile file{std::string(kAiRacersPath)};
+    ProfileFile file{WorkingFolder(), std::string(kAiRacersPath)};
     file.WriteString("entity17", "attitude", "aggressive");
     file.WriteString("entity13", "speed", "80 ; km/h");
     file.UpdateFile();

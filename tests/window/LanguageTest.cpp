@@ -292,7 +292,7 @@ TEST(BundledLanguageFile, WindowsTextWithBothSections) {
   EXPECT_NE(bytes.find("zur\xFC"
                        "ckhaltend"),
             std::string::npos);
-  ProfileFile file(".\\rivalkit.ini");
+  ProfileFile file(WorkingFolder(), ".\\rivalkit.ini");
   for (size_t i = 0; i < window::kLanguageTextCount; ++i) {
     const std::string key = window::LanguageKey(i);
     const auto& row = window::DefinitionOf(window::LanguageControl(i));

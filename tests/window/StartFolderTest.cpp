@@ -43,9 +43,9 @@ TEST_P(StartFolderTest, TheProgramsOwnFolderOnlyWhenItHoldsTheGame) {
   ScratchFolder folder;
   Fill(folder.Path() / "here", row.here);
   Fill(folder.Path() / "program", row.program);
-  fs::current_path(folder.Path() / "here");
-  EXPECT_EQ(window::EnterProgramFolderIfGame(folder.Path() / "program", row.forRestore), row.moves);
-  EXPECT_EQ(fs::current_path(), folder.Path() / (row.moves ? "program" : "here"));
+  EXPECT_EQ(
+      window::GameFolderToOpen(folder.Path() / "here", folder.Path() / "program", row.forRestore),
+      folder.Path() / (row.moves ? "program" : "here"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

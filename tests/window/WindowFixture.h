@@ -29,7 +29,7 @@ struct OpenWindow {
   std::string Caption(Slider slider) const { return view.texts.at(window::ValueLabelOf(slider)); }
 
   RecordingView view;
-  window::TfrmMain behaviour{view, view};
+  window::TfrmMain behaviour{view, view, WorkingFolder()};
 };
 
 // A scratch game folder with files whose values all convert.

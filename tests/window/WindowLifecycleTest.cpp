@@ -70,7 +70,7 @@ TEST(WindowCreation, HeadingCopiesTheWindowCaption) {
   WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   RecordingView view;
   view.texts[Control::frmMain] = "Other caption";
-  window::TfrmMain behaviour(view, view);
+  window::TfrmMain behaviour(view, view, WorkingFolder());
   behaviour.FormCreate();
   EXPECT_EQ(view.texts.at(Control::txtProgInfo), "Other caption");
 }
@@ -131,6 +131,32 @@ INSTANTIATE_TEST_SUITE_P(
                                 ".\\AI\\racetune.ini", "Intermediate_CopMode",
                                 "Racer.Glue.spread_behind", "0.45"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The window holds the game folder it opened as a value: whatever moves the working
+// folder afterwards (a file dialog on Windows, another thread), the close saves that folder,
+// keeps its files, and writes nothing where the working folder went.
+TEST(WorkingFolderMoved, TheCloseSavesTheGameFolderOnly) {
+  namespace fs = std::filesystem;
+  ScratchFolder root;
+  for (const char* game : {"mine", "other"}) {
+    WriteBytes(root.Path() / game / "AI/AIRacers.ini", kGoodAiRacers);
+    WriteBytes(root.Path() / game / "AI/racetune.ini", kGoodRacetune);
+  }
+  fs::current_path(root.Path() / "mine");
+  OpenWindow window;
+  window.Show();
+  window.view.UserSets(window.behaviour, Slider::Racer, 105);
+  fs::current_path(root.Path() / "other");
+  const auto otherBefore = FolderSnapshot();
+
+  EXPECT_EQ(window.behaviour.ContextMenu().back().folder, root.Path() / "mine");
+  EXPECT_TRUE(window.behaviour.FormClose());
+  EXPECT_TRUE(window.view.calls.empty());
+  EXPECT_EQ(FolderSnapshot(), otherBefore);
+  ProfileFile saved(root.Path() / "mine", ".\\AI\\racetune.ini");
+  EXPECT_EQ(saved.ReadString("Advanced", "Racer.OverallSpeedFactor", ""), "1.05");
+  EXPECT_EQ(ReadBytes(root.Path() / "mine/AI/Before Rivalkit/racetune.ini"), kGoodRacetune);
+}
 
 // A racetune.ini that cannot be written. AIRacers.ini is written, the error box names
 // racetune.ini, then a box in the window's language names the cause and asks whether to
@@ -339,7 +365,7 @@ TEST_F(WindowTest, OnlyAListThePlayerSetIsChecked) {
       "[entity35]\r\nmaxspeed=230.0f\r\n",
       kGoodRacetune);
   auto racersAsBefore = [] {
-    ProfileFile file{".\\AI\\AIRacers.ini"};
+    ProfileFile file{WorkingFolder(), ".\\AI\\AIRacers.ini"};
     return file.Find("entity2", "attitude") == "zz" && !file.Find("entity3", "attitude");
   };
   {
