@@ -16,6 +16,7 @@
 #include "window/AddedTexts.h"
 #include "window/CloseWithoutSaving.h"
 #include "window/ErrorBoxText.h"
+#include "window/EscapedErrors.h"
 #include "window/GoingBack.h"
 #include "window/Version.h"
 
@@ -174,7 +175,14 @@ TerminalReport ExportFromTerminal(const std::filesystem::path& gameFolder,
   if (!HoldsGameFiles(gameFolder)) return {2, {}, NoGameFolder(given)};
   SettingValues values;
   TerminalNotices notices;
-  LoadSettings(gameFolder, values, notices);
+  try {
+    LoadSettings(gameFolder, values, notices);
+  } catch (...) {
+    return {
+        2,
+        {},
+        window::EscapedErrorText(std::current_exception(), window::WindowLanguage::English) + "\n"};
+  }
   return {0, WriteTuning(values, RIVALKIT_CAPTION_VERSION), notices.lines};
 }
 
@@ -194,6 +202,11 @@ TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem:
           2, {}, "bad tuning: " + TuningProblemText(applied.problem) + "; nothing was changed\n"};
     case TuningApplied::Outcome::NotAGameFolder:
       return {2, {}, NoGameFolder(given)};
+    case TuningApplied::Outcome::Escaped:
+      return {2,
+              {},
+              window::EscapedErrorText(applied.escaped, window::WindowLanguage::English) +
+                  "; nothing was changed\n"};
     case TuningApplied::Outcome::SaveRefused: {
       report.status = 1;
       report.err += window::RefusedWriteText(applied.error, applied.refusal,

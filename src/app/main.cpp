@@ -26,6 +26,7 @@
 #include "ui/QuitAfterFirstPaint.h"
 #endif
 #include "ui/ToolkitTranslations.h"
+#include "window/EscapedErrors.h"
 #include "window/WindowTexts.h"
 
 namespace {
@@ -106,9 +107,7 @@ CommandLine ParseWithoutQtOptions(int argc, char* argv[]) {
   return rivalkit::app::ParseCommandLine(arguments);
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int Run(int argc, char* argv[]) {
   // Help, version and the errors of the command line need no display, so they come
   // before the application, and so does entering the game folder.
   const CommandLine commandLine = ParseWithoutQtOptions(argc, argv);
@@ -281,4 +280,19 @@ int main(int argc, char* argv[]) {
   if (quitsAfterPaint) rivalkit::ui::EndAfterFirstPaint(code);
 #endif
   return code;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // What escapes is told in words, never as a bare exception's name or an abort.
+  try {
+    return Run(argc, argv);
+  } catch (...) {
+    std::fprintf(stderr, "rivalkit: %s\n",
+                 rivalkit::window::EscapedErrorText(std::current_exception(),
+                                                    rivalkit::window::WindowLanguage::English)
+                     .c_str());
+    return 1;
+  }
 }

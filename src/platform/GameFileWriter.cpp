@@ -207,11 +207,16 @@ void FinishInterruptedWrite(const fs::path& path) {
   const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(path);
   for (const fs::path& record : {places.besideFile, places.atHome}) {
     std::string stored;
-    if (record.empty() || ReadFileBytes(record, stored) != ReadOutcome::Read) continue;
+    // A record too large to be ours stays where it is, unread.
+    if (record.empty() ||
+        ReadFileBytes(record, stored, UnfinishedWrite::kMaxRecordBytes) != ReadOutcome::Read) {
+      continue;
+    }
     const std::optional<UnfinishedWrite> write = UnfinishedWrite::Decode(stored);
     std::string now;
     const ReadOutcome read = ReadFileBytes(path, now);
-    if (read == ReadOutcome::Failed) continue;  // not now: the record stays for later
+    // Not now: the record stays for later.
+    if (read == ReadOutcome::Failed || read == ReadOutcome::TooLarge) continue;
     const bool ours = write && EqualsIgnoringAsciiCase(write->name, NameOf(path)) &&
                       read == ReadOutcome::Read && write->MayHaveLeft(now);
     if (ours && now != write->newBytes && !system::OverwriteInPlace(path, write->newBytes)) {

@@ -1,5 +1,6 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/FileTooLarge.h"
 #include "platform/GameFileWriter.h"
 #include "platform/GamePath.h"
 #include "platform/IntegerText.h"
@@ -17,8 +18,14 @@ void ProfileFile::Load() {
   if (loaded_) return;
   loaded_ = true;
   std::string bytes;
+  const std::filesystem::path place = ResolveGamePath(folder_, path_);
+  const ReadOutcome read = ReadGameFile(place, bytes);
+  if (read == ReadOutcome::TooLarge) {
+    loaded_ = false;
+    throw FileTooLarge(path_, FileSizeOf(place));
+  }
   // A file that is there but unreadable must not be overwritten by what we know.
-  loadFailed_ = ReadGameFile(ResolveGamePath(folder_, path_), bytes) == ReadOutcome::Failed;
+  loadFailed_ = read == ReadOutcome::Failed;
   document_ = std::make_unique<ProfileDocument>(std::move(bytes));
 }
 

@@ -42,7 +42,9 @@ class ProfileFile {
 
   // The stored value of key in section (outer blanks and one pair of outer quotes
   // removed, at most 2047 characters), or defaultText less its trailing spaces when
-  // the file, the section or the key is missing. Fails only when memory runs out.
+  // the file, the section or the key is missing. Throws FileTooLarge for a file larger
+  // than a game file can be (kMaxGameFileBytes), which is then never read; the same holds
+  // for every read and write below.
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view defaultText);
 

@@ -1,5 +1,7 @@
 #include "platform/ReplaceFile.h"
 
+#include <algorithm>
+#include <iterator>
 #include <system_error>
 
 #include "platform/SaveTempName.h"
@@ -10,13 +12,15 @@ namespace rivalkit {
 namespace fs = std::filesystem;
 using system::FolderOf;
 
-ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes) {
+ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes, size_t limit) {
   bytes.clear();
   system::InputFile file;
   const ReadOutcome opened = file.Open(path);
   if (opened != ReadOutcome::Read) return opened;
+  if (file.Size() > limit) return ReadOutcome::TooLarge;
   // Straight into memory of the size the folder reports, and one byte more, so that a
-  // short read shows the end without another call; a file that grows meanwhile is read on.
+  // short read shows the end without another call; a file that grows meanwhile is read
+  // on, up to one byte past the limit.
   bytes.resize(file.Size() + 1);
   size_t done = 0;
   for (;;) {
@@ -27,11 +31,32 @@ ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes) {
       return ReadOutcome::Failed;
     }
     done += *got;
+    if (done > limit) {
+      bytes = std::string();
+      return ReadOutcome::TooLarge;
+    }
     if (*got == 0 || *got < wanted) break;
-    bytes.resize(bytes.size() * 2);
+    bytes.resize(std::min(bytes.size() * 2, limit + 1));
   }
   bytes.resize(done);
   return ReadOutcome::Read;
+}
+
+uintmax_t FileSizeOf(const fs::path& path) {
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(path, ec);
+  return ec ? 0 : size;
+}
+
+std::string SizeText(uintmax_t bytes) {
+  constexpr const char* kUnits[] = {"B", "KB", "MB", "GB", "TB"};
+  size_t unit = 0;
+  uintmax_t shown = bytes;
+  while (unit + 1 < std::size(kUnits) && shown >= 10000) {
+    shown /= 1024;
+    ++unit;
+  }
+  return std::to_string(shown) + " " + kUnits[unit];
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,8 +13,21 @@
 
 namespace rivalkit {
 
-// Reads a whole file, following links.
-ReadOutcome ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
+// The largest game file, or copy of one, Rivalkit reads: the game's AI files are a few
+// kilobytes, a modded one may be some megabytes; anything near this is no game file.
+inline constexpr size_t kMaxGameFileBytes = size_t{256} << 20;
+
+// Reads a whole file, following links. A file of more than limit bytes, also one that
+// grows past it while it is read, is TooLarge, found before its bytes are allocated.
+ReadOutcome ReadFileBytes(const std::filesystem::path& path, std::string& bytes,
+                          size_t limit = kMaxGameFileBytes);
+
+// The size of the file at path as the folder tells it (links followed), 0 when unknown:
+// for a text that names a file too large.
+uintmax_t FileSizeOf(const std::filesystem::path& path);
+
+// A size as a player reads it, in any language: "300 MB", "64 GB", "5000 B".
+std::string SizeText(uintmax_t bytes);
 
 // Writes bytes over the file at path in place, for a folder that takes no new file: the
 // whole text written from the start and flushed, then the file cut to its length and

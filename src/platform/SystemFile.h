@@ -18,6 +18,7 @@ enum class ReadOutcome {
   Missing,   // no such file (also a link to nothing)
   NotAFile,  // a folder or another kind of entry
   Failed,    // it exists but could not be read
+  TooLarge,  // larger than the reader takes: nothing was read into memory
 };
 
 // The entry a chain of symbolic links ends at (maybe missing); a path that is no link

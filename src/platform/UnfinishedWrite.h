@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ReplaceFile.h"
+
 namespace rivalkit {
 
 // What a write in place is about to do, made durable before the file is touched: the
@@ -14,6 +16,10 @@ struct UnfinishedWrite {
   std::string name;  // the file's name, without its folder
   std::string oldBytes;
   std::string newBytes;
+
+  // The largest record: the header's four lines, then the old and new text of a game file
+  // each at most kMaxGameFileBytes. A larger file is not one of ours and is not read.
+  static constexpr size_t kMaxRecordBytes = 4 * 1024 + 2 * kMaxGameFileBytes;
 
   // The record as stored: a header of text lines with the sizes and SHA-256 digests,
   // then both texts.

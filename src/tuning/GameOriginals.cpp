@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileTooLarge.h"
 #include "platform/GameFileWriter.h"
 #include "platform/GamePath.h"
 #include "platform/Sha256.h"
@@ -127,6 +128,8 @@ std::optional<CopyProblem> ProblemOf(ReadOutcome read) {
       return CopyProblem::Missing;
     case ReadOutcome::NotAFile:
       return CopyProblem::NotAFile;
+    case ReadOutcome::TooLarge:
+      return CopyProblem::TooLarge;
     case ReadOutcome::Failed:
       break;
   }
@@ -148,7 +151,7 @@ CheckedSet Check(const fs::path& gameFolder, Look look = Look::Checked) {
   }
   std::string record;
   const ReadOutcome recordRead =
-      ReadFileBytes(ResolveGamePath(gameFolder, kCopiesRecordPath), record);
+      ReadFileBytes(ResolveGamePath(gameFolder, kCopiesRecordPath), record, kMaxRecordBytes);
   if (recordRead == ReadOutcome::Read && look == Look::Presence) {
     set.kept.state = KeptSet::State::Checked;
     return set;
@@ -216,6 +219,9 @@ std::vector<GameFileWriter::NamedBytes> GameFilesNow(const fs::path& gameFolder)
   for (const KeptFile& file : kKeptFiles) {
     std::string bytes;
     const ReadOutcome read = ReadGameFile(ResolveGamePath(gameFolder, file.game), bytes);
+    if (read == ReadOutcome::TooLarge) {
+      throw FileTooLarge(file.game, FileSizeOf(ResolveGamePath(gameFolder, file.game)));
+    }
     if (read == ReadOutcome::Missing || read == ReadOutcome::NotAFile) continue;
     if (read != ReadOutcome::Read) throw UnableToWrite(file.copy);
     files.push_back({std::string(file.name), std::move(bytes)});

@@ -29,7 +29,8 @@ enum class CopyProblem {
   Empty,        // no bytes, where the game's file had some
   Changed,      // its size or digest is not what the record says
   NotAProfile,  // no section of a profile file: not a whole copy of a game file
-  Malformed,    // the record is not one Rivalkit wrote
+  Malformed,    // the record is not one Rivalkit wrote, or lists other copies than both
+  TooLarge,     // larger than a game file, or a record, can be: not read
 };
 
 // What stands where the set is kept.

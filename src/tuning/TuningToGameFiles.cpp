@@ -38,15 +38,19 @@ TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,
   applied.unknownNames = read.tuning->unknownNames;
   CollectedNotices notices(applied.notices);
   SettingValues values;
-  LoadSettings(gameFolder, values, notices);
   PlayerChoices choices = PlayerChoices::None();
-  ApplyTuning(*read.tuning, values, choices);
   try {
+    LoadSettings(gameFolder, values, notices);
+    ApplyTuning(*read.tuning, values, choices);
     SaveSettings(gameFolder, values, notices, choices);
   } catch (const ProfileWriteError& error) {
     applied.outcome = TuningApplied::Outcome::SaveRefused;
     applied.error = error.what();
     applied.refusal = error.Refusal();
+  } catch (...) {
+    // The pass it ended replaced nothing.
+    applied.outcome = TuningApplied::Outcome::Escaped;
+    applied.escaped = std::current_exception();
   }
   return applied;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,13 +15,14 @@ namespace rivalkit {
 // the tuning's values set as a player would set them, saved (the game's files kept
 // first). What happened, and what the passes would have shown in boxes.
 struct TuningApplied {
-  enum class Outcome { Applied, BadTuning, NotAGameFolder, SaveRefused };
+  enum class Outcome { Applied, BadTuning, NotAGameFolder, SaveRefused, Escaped };
   Outcome outcome = Outcome::Applied;
   TuningProblem problem;                         // for BadTuning
   std::string error;                             // for SaveRefused: the write error's text
   WriteRefusal refusal = WriteRefusal::Unknown;  // and its cause
   std::vector<std::string> unknownNames;         // passed over
   std::vector<std::string> notices;              // boxes of loading and saving, as texts
+  std::exception_ptr escaped;  // for Escaped: what ended a pass (a file too large to read)
 };
 TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,
                                      std::string_view tuning);

@@ -17,9 +17,11 @@
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
 #include "win32/Win32Desktop.h"
+#include "window/EscapedErrors.h"
 #include "window/GoingBack.h"
 #include "window/SharingTexts.h"
 #include "window/StartFolder.h"
+#include "window/WindowTexts.h"
 
 namespace {
 
@@ -74,9 +76,7 @@ std::filesystem::path GameFolder(bool forRestore) {
   return rivalkit::window::GameFolderToOpen(startedIn, programFolder, forRestore);
 }
 
-}  // namespace
-
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int Run(HINSTANCE instance) {
   rivalkit::win32::Win32Desktop desktop;
   const Asked asked = AskedOnTheCommandLine();
   const bool restore = asked.restore;
@@ -103,6 +103,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         return 0;
       case rivalkit::TuningApplied::Outcome::SaveRefused:
         return 1;
+      case rivalkit::TuningApplied::Outcome::Escaped:
       case rivalkit::TuningApplied::Outcome::BadTuning:
       case rivalkit::TuningApplied::Outcome::NotAGameFolder:
         break;
@@ -141,4 +142,22 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     DispatchMessageW(&message);
   }
   return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // What escapes is told in a box, in both languages, never an exit without a word.
+  try {
+    return Run(instance);
+  } catch (...) {
+    const std::exception_ptr error = std::current_exception();
+    rivalkit::win32::Win32Desktop desktop;
+    desktop.ShowMessage(
+        rivalkit::window::EscapedErrorText(error, rivalkit::window::WindowLanguage::German) +
+            "\n\n" +
+            rivalkit::window::EscapedErrorText(error, rivalkit::window::WindowLanguage::English),
+        rivalkit::window::kStartErrorCaption);
+    return 1;
+  }
 }

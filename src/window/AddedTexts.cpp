@@ -99,6 +99,10 @@ constexpr Translation kAddedTexts[] = {
      "holds no section of a game file"},
     {AddedText::CopyMalformed, "ist keine Aufzeichnung von Rivalkit",
      "is not a record Rivalkit wrote"},
+    {AddedText::CopyTooLarge,
+     "ist gr\xF6\xDF"
+     "er, als sie sein kann",
+     "is larger than it can be"},
     {AddedText::ChooserTitle, "Spielordner w\xE4hlen", "Choose the game folder"},
     {AddedText::ChooserSeveralGames, "Need for Speed: Hot Pursuit 2 ist mehrmals installiert.",
      "Need for Speed: Hot Pursuit 2 is installed more than once."},
@@ -155,13 +159,24 @@ constexpr Translation kAddedTexts[] = {
     {AddedText::TuningWrittenToTheGame,
      "Die Werte sind in die Spieldateien geschrieben, die Spieldateien vorher aufbewahrt.",
      "The values are written into the game files, the game files kept first."},
+    {AddedText::GameFileTooLarge,
+     "%1 ist %2 gro\xDF, gr\xF6\xDF"
+     "er, als eine Spieldatei sein kann (h\xF6"
+     "chstens %3). Rivalkit liest und \xE4ndert sie nicht; legen Sie die Datei des Spiels wieder "
+     "an ihren Platz.",
+     "%1 is %2, larger than a game file can be (%3 at most). Rivalkit neither reads nor changes "
+     "it; put the game's own file back in its place."},
+    {AddedText::NotEnoughMemory,
+     "Es ist nicht genug Arbeitsspeicher frei. Schlie\xDF"
+     "en Sie andere Programme und versuchen Sie es noch einmal.",
+     "There is not enough memory free. Close other programs and try again."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::TuningWrittenToTheGame) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::NotEnoughMemory) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

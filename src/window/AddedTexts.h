@@ -46,6 +46,7 @@ enum class AddedText : uint8_t {
   CopyChanged,
   CopyNotAProfile,
   CopyMalformed,
+  CopyTooLarge,
   // Finding the game folder on Linux.
   ChooserTitle,
   ChooserSeveralGames,
@@ -70,6 +71,9 @@ enum class AddedText : uint8_t {
   TuningUnreadable,
   TuningNotWritten,
   TuningWrittenToTheGame,
+  // What escaped a pass.
+  GameFileTooLarge,
+  NotEnoughMemory,
 };
 
 // The text in a language.

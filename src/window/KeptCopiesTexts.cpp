@@ -22,6 +22,8 @@ std::string_view ProblemText(CopyProblem problem, WindowLanguage language) {
       return Said(AddedText::CopyNotAProfile, language);
     case CopyProblem::Malformed:
       return Said(AddedText::CopyMalformed, language);
+    case CopyProblem::TooLarge:
+      return Said(AddedText::CopyTooLarge, language);
   }
   return {};
 }

@@ -14,6 +14,7 @@
 #include "tuning/TuningPasses.h"
 #include "window/AddedTexts.h"
 #include "window/ErrorBoxText.h"
+#include "window/EscapedErrors.h"
 #include "window/SharingTexts.h"
 #include "window/Version.h"
 
@@ -46,8 +47,11 @@ void TfrmMain::Load() {
   choices_ = PlayerChoices::None();
   try {
     loaded_ = LoadSettings(gameFolder_, *this, *this);
-  } catch (const std::exception& error) {
-    ShowError(error.what());
+  } catch (...) {
+    const std::exception_ptr error = std::current_exception();
+    ShowError(EscapedErrorText(error, language_));
+    // A game file that cannot be read is never written: the window ends without a close.
+    if (RefusesTheGameFolder(error)) desktop_.RequestQuit();
   }
 }
 
@@ -70,8 +74,8 @@ bool TfrmMain::FormClose() {
   } catch (const ProfileWriteError& error) {
     ShowError(error.what());
     refusal = error.Refusal();
-  } catch (const std::exception& error) {
-    ShowError(error.what());
+  } catch (...) {
+    ShowError(EscapedErrorText(std::current_exception(), language_));
   }
   // No stays, so the player can close again once the file is free; Yes leaves without
   // writing anything more.

@@ -3,6 +3,7 @@
 #include "window/AddedTexts.h"
 #include "window/CloseWithoutSaving.h"
 #include "window/ErrorBoxText.h"
+#include "window/EscapedErrors.h"
 #include "window/WindowTexts.h"
 
 namespace rivalkit::window {
@@ -53,6 +54,10 @@ RestoreBox TuningAppliedBox(const TuningApplied& applied) {
       }
       return {text, kStartErrorCaption};
     }
+    case TuningApplied::Outcome::Escaped:
+      return {ErrorBoxText(EscapedErrorText(applied.escaped, WindowLanguage::German)) + "\n\n" +
+                  ErrorBoxText(EscapedErrorText(applied.escaped, WindowLanguage::English)),
+              kStartErrorCaption};
     case TuningApplied::Outcome::Applied:
       break;
   }

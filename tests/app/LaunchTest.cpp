@@ -166,6 +166,27 @@ TEST(RestoreFromTerminal, PutsBackWhatIsKept) {
   EXPECT_EQ(ReadBytes("AI/racetune.ini"), kGoodRacetune);
 }
 
+// A game file too large to read ends --export and --apply with status 2 and its name and
+// size in words; nothing is read into memory or written.
+TEST(TerminalModes, NameAGameFileTooLargeToRead) {
+  ScratchFolder folder;
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  std::filesystem::resize_file("AI/racetune.ini", uintmax_t{300} << 20);
+  const std::string named =
+      ".\\AI\\racetune.ini is 300 MB, larger than a game file can be (256 MB at most). Rivalkit "
+      "neither reads nor changes it; put the game's own file back in its place.";
+  const app::TerminalReport exported = app::ExportFromTerminal(folder.Path(), "");
+  EXPECT_EQ(exported.status, 2);
+  EXPECT_EQ(exported.err, named + "\n");
+  const app::TerminalReport applied =
+      app::ApplyFromTerminal("helicopter_top_speed = 99\n", folder.Path(), "");
+  EXPECT_EQ(applied.status, 2) << applied.err;
+  EXPECT_EQ(applied.err, named + "; nothing was changed\n");
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
+  EXPECT_FALSE(std::filesystem::exists("AI/Before Rivalkit"));
+}
+
 // The folder is resolved to a full path free of links, taken from the working folder at
 // that moment, which it never changes; a folder that is not there is named.
 TEST(OpenGameFolder, ResolvesTheFolderOnce) {

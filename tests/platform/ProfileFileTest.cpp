@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileTooLarge.h"
 #include "platform/ProfileFile.h"
 #include "platform/ReplaceFile.h"
 #include "support/GameFolder.h"
@@ -408,6 +409,36 @@ TEST(ReadFileTest, ReadsEveryByte) {
   EXPECT_EQ(bytes, "");
   fs::create_directory("folder.ini");
   EXPECT_EQ(ReadFileBytes("folder.ini", bytes), ReadOutcome::NotAFile);
+}
+
+// A file past its limit is found too large before its bytes are in memory: a sparse game
+// file of 300 MB, or one of 64 GB, costs no memory and raises FileTooLarge naming it.
+TEST(ReadFileTest, StopsAtItsLimit) {
+  ScratchFolder folder;
+  WriteBytes("f.ini", "0123456789");
+  std::string bytes = "left";
+  EXPECT_EQ(ReadFileBytes("f.ini", bytes, 9), ReadOutcome::TooLarge);
+  EXPECT_EQ(bytes, "");
+  EXPECT_EQ(ReadFileBytes("f.ini", bytes, 10), ReadOutcome::Read);
+  EXPECT_EQ(bytes, "0123456789");
+  fs::create_directory("AI");
+  for (const uintmax_t size : {uintmax_t{kMaxGameFileBytes} + 1, uintmax_t{64} << 30}) {
+    WriteBytes("AI/AIRacers.ini", "");
+    fs::resize_file("AI/AIRacers.ini", size);
+    EXPECT_EQ(ReadFileBytes("AI/AIRacers.ini", bytes), ReadOutcome::TooLarge);
+    ProfileFile file{WorkingFolder(), ".\\AI\\AIRacers.ini"};
+    try {
+      file.ReadString("entity2", "attitude", "");
+      ADD_FAILURE() << "read a file of " << size << " bytes";
+    } catch (const FileTooLarge& error) {
+      EXPECT_EQ(error.Path(), ".\\AI\\AIRacers.ini");
+      EXPECT_EQ(error.Size(), size);
+    }
+    EXPECT_EQ(fs::file_size("AI/AIRacers.ini"), size);
+  }
+  EXPECT_EQ(SizeText(uintmax_t{64} << 30), "64 GB");
+  EXPECT_EQ(SizeText(kMaxGameFileBytes + 1), "256 MB");
+  EXPECT_EQ(SizeText(5000), "5000 B");
 }
 
 }  // namespace

@@ -120,5 +120,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinishTest,
                                            FinishCase{"DamagedRecord", false, kTorn, true, kTorn}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A record too large to be one of ours is neither read nor finished: it stays, and the
+// game file reads as it is.
+TEST(UnfinishedWriteTest, ARecordTooLargeStaysUnread) {
+  testing::ScratchFolder folder;
+#ifndef _WIN32
+  const testing::PlayerHome home(folder.Path() / "state");
+#endif
+  WriteBytes("AI/AIRacers.ini", kTorn);
+  fs::create_directories("AI/Before Rivalkit");
+  const UnfinishedWritePlaces places =
+      UnfinishedWritePlacesOf(WorkingFolder() / "AI" / "AIRacers.ini");
+  for (const fs::path& record : {places.besideFile, places.atHome}) {
+    if (record.empty()) continue;
+    WriteBytes(record, UnfinishedWrite{"AIRacers.ini", kOld, kNew}.Encode());
+    fs::resize_file(record, UnfinishedWrite::kMaxRecordBytes + 1);
+  }
+  ProfileFile file{WorkingFolder(), ".\\AI\\AIRacers.ini"};
+  file.ReadString("entity2", "attitude", "");
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kTorn);
+  EXPECT_EQ(fs::file_size(places.besideFile), UnfinishedWrite::kMaxRecordBytes + 1);
+}
+
 }  // namespace
 }  // namespace rivalkit

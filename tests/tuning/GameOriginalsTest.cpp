@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ProfileFile.h"
+#include "platform/ReplaceFile.h"
 #include "platform/SaveTempName.h"
 #include "platform/Sha256.h"
 #include "support/FileAge.h"
@@ -242,6 +243,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "racetune.ini", CopyProblem::Empty, false},
         RestoreCase{"TheRecordDamaged", [] { WriteBytes(kRecord, "Rivalkit kept copies 1\nx\n"); },
                     RestoreOutcome::Damaged, "Rivalkit-copies.txt", CopyProblem::Malformed, false},
+        // Sparse, so that the size costs nothing: found too large before it is read.
+        RestoreCase{"ACopyTooLarge", [] { fs::resize_file(kKeptRacetune, kMaxGameFileBytes + 1); },
+                    RestoreOutcome::Damaged, "racetune.ini", CopyProblem::TooLarge, false},
+        RestoreCase{"TheRecordTooLarge", [] { fs::resize_file(kRecord, uintmax_t{64} << 30); },
+                    RestoreOutcome::Damaged, "Rivalkit-copies.txt", CopyProblem::TooLarge, false},
         RestoreCase{"NoRecordAndOneCopy",
                     [] {
                       fs::remove(kRecord);

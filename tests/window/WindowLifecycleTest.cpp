@@ -158,6 +158,27 @@ TEST(WorkingFolderMoved, TheCloseSavesTheGameFolderOnly) {
   EXPECT_EQ(ReadBytes(root.Path() / "mine/AI/Before Rivalkit/racetune.ini"), kGoodRacetune);
 }
 
+// A game file too large to be one (sparse here, so it costs no disk) is named with its size
+// and what to do, in the window's language; the window then ends without a close, so
+// nothing is read into memory, kept or written.
+TEST(GameFileTooLarge, NamedAndTheWindowEndsWithoutSaving) {
+  namespace fs = std::filesystem;
+  ScratchFolder folder;
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+  fs::resize_file("AI/AIRacers.ini", uintmax_t{300} << 20);
+  OpenWindow window;
+  EXPECT_EQ(window.view.calls,
+            (std::vector<std::string>{
+                ErrorBox(".\\AI\\AIRacers.ini ist 300 MB gro\xDF, gr\xF6\xDF"
+                         "er, als eine Spieldatei sein kann (h\xF6"
+                         "chstens 256 MB). Rivalkit liest und \xE4ndert sie nicht; legen Sie die "
+                         "Datei des Spiels wieder an ihren Platz."),
+                "quit"}));
+  EXPECT_EQ(fs::file_size("AI/AIRacers.ini"), uintmax_t{300} << 20);
+  EXPECT_EQ(ReadBytes("AI/racetune.ini"), kGoodRacetune);
+  EXPECT_FALSE(fs::exists("AI/Before Rivalkit"));
+}
+
 // A racetune.ini that cannot be written. AIRacers.ini is written, the error box names
 // racetune.ini, then a box in the window's language names the cause and asks whether to
 // close without saving. No keeps the window, and a close after the file is freed saves;
