@@ -1,5 +1,6 @@
 #include "tuning/GameOriginals.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <memory>
@@ -173,6 +174,16 @@ CheckedSet Check(const fs::path& gameFolder, Look look = Look::Checked) {
         return DamagedSet(line.file->name, CopyProblem::Changed);
       }
       set.copies.push_back({std::string(line.file->name), std::move(bytes)});
+    }
+    // The record lists every copy the set holds: one it leaves out, standing beside it,
+    // shows a record cut short, and going back by it would put back only part of the set.
+    // (A set lacks a copy only when that game file was no file when the set was made.)
+    for (const KeptFile& file : kKeptFiles) {
+      const bool listed = std::any_of(lines->begin(), lines->end(),
+                                      [&](const RecordLine& line) { return line.file == &file; });
+      if (!listed && fs::exists(fs::symlink_status(ResolveGamePath(gameFolder, file.copy), ec))) {
+        return DamagedSet(kCopiesRecordName, CopyProblem::Malformed);
+      }
     }
     set.kept.state = KeptSet::State::Checked;
     return set;

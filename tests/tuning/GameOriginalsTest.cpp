@@ -243,6 +243,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "racetune.ini", CopyProblem::Empty, false},
         RestoreCase{"TheRecordDamaged", [] { WriteBytes(kRecord, "Rivalkit kept copies 1\nx\n"); },
                     RestoreOutcome::Damaged, "Rivalkit-copies.txt", CopyProblem::Malformed, false},
+        // A record cut after its first copy: going back by it would leave the other file.
+        RestoreCase{"TheRecordListsOneCopy",
+                    [] {
+                      const std::string record = ReadBytes(kRecord);
+                      WriteBytes(kRecord, record.substr(0, record.find(" AIRacers.ini\n") + 14));
+                    },
+                    RestoreOutcome::Damaged, "Rivalkit-copies.txt", CopyProblem::Malformed, false},
+        RestoreCase{"TheRecordListsACopyTwice",
+                    [] {
+                      const std::string record = ReadBytes(kRecord);
+                      const size_t first = record.find('\n') + 1;
+                      const std::string line =
+                          record.substr(first, record.find('\n', first) + 1 - first);
+                      WriteBytes(kRecord, record.substr(0, first) + line + line);
+                    },
+                    RestoreOutcome::Damaged, "Rivalkit-copies.txt", CopyProblem::Malformed, false},
         // Sparse, so that the size costs nothing: found too large before it is read.
         RestoreCase{"ACopyTooLarge", [] { fs::resize_file(kKeptRacetune, kMaxGameFileBytes + 1); },
                     RestoreOutcome::Damaged, "racetune.ini", CopyProblem::TooLarge, false},
