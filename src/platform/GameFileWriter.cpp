@@ -32,8 +32,22 @@ fs::path RecordInCopyFolder(const fs::path& file) {
   return CopyFolderBeside(file) / name;
 }
 
+// The player's data folder, when it is a real folder or none yet: a link there is not
+// followed.
+fs::path DataFolder() {
+  fs::path data = UserDataFolder();
+  if (!data.empty() && IsLink(data)) return {};
+  return data;
+}
+
+// A real folder, never one reached through a link in its own name.
+bool IsRealFolder(const fs::path& folder) {
+  std::error_code ec;
+  return !IsLink(folder) && fs::is_directory(fs::symlink_status(folder, ec));
+}
+
 fs::path RecordInDataFolder(const fs::path& file) {
-  const fs::path data = UserDataFolder();
+  const fs::path data = DataFolder();
   if (data.empty()) return {};
   std::error_code ec;
   const std::u8string full = fs::absolute(file, ec).lexically_normal().u8string();
@@ -44,6 +58,23 @@ fs::path RecordInDataFolder(const fs::path& file) {
   fs::path name = file.filename();
   name += suffix;
   return data / name;
+}
+
+InPlaceProbe& TestInPlaceProbe() {
+  static InPlaceProbe probe;
+  return probe;
+}
+
+// Whether the copy folder holds a kept set with the file's copy or its record, as real
+// files in a real folder.
+bool HoldsKeptSet(const fs::path& copies, const fs::path& file) {
+  if (!IsRealFolder(copies)) return false;
+  std::error_code ec;
+  const fs::path record(std::u8string(kCopiesRecordName.begin(), kCopiesRecordName.end()));
+  for (const fs::path& kept : {copies / record, copies / file.filename()}) {
+    if (!IsLink(kept) && fs::is_regular_file(fs::symlink_status(kept, ec))) return true;
+  }
+  return false;
 }
 
 void RemoveRecord(const fs::path& record) {
@@ -93,30 +124,72 @@ void RemoveLeftoversAt(const fs::path& file) {
       RemoveAbandonedFolder(it->path());
     }
   }
-  if (fs::is_directory(copies, ec)) RemoveAbandonedPendingFiles(copies);
+  if (IsRealFolder(copies)) RemoveAbandonedPendingFiles(copies);
+}
+
+// Finishes an interrupted write of the file at path, whose hold the caller has.
+void FinishHeld(const fs::path& path) {
+  const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(path);
+  for (const fs::path& record : {places.besideFile, places.atHome}) {
+    std::string stored;
+    // A record too large to be ours, or a link, stays where it is, unread.
+    if (record.empty() || IsLink(record) || !IsRealFolder(FolderOf(record)) ||
+        ReadFileBytes(record, stored, UnfinishedWrite::kMaxRecordBytes) != ReadOutcome::Read) {
+      continue;
+    }
+    const std::optional<UnfinishedWrite> write = UnfinishedWrite::Decode(stored);
+    std::string now;
+    const ReadOutcome read = ReadFileBytes(path, now);
+    // Not now: the record stays for later.
+    if (read == ReadOutcome::Failed || read == ReadOutcome::TooLarge) continue;
+    const bool ours = write && EqualsIgnoringAsciiCase(write->name, NameOf(path)) &&
+                      read == ReadOutcome::Read && write->MayHaveLeft(now);
+    if (ours && now != write->newBytes && !system::OverwriteInPlace(path, write->newBytes)) {
+      continue;
+    }
+    RemoveRecord(record);
+  }
 }
 
 // Writes bytes over file in place, recorded first where the player may write, so that a
-// kill on the way is finished by the next reader. Why it failed, or nothing.
-std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view bytes) {
-  FinishInterruptedWrite(file);
-  UnfinishedWrite write{NameOf(file), {}, std::string(bytes)};
-  if (ReadFileBytes(file, write.oldBytes) != ReadOutcome::Read) return WriteRefusal::Unknown;
-  if (write.oldBytes == bytes) return std::nullopt;
+// kill on the way is finished by the next reader. The file's hold lasts from before the
+// record to its removal, so no other saver or reader takes the record for a dead one's.
+// Why it failed, or nothing.
+std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view bytes,
+                                         const std::optional<std::string>& knownOld) {
+  // Its record is honoured only beside a kept set (see FinishInterruptedWrite): without
+  // one a kill would leave the file torn, so the folder's refusal stands.
+  if (!HoldsKeptSet(CopyFolderBeside(file), file)) return WriteRefusal::NoRight;
+  system::InPlaceHold hold;
+  if (!hold.Take(file)) return WriteRefusal::HeldByAnotherProgram;
+  FinishHeld(file);
+  std::string read;
+  std::string_view oldBytes;
+  if (knownOld && FileHolds(file, *knownOld)) {
+    oldBytes = *knownOld;
+  } else {
+    if (ReadFileBytes(file, read) != ReadOutcome::Read) return WriteRefusal::Unknown;
+    oldBytes = read;
+  }
+  if (oldBytes == bytes) return std::nullopt;
   const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(file);
   fs::path record = places.besideFile;
   std::error_code ec;
-  if (!fs::is_directory(FolderOf(record), ec) || ReplaceRefusal(record)) {
+  if (!IsRealFolder(FolderOf(record)) || ReplaceRefusal(record)) {
     record = places.atHome;
     if (record.empty()) return WriteRefusal::Unknown;
     fs::create_directories(FolderOf(record), ec);
     RemoveAbandonedPendingFiles(FolderOf(record));
   }
   WriteRefusal refusal = WriteRefusal::Unknown;
-  if (!ReplaceFileContents(record, write.Encode(), {}, &refusal)) return refusal;
+  // Streamed: the header, then both texts as they are, with no copy of either.
+  const std::string header = UnfinishedWrite::Header(NameOf(file), oldBytes, bytes);
+  const std::string_view parts[] = {header, oldBytes, bytes};
+  if (!ReplaceFileContents(record, parts, &refusal)) return refusal;
+  if (const InPlaceProbe& probe = TestInPlaceProbe()) probe();
   if (!OverwriteFileContents(file, bytes, &refusal)) {
     // The old bytes back at once; failing that, the record finishes the write later.
-    if (system::OverwriteInPlace(file, write.oldBytes)) RemoveRecord(record);
+    if (system::OverwriteInPlace(file, oldBytes)) RemoveRecord(record);
     return refusal;
   }
   RemoveRecord(record);
@@ -124,6 +197,10 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
 }
 
 }  // namespace
+
+void SetInPlaceProbe(InPlaceProbe probe) {
+  TestInPlaceProbe() = std::move(probe);
+}
 
 GameFileWriter::GameFileWriter(fs::path gameFolder, std::string_view windowsPath)
     : gameFolder_(std::move(gameFolder)),
@@ -134,12 +211,12 @@ void GameFileWriter::Fail(WriteRefusal refusal) const {
   throw UnableToWrite(windowsPath_, refusal);
 }
 
-void GameFileWriter::Replace(std::string_view bytes) {
+void GameFileWriter::Replace(std::string_view bytes, const std::optional<std::string>& knownOld) {
   if (place_.refusal) Fail(*place_.refusal);
   // First, so that the space a killed write held is free for this one.
   RemoveWriteLeftovers(gameFolder_, windowsPath_);
   if (place_.inPlace) {
-    if (const std::optional<WriteRefusal> refusal = WriteInPlace(place_.path, bytes)) {
+    if (const std::optional<WriteRefusal> refusal = WriteInPlace(place_.path, bytes, knownOld)) {
       Fail(*refusal);
     }
     return;
@@ -204,26 +281,14 @@ UnfinishedWritePlaces UnfinishedWritePlacesOf(const fs::path& path) {
 }
 
 void FinishInterruptedWrite(const fs::path& path) {
-  const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(path);
-  for (const fs::path& record : {places.besideFile, places.atHome}) {
-    std::string stored;
-    // A record too large to be ours stays where it is, unread.
-    if (record.empty() ||
-        ReadFileBytes(record, stored, UnfinishedWrite::kMaxRecordBytes) != ReadOutcome::Read) {
-      continue;
-    }
-    const std::optional<UnfinishedWrite> write = UnfinishedWrite::Decode(stored);
-    std::string now;
-    const ReadOutcome read = ReadFileBytes(path, now);
-    // Not now: the record stays for later.
-    if (read == ReadOutcome::Failed || read == ReadOutcome::TooLarge) continue;
-    const bool ours = write && EqualsIgnoringAsciiCase(write->name, NameOf(path)) &&
-                      read == ReadOutcome::Read && write->MayHaveLeft(now);
-    if (ours && now != write->newBytes && !system::OverwriteInPlace(path, write->newBytes)) {
-      continue;
-    }
-    RemoveRecord(record);
-  }
+  // Only where the game's files are kept: a save keeps them before it writes in place, so
+  // a record beside no kept set is none of Rivalkit's saves, and stays as it is.
+  if (!HoldsKeptSet(CopyFolderBeside(path), path)) return;
+  // A live writer holds the file until its record is gone; one that never lets go is
+  // left to finish, and its record stays.
+  system::InPlaceHold hold;
+  if (!hold.Take(path)) return;
+  FinishHeld(path);
 }
 
 ReadOutcome ReadGameFile(const fs::path& path, std::string& bytes) {
@@ -235,9 +300,8 @@ void RemoveWriteLeftovers(const fs::path& gameFolder, std::string_view windowsPa
   const GamePlaces places = GamePlacesOf(gameFolder, windowsPath);
   RemoveLeftoversAt(FollowLinks(places.gameFolder));
   if (places.store) RemoveLeftoversAt(FollowLinks(*places.store));
-  const fs::path data = UserDataFolder();
-  std::error_code ec;
-  if (!data.empty() && fs::is_directory(data, ec)) RemoveAbandonedPendingFiles(data);
+  const fs::path data = DataFolder();
+  if (!data.empty() && IsRealFolder(data)) RemoveAbandonedPendingFiles(data);
 }
 
 }  // namespace rivalkit

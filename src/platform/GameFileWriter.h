@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +18,8 @@ namespace rivalkit {
 // The folder beside the game's files where Rivalkit keeps the copies a player can go
 // back to: ".\AI\Before Rivalkit" for the files of ".\AI".
 inline constexpr std::string_view kCopyFolderName = "Before Rivalkit";
+// The record of the kept copies in that folder.
+inline constexpr std::string_view kCopiesRecordName = "Rivalkit-copies.txt";
 
 // One write of a game file, or of a kept copy: every such write goes through here. It
 // owns
@@ -39,7 +42,9 @@ class GameFileWriter {
   const std::optional<WriteRefusal>& Refusal() const { return place_.refusal; }
 
   // Puts bytes in the file's place as a whole; the old file, if any, is replaced.
-  void Replace(std::string_view bytes);
+  // knownOld: what the caller read of the file just before, if anything; a write in place
+  // that finds the file still so records it from there instead of reading a copy.
+  void Replace(std::string_view bytes, const std::optional<std::string>& knownOld = std::nullopt);
 
   // Makes the file with bytes; false, writing nothing, when an entry of that name is
   // there already (also one another program made meanwhile).
@@ -80,6 +85,12 @@ UnfinishedWritePlaces UnfinishedWritePlacesOf(const std::filesystem::path& path)
 // one; a file changed since by someone else is left as it is. Both places such a write
 // is recorded in are looked at; a finished record is removed.
 void FinishInterruptedWrite(const std::filesystem::path& path);
+
+// For tests of concurrent savers: runs in a write in place once its record is durable,
+// before the file is touched. What it throws ends the write there, as a kill would: the
+// record stays, and the hold goes.
+using InPlaceProbe = std::function<void()>;
+void SetInPlaceProbe(InPlaceProbe probe);
 
 // Removes what killed writes of the game file at windowsPath left: save files beside
 // it, half-built copy folders beside it, and save files in the copy folder and in the

@@ -1,6 +1,7 @@
 #include "platform/ProfileFile.h"
 
 #include "platform/FileTooLarge.h"
+#include "platform/GameFileLink.h"
 #include "platform/GameFileWriter.h"
 #include "platform/GamePath.h"
 #include "platform/IntegerText.h"
@@ -19,6 +20,12 @@ void ProfileFile::Load() {
   loaded_ = true;
   std::string bytes;
   const std::filesystem::path place = ResolveGamePath(folder_, path_);
+  try {
+    CheckGameFileLink(place, path_);
+  } catch (const RefusedLink&) {
+    loaded_ = false;
+    throw;
+  }
   const ReadOutcome read = ReadGameFile(place, bytes);
   if (read == ReadOutcome::TooLarge) {
     loaded_ = false;

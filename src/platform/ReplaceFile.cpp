@@ -42,6 +42,21 @@ ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes, size_t limit
   return ReadOutcome::Read;
 }
 
+bool FileHolds(const fs::path& path, std::string_view bytes) {
+  system::InputFile file;
+  if (file.Open(path) != ReadOutcome::Read || file.Size() != bytes.size()) return false;
+  std::string piece(size_t{1} << 20, '\0');
+  for (;;) {
+    const std::optional<size_t> got = file.Read(piece.data(), piece.size());
+    if (!got) return false;
+    if (*got == 0) return bytes.empty();
+    if (*got > bytes.size() || bytes.substr(0, *got) != std::string_view(piece.data(), *got)) {
+      return false;
+    }
+    bytes.remove_prefix(*got);
+  }
+}
+
 uintmax_t FileSizeOf(const fs::path& path) {
   std::error_code ec;
   const uintmax_t size = fs::file_size(path, ec);
@@ -79,8 +94,8 @@ bool CreateBeside(system::PendingFile& file, const fs::path& path, bool replaces
   return false;
 }
 
-CreateOutcome WriteWhole(const fs::path& path, std::string_view bytes, const ReplaceProbe& probe,
-                         WriteRefusal* refusal, Placing placing) {
+CreateOutcome WriteWhole(const fs::path& path, std::span<const std::string_view> parts,
+                         const ReplaceProbe& probe, WriteRefusal* refusal, Placing placing) {
   std::error_code ec;
   const bool replacesAFile = placing == Placing::Replace && fs::is_regular_file(path, ec);
   // Until the commit the old file is untouched, and the new one goes again with `file`.
@@ -99,8 +114,14 @@ CreateOutcome WriteWhole(const fs::path& path, std::string_view bytes, const Rep
     exists = system::LastErrorWasExists();
     return done(false);
   };
+  auto write = [&] {
+    for (std::string_view part : parts) {
+      if (!file.Write(part)) return false;
+    }
+    return true;
+  };
   const bool committed = done(CreateBeside(file, path, replacesAFile)) &&
-                         passes(ReplaceStep::TempCreated) && done(file.Write(bytes)) &&
+                         passes(ReplaceStep::TempCreated) && done(write()) &&
                          passes(ReplaceStep::DataWritten) &&
                          (!replacesAFile || done(file.KeepMetadataOf(path))) &&
                          done(file.Flush()) && passes(ReplaceStep::Flushed) && commit();
@@ -116,14 +137,21 @@ CreateOutcome WriteWhole(const fs::path& path, std::string_view bytes, const Rep
 
 bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const ReplaceProbe& probe,
                          WriteRefusal* refusal) {
-  return WriteWhole(path, bytes, probe, refusal, Placing::Replace) == CreateOutcome::Created;
+  const std::string_view parts[] = {bytes};
+  return WriteWhole(path, parts, probe, refusal, Placing::Replace) == CreateOutcome::Created;
+}
+
+bool ReplaceFileContents(const fs::path& path, std::span<const std::string_view> parts,
+                         WriteRefusal* refusal) {
+  return WriteWhole(path, parts, {}, refusal, Placing::Replace) == CreateOutcome::Created;
 }
 
 CreateOutcome CreateFileContents(const fs::path& path, std::string_view bytes,
                                  WriteRefusal* refusal) {
   std::error_code ec;
   if (fs::exists(fs::symlink_status(path, ec))) return CreateOutcome::Exists;
-  return WriteWhole(path, bytes, {}, refusal, Placing::CreateOnly);
+  const std::string_view parts[] = {bytes};
+  return WriteWhole(path, parts, {}, refusal, Placing::CreateOnly);
 }
 
 bool OverwriteFileContents(const fs::path& path, std::string_view bytes, WriteRefusal* refusal) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ inline constexpr size_t kMaxGameFileBytes = size_t{256} << 20;
 // grows past it while it is read, is TooLarge, found before its bytes are allocated.
 ReadOutcome ReadFileBytes(const std::filesystem::path& path, std::string& bytes,
                           size_t limit = kMaxGameFileBytes);
+
+// Whether the file at path holds exactly bytes, compared a piece at a time, so that no
+// copy of the file is made in memory.
+bool FileHolds(const std::filesystem::path& path, std::string_view bytes);
 
 // The size of the file at path as the folder tells it (links followed), 0 when unknown:
 // for a text that names a file too large.
@@ -50,6 +55,10 @@ using ReplaceProbe = std::function<bool(ReplaceStep)>;
 // left, and why in refusal when given; a probe that returns false makes its step fail.
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes,
                          const ReplaceProbe& probe = {}, WriteRefusal* refusal = nullptr);
+// The same for a file whose bytes are the parts one after another, written as they are,
+// so that no whole copy of them is made in memory.
+bool ReplaceFileContents(const std::filesystem::path& path, std::span<const std::string_view> parts,
+                         WriteRefusal* refusal);
 
 // Makes path, which must not exist yet, with bytes as a whole, as safely as
 // ReplaceFileContents: a crash leaves no file or the whole file. Never replaces a file:

@@ -19,11 +19,25 @@ enum class ReadOutcome {
   NotAFile,  // a folder or another kind of entry
   Failed,    // it exists but could not be read
   TooLarge,  // larger than the reader takes: nothing was read into memory
+  Link,      // a link where none is followed: not read
 };
 
 // The entry a chain of symbolic links ends at (maybe missing); a path that is no link
 // is returned as it is. Writing there keeps the links as links.
 std::filesystem::path FollowLinks(const std::filesystem::path& path);
+
+// Whether the entry at path is itself a link, which Rivalkit follows only to a game file's
+// own name: a symbolic link; on Windows any reparse point, junctions included, and, under
+// Wine, which shows a Unix link as the entry it leads to, a name whose final path is not
+// its folder's final path and its own name. A missing entry is none.
+bool IsLink(const std::filesystem::path& path);
+
+#ifdef _WIN32
+// Whether the system marks an entry a reparse point, given its attributes; a test program
+// gives another rule, since Wine makes no junctions.
+using ReparseRule = std::function<bool(const std::wstring& path, unsigned long attributes)>;
+void SetReparseRule(ReparseRule rule);
+#endif
 
 // Why ReplaceFileContents cannot be expected to succeed, or nothing when it can: the
 // folder exists and takes new files, and the file is missing or a regular file that may
@@ -118,6 +132,28 @@ class PendingFile {
   NativeFile file_;
   bool open_ = false;
   bool committed_ = false;
+};
+
+// A hold on an existing file for one write in place, from before its record is written to
+// the record's removal: the file's own lock byte, the one a PendingFile holds, taken
+// exclusively. A second writer in place of the file, and a reader that would finish an
+// interrupted write, take it first, so a record whose writer is alive is never finished
+// or removed by another. It goes with the object, or with the process when it dies.
+class InPlaceHold {
+ public:
+  InPlaceHold() = default;
+  ~InPlaceHold();
+  InPlaceHold(const InPlaceHold&) = delete;
+  InPlaceHold& operator=(const InPlaceHold&) = delete;
+
+  // Takes the hold on the existing file at path (no link), waiting as a save waits for a
+  // file another program holds (2.5 s) for a writer that has it. False when the file
+  // cannot be opened for that, or the writer kept it all along.
+  bool Take(const std::filesystem::path& path);
+
+ private:
+  NativeFile file_;
+  bool open_ = false;
 };
 
 // Writes bytes over the existing file at path from its start, flushes, cuts it to the

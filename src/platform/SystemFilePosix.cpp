@@ -62,6 +62,11 @@ fs::path FollowLinks(const fs::path& path) {
   return current;
 }
 
+bool IsLink(const fs::path& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
   const fs::path folder = FolderOf(path);
   struct stat info;
@@ -95,6 +100,26 @@ bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
   ::close(file);
   errno = error;
   return done;
+}
+
+InPlaceHold::~InPlaceHold() {
+  if (open_) ::close(file_);
+}
+
+bool InPlaceHold::Take(const fs::path& path) {
+  file_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (file_ < 0) return false;
+  open_ = true;
+  // As long as Windows waits for a held file: a live writer in place takes milliseconds.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
+  while (!Lock(file_, F_WRLCK, false)) {
+    if ((errno != EAGAIN && errno != EACCES) || std::chrono::steady_clock::now() >= until) {
+      return false;
+    }
+    const timespec pause{0, 10'000'000};
+    ::nanosleep(&pause, nullptr);
+  }
+  return true;
 }
 
 bool LastErrorWasExists() {

@@ -100,12 +100,66 @@ constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN
 
 }  // namespace
 
+namespace {
+
+ReparseRule& TestReparseRule() {
+  static ReparseRule rule;
+  return rule;
+}
+
+// Windows marks symbolic links, junctions and mount points with
+// FILE_ATTRIBUTE_REPARSE_POINT; Wine marks none of them so.
+bool IsReparsePoint(const std::wstring& path, DWORD attributes) {
+  if (TestReparseRule()) return TestReparseRule()(path, attributes);
+  return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// The final path of an existing entry, as the system resolves every link on the way.
+std::optional<std::wstring> FinalPath(const fs::path& path) {
+  Handle opened(::CreateFileW(LongPath(path).c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!opened.valid()) return std::nullopt;
+  std::wstring name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        ::GetFinalPathNameByHandleW(opened.get(), name.data(), static_cast<DWORD>(name.size()),
+                                    FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0) return std::nullopt;
+    if (length < name.size()) {
+      name.resize(length);
+      return name;
+    }
+    name.resize(length);
+  }
+}
+
+}  // namespace
+
+void SetReparseRule(ReparseRule rule) {
+  TestReparseRule() = std::move(rule);
+}
+
+bool IsLink(const fs::path& path) {
+  const std::wstring name = LongPath(path);
+  const DWORD attributes = ::GetFileAttributesW(name.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  if (IsReparsePoint(name, attributes)) return true;
+  if (!UnderWine()) return false;
+  // Under Wine: the entry's final path against its folder's, which takes in every link
+  // above it, and its own name.
+  const std::optional<std::wstring> final = FinalPath(path);
+  const std::optional<std::wstring> folder = FinalPath(FolderOf(fs::path(name)));
+  if (!final || !folder) return false;
+  return !SameName(*final, (fs::path(*folder) / fs::path(name).filename()).native());
+}
+
 // A symbolic link or junction is written through to the entry it ends at, as the
 // system itself resolves it; a link to nothing is left as it is.
 fs::path FollowLinks(const fs::path& path) {
   const DWORD attributes = ::GetFileAttributesW(LongPath(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return path;
-  const bool reparsePoint = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  const bool reparsePoint = IsReparsePoint(LongPath(path), attributes);
   // Wine shows a Unix link as the entry it leads to, never as a reparse point: there the
   // final path of the file tells whether the name was a link.
   if (!reparsePoint && !UnderWine()) return path;
@@ -172,6 +226,27 @@ bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
   if (!file.valid() || !WriteAll(file.get(), bytes)) return false;
   return ::FlushFileBuffers(file.get()) && ::SetEndOfFile(file.get()) &&
          ::FlushFileBuffers(file.get());
+}
+
+InPlaceHold::~InPlaceHold() {
+  if (open_) ::CloseHandle(file_);
+}
+
+bool InPlaceHold::Take(const fs::path& path) {
+  // Read access is enough for a lock, and sharing writing lets the write in place open
+  // the file beside it; the lock byte lies far past any data, so the game still reads.
+  file_ = ::CreateFileW(LongPath(path).c_str(), GENERIC_READ,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file_ == INVALID_HANDLE_VALUE) return false;
+  open_ = true;
+  for (DWORD waited = 0;; waited += 10) {
+    if (Lock(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY)) return true;
+    if (::GetLastError() != ERROR_LOCK_VIOLATION || waited >= kHeldFileWaitMilliseconds) {
+      return false;
+    }
+    ::Sleep(10);
+  }
 }
 
 bool LastErrorWasExists() {

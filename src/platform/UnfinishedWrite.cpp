@@ -48,11 +48,17 @@ std::string PartLine(std::string_view label, std::string_view bytes) {
 
 }  // namespace
 
+std::string UnfinishedWrite::Header(std::string_view name, std::string_view oldBytes,
+                                    std::string_view newBytes) {
+  std::string header(kHeader);
+  header += "name " + std::string(name) + "\n";
+  header += PartLine("old", oldBytes);
+  header += PartLine("new", newBytes);
+  return header;
+}
+
 std::string UnfinishedWrite::Encode() const {
-  std::string stored(kHeader);
-  stored += "name " + name + "\n";
-  stored += PartLine("old", oldBytes);
-  stored += PartLine("new", newBytes);
+  std::string stored = Header(name, oldBytes, newBytes);
   stored += oldBytes;
   stored += newBytes;
   return stored;

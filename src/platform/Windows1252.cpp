@@ -55,4 +55,12 @@ std::string Utf16ToWindows1252(std::u16string_view text) {
   return bytes;
 }
 
+std::string PathText(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return Utf16ToWindows1252(path.u16string());
+#else
+  return path.string();
+#endif
+}
+
 }  // namespace rivalkit

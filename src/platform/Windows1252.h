@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,9 @@ std::u16string Windows1252ToUtf16(std::string_view bytes);
 
 // Characters the code page lacks become "?", a surrogate pair one "?", as Windows does.
 std::string Utf16ToWindows1252(std::u16string_view text);
+
+// A path as the program's texts hold it: on Windows its Windows-1252 bytes, elsewhere the
+// bytes the system names it by.
+std::string PathText(const std::filesystem::path& path);
 
 }  // namespace rivalkit

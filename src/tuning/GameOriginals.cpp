@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/FileTooLarge.h"
+#include "platform/GameFileLink.h"
 #include "platform/GameFileWriter.h"
 #include "platform/GamePath.h"
 #include "platform/Sha256.h"
@@ -131,10 +132,19 @@ std::optional<CopyProblem> ProblemOf(ReadOutcome read) {
       return CopyProblem::NotAFile;
     case ReadOutcome::TooLarge:
       return CopyProblem::TooLarge;
+    case ReadOutcome::Link:
+      return CopyProblem::Link;
     case ReadOutcome::Failed:
       break;
   }
   return CopyProblem::Unreadable;
+}
+
+// A file of the set, read without following a link: one there is refused, never read.
+ReadOutcome ReadKept(const fs::path& path, std::string& bytes, size_t limit = kMaxGameFileBytes) {
+  bytes.clear();
+  if (IsLink(path)) return ReadOutcome::Link;
+  return ReadFileBytes(path, bytes, limit);
 }
 
 // How far a look at the set goes: a save only needs to know whether one stands there,
@@ -146,13 +156,14 @@ CheckedSet Check(const fs::path& gameFolder, Look look = Look::Checked) {
   const fs::path folder = ResolveGamePath(gameFolder, kOriginalsFolderPath);
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(folder, ec))) return set;
-  if (!fs::is_directory(fs::status(folder, ec))) {
+  // Nothing is followed there: a link in the folder's place is no folder of copies.
+  if (IsLink(folder) || !fs::is_directory(fs::symlink_status(folder, ec))) {
     set.kept.state = KeptSet::State::PlaceTaken;
     return set;
   }
   std::string record;
   const ReadOutcome recordRead =
-      ReadFileBytes(ResolveGamePath(gameFolder, kCopiesRecordPath), record, kMaxRecordBytes);
+      ReadKept(ResolveGamePath(gameFolder, kCopiesRecordPath), record, kMaxRecordBytes);
   if (recordRead == ReadOutcome::Read && look == Look::Presence) {
     set.kept.state = KeptSet::State::Checked;
     return set;
@@ -165,7 +176,7 @@ CheckedSet Check(const fs::path& gameFolder, Look look = Look::Checked) {
     if (!lines) return DamagedSet(kCopiesRecordName, CopyProblem::Malformed);
     for (const RecordLine& line : *lines) {
       std::string bytes;
-      const ReadOutcome read = ReadFileBytes(ResolveGamePath(gameFolder, line.file->copy), bytes);
+      const ReadOutcome read = ReadKept(ResolveGamePath(gameFolder, line.file->copy), bytes);
       if (const std::optional<CopyProblem> problem = ProblemOf(read)) {
         return DamagedSet(line.file->name, *problem);
       }
@@ -195,7 +206,7 @@ CheckedSet Check(const fs::path& gameFolder, Look look = Look::Checked) {
   bool anyThere = false;
   for (const KeptFile& file : kKeptFiles) {
     std::string bytes;
-    const ReadOutcome read = ReadFileBytes(ResolveGamePath(gameFolder, file.copy), bytes);
+    const ReadOutcome read = ReadKept(ResolveGamePath(gameFolder, file.copy), bytes);
     anyThere = anyThere || read != ReadOutcome::Missing;
     reads.emplace_back(&file, read);
     if (read == ReadOutcome::Read) set.copies.push_back({std::string(file.name), std::move(bytes)});
@@ -229,7 +240,9 @@ std::vector<GameFileWriter::NamedBytes> GameFilesNow(const fs::path& gameFolder)
   std::vector<GameFileWriter::NamedBytes> files;
   for (const KeptFile& file : kKeptFiles) {
     std::string bytes;
-    const ReadOutcome read = ReadGameFile(ResolveGamePath(gameFolder, file.game), bytes);
+    const fs::path place = ResolveGamePath(gameFolder, file.game);
+    CheckGameFileLink(place, file.game);
+    const ReadOutcome read = ReadGameFile(place, bytes);
     if (read == ReadOutcome::TooLarge) {
       throw FileTooLarge(file.game, FileSizeOf(ResolveGamePath(gameFolder, file.game)));
     }
@@ -333,8 +346,16 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
   std::vector<Step> steps;
   for (const GameFileWriter::NamedBytes& copy : set.copies) {
     const std::string_view game = KeptFileNamed(copy.name)->game;
+    const fs::path place = ResolveGamePath(gameFolder, game);
+    try {
+      CheckGameFileLink(place, game);
+    } catch (const RefusedLink&) {
+      RestoreResult refused = Outcome(RestoreOutcome::Failed);
+      refused.refused = std::current_exception();
+      return refused;
+    }
     std::string now;
-    const ReadOutcome read = ReadGameFile(ResolveGamePath(gameFolder, game), now);
+    const ReadOutcome read = ReadGameFile(place, now);
     if (read == ReadOutcome::Read && now == copy.bytes) continue;
     if (read != ReadOutcome::Read && read != ReadOutcome::Missing) {
       return failed(UnableToWrite(game));
@@ -347,7 +368,8 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
   }
   for (size_t i = 0; i < steps.size(); ++i) {
     try {
-      steps[i].writer->Replace(*steps[i].kept);
+      // The old text just read: a write in place records it from there, reading no copy.
+      steps[i].writer->Replace(*steps[i].kept, steps[i].before);
     } catch (const ProfileWriteError& error) {
       for (size_t j = 0; j < i; ++j) {
         try {

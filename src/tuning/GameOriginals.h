@@ -1,10 +1,12 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/GameFileWriter.h"
 #include "platform/WriteRefusal.h"
 
 namespace rivalkit {
@@ -18,7 +20,6 @@ namespace rivalkit {
 inline constexpr std::string_view kOriginalsFolderPath = ".\\AI\\Before Rivalkit";
 inline constexpr std::string_view kOriginalAiRacersPath = ".\\AI\\Before Rivalkit\\AIRacers.ini";
 inline constexpr std::string_view kOriginalRacetunePath = ".\\AI\\Before Rivalkit\\racetune.ini";
-inline constexpr std::string_view kCopiesRecordName = "Rivalkit-copies.txt";
 inline constexpr std::string_view kCopiesRecordPath = ".\\AI\\Before Rivalkit\\Rivalkit-copies.txt";
 
 // What is wrong with one file of a set.
@@ -31,6 +32,7 @@ enum class CopyProblem {
   NotAProfile,  // no section of a profile file: not a whole copy of a game file
   Malformed,    // the record is not one Rivalkit wrote, or lists other copies than both
   TooLarge,     // larger than a game file, or a record, can be: not read
+  Link,         // a link, which is never followed in the set's folder
 };
 
 // What stands where the set is kept.
@@ -78,9 +80,11 @@ struct RestoreResult {
   // For Damaged: the file and its problem.
   std::string file;
   CopyProblem problem = CopyProblem::Missing;
-  // For Failed: the error's text and its cause.
+  // For Failed: the error's text and its cause; or what refused a game file before it
+  // was read (a link the rule refuses).
   std::string error;
   WriteRefusal refusal = WriteRefusal::Unknown;
+  std::exception_ptr refused;
 };
 
 // Puts the game files back from the kept set of gameFolder, once the set is

@@ -103,6 +103,8 @@ constexpr Translation kAddedTexts[] = {
      "ist gr\xF6\xDF"
      "er, als sie sein kann",
      "is larger than it can be"},
+    {AddedText::CopyLink, "ist ein Verweis, dem Rivalkit dort nicht folgt",
+     "is a link, which Rivalkit does not follow there"},
     {AddedText::ChooserTitle, "Spielordner w\xE4hlen", "Choose the game folder"},
     {AddedText::ChooserSeveralGames, "Need for Speed: Hot Pursuit 2 ist mehrmals installiert.",
      "Need for Speed: Hot Pursuit 2 is installed more than once."},
@@ -166,6 +168,12 @@ constexpr Translation kAddedTexts[] = {
      "an ihren Platz.",
      "%1 is %2, larger than a game file can be (%3 at most). Rivalkit neither reads nor changes "
      "it; put the game's own file back in its place."},
+    {AddedText::GameFileLinkRefused,
+     "%1 ist ein Verweis auf %2. Rivalkit liest und schreibt eine Spieldatei nur \xFC"
+     "ber einen Verweis auf eine Datei ihres eigenen Namens; legen Sie die Datei des Spiels an "
+     "die Stelle des Verweises.",
+     "%1 is a link to %2. Rivalkit reads and writes a game file only through a link to a file of "
+     "its own name; put the game's own file in the link's place."},
     {AddedText::NotEnoughMemory,
      "Es ist nicht genug Arbeitsspeicher frei. Schlie\xDF"
      "en Sie andere Programme und versuchen Sie es noch einmal.",

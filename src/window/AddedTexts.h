@@ -47,6 +47,7 @@ enum class AddedText : uint8_t {
   CopyNotAProfile,
   CopyMalformed,
   CopyTooLarge,
+  CopyLink,
   // Finding the game folder on Linux.
   ChooserTitle,
   ChooserSeveralGames,
@@ -73,6 +74,7 @@ enum class AddedText : uint8_t {
   TuningWrittenToTheGame,
   // What escaped a pass.
   GameFileTooLarge,
+  GameFileLinkRefused,
   NotEnoughMemory,
 };
 

@@ -3,6 +3,8 @@
 #include <new>
 
 #include "platform/FileTooLarge.h"
+#include "platform/GameFileLink.h"
+#include "platform/Windows1252.h"
 #include "window/AddedTexts.h"
 
 namespace rivalkit::window {
@@ -13,6 +15,8 @@ std::string EscapedErrorText(const std::exception_ptr& error, WindowLanguage lan
   } catch (const FileTooLarge& tooLarge) {
     return Said(AddedText::GameFileTooLarge, language,
                 {tooLarge.Path(), SizeText(tooLarge.Size()), SizeText(kMaxGameFileBytes)});
+  } catch (const RefusedLink& link) {
+    return Said(AddedText::GameFileLinkRefused, language, {link.Path(), PathText(link.LeadsTo())});
   } catch (const std::bad_alloc&) {
     return std::string(Said(AddedText::NotEnoughMemory, language));
   } catch (const std::exception& other) {
@@ -27,6 +31,8 @@ bool RefusesTheGameFolder(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const FileTooLarge&) {
+    return true;
+  } catch (const RefusedLink&) {
     return true;
   } catch (...) {
   }

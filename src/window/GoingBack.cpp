@@ -2,6 +2,7 @@
 
 #include "window/AddedTexts.h"
 #include "window/ErrorBoxText.h"
+#include "window/EscapedErrors.h"
 #include "window/KeptCopiesTexts.h"
 #include "window/WindowTexts.h"
 
@@ -52,6 +53,7 @@ std::string RestoreProblemText(const RestoreResult& result, WindowLanguage langu
     case RestoreOutcome::Failed:
       break;
   }
+  if (result.refused) return ErrorBoxText(EscapedErrorText(result.refused, language));
   return RefusedWriteText(result.error, result.refusal, language);
 }
 
@@ -75,6 +77,11 @@ RestoreBox RestoreResultBox(const RestoreResult& result) {
               kStartErrorCaption};
     case RestoreOutcome::Failed:
       break;
+  }
+  if (result.refused) {
+    return {RestoreProblemText(result, WindowLanguage::German) + "\n\n" +
+                RestoreProblemText(result, WindowLanguage::English),
+            kStartErrorCaption};
   }
   return {ErrorBoxText(result.error), kStartErrorCaption};
 }

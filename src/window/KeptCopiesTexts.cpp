@@ -24,6 +24,8 @@ std::string_view ProblemText(CopyProblem problem, WindowLanguage language) {
       return Said(AddedText::CopyMalformed, language);
     case CopyProblem::TooLarge:
       return Said(AddedText::CopyTooLarge, language);
+    case CopyProblem::Link:
+      return Said(AddedText::CopyLink, language);
   }
   return {};
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/FileTooLarge.h"
+#include "platform/GameFileLink.h"
 #include "platform/ProfileFile.h"
 #include "platform/ReplaceFile.h"
 #include "support/GameFolder.h"
@@ -212,7 +213,8 @@ TEST(ProfileFileTest, WritesThroughSymbolicLinks) {
   EXPECT_EQ(FolderEntries("real"), std::vector<std::string>{"AIRacers.ini"});
 }
 
-TEST(ProfileFileTest, DanglingLinkCreatesItsTarget) {
+// A link to nothing leads to no game file: refused, and nothing is made at its end.
+TEST(ProfileFileTest, DanglingLinkIsRefused) {
 #ifdef _WIN32
   GTEST_SKIP() << kNoPosixLinks;
 #endif
@@ -221,10 +223,9 @@ TEST(ProfileFileTest, DanglingLinkCreatesItsTarget) {
   fs::create_directories("real");
   fs::create_symlink("../real/new.ini", "AI/new.ini");
   ProfileFile file(WorkingFolder(), ".\\AI\\new.ini");
-  file.WriteString("s", "k", "v");
-  file.UpdateFile();
+  EXPECT_THROW(file.WriteString("s", "k", "v"), RefusedLink);
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status("AI/new.ini")));
-  EXPECT_EQ(ReadBytes("real/new.ini"), "[s]\r\nk=v\r\n");
+  EXPECT_FALSE(fs::exists("real/new.ini"));
 }
 
 TEST(ProfileFileTest, KeepsPermissionBits) {

@@ -75,6 +75,7 @@ struct FinishCase {
   std::string holds;
   bool damagedRecord;
   std::string afterwards;
+  bool kept = true;  // the game's files kept beside: a save keeps them before it writes in place
 };
 
 void PrintTo(const FinishCase& row, std::ostream* out) {
@@ -94,6 +95,7 @@ TEST_P(FinishTest, TheNextReaderFinishesOnlyWhatIsOurs) {
 #endif
   WriteBytes("AI/AIRacers.ini", row.holds);
   fs::create_directories("AI/Before Rivalkit");
+  if (row.kept) WriteBytes("AI/Before Rivalkit/AIRacers.ini", kOld);
   const UnfinishedWritePlaces places = UnfinishedWritePlacesOf("AI/AIRacers.ini");
   const fs::path record = row.atHome ? places.atHome : places.besideFile;
   std::string stored = UnfinishedWrite{"AIRacers.ini", kOld, kNew}.Encode();
@@ -107,18 +109,21 @@ TEST_P(FinishTest, TheNextReaderFinishesOnlyWhatIsOurs) {
   if (row.afterwards == kNew) {
     EXPECT_EQ(attitude, "timid");
   }
-  EXPECT_FALSE(fs::exists(record));
+  // A record beside no kept set is none of Rivalkit's saves: left as it is.
+  EXPECT_EQ(fs::exists(record), !row.kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FinishTest,
-                         ::testing::Values(FinishCase{"TornBeside", false, kTorn, false, kNew},
-                                           FinishCase{"TornAtHome", true, kTorn, false, kNew},
-                                           FinishCase{"NotBegun", false, kOld, false, kNew},
-                                           FinishCase{"Done", true, kNew, false, kNew},
-                                           FinishCase{"ChangedSinceBySomeoneElse", false, kOther,
-                                                      false, kOther},
-                                           FinishCase{"DamagedRecord", false, kTorn, true, kTorn}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FinishTest,
+    ::testing::Values(FinishCase{"TornBeside", false, kTorn, false, kNew},
+                      FinishCase{"TornAtHome", true, kTorn, false, kNew},
+                      FinishCase{"NotBegun", false, kOld, false, kNew},
+                      FinishCase{"Done", true, kNew, false, kNew},
+                      FinishCase{"ChangedSinceBySomeoneElse", false, kOther, false, kOther},
+                      FinishCase{"DamagedRecord", false, kTorn, true, kTorn},
+                      FinishCase{"NoKeptSetBeside", false, kTorn, false, kTorn, false},
+                      FinishCase{"NoKeptSetAtHome", true, kTorn, false, kTorn, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A record too large to be one of ours is neither read nor finished: it stays, and the
 // game file reads as it is.
@@ -128,7 +133,7 @@ TEST(UnfinishedWriteTest, ARecordTooLargeStaysUnread) {
   const testing::PlayerHome home(folder.Path() / "state");
 #endif
   WriteBytes("AI/AIRacers.ini", kTorn);
-  fs::create_directories("AI/Before Rivalkit");
+  WriteBytes("AI/Before Rivalkit/AIRacers.ini", kOld);
   const UnfinishedWritePlaces places =
       UnfinishedWritePlacesOf(WorkingFolder() / "AI" / "AIRacers.ini");
   for (const fs::path& record : {places.besideFile, places.atHome}) {

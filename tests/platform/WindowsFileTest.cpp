@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/GameFileWriter.h"
 #include "platform/GamePath.h"
 #include "platform/ProfileFile.h"
 #include "support/GameFolder.h"
@@ -408,6 +410,8 @@ TEST(WindowsVirtualStoreTest, AFileHeldByTheGameIsNoRefusal) {
 TEST(WindowsFileTest, AFolderThatTakesNoNewFileIsWrittenInPlace) {
   ScratchFolder scratch;
   WriteBytes("AI/AIRacers.ini", kOriginal);
+  // A save keeps the game's files before it writes in place.
+  WriteBytes("AI/Before Rivalkit/AIRacers.ini", kOriginal);
   SetAccess("AI", kReadOnlyFolder);
   if (HasFatalFailure()) return;
   auto fileIndex = [] {
@@ -429,7 +433,47 @@ TEST(WindowsFileTest, AFolderThatTakesNoNewFileIsWrittenInPlace) {
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"),
             "[entity2]\r\nattitude=angry\r\n\r\n[entity13]\r\nspeed=35\r\n");
   EXPECT_EQ(fileIndex(), before);
-  EXPECT_EQ(testing::FolderEntries<std::wstring>("AI"), std::vector<std::wstring>{L"AIRacers.ini"});
+  EXPECT_EQ(testing::FolderEntries<std::wstring>("AI"),
+            (std::vector<std::wstring>{L"AIRacers.ini", L"Before Rivalkit"}));
+  EXPECT_EQ(testing::FolderEntries<std::wstring>("AI\\Before Rivalkit"),
+            std::vector<std::wstring>{L"AIRacers.ini"});
+  SetAccess("AI", kOpenFolder);
+}
+
+// Two savers in place of one file: the second is stopped right after its record, as a
+// debugger or a slow disk may hold it, and the first reads meanwhile. The record's writer
+// holds the file, so the reader neither finishes nor removes the record; the second saver
+// is then killed between its write and its cut, and the next start finishes its write.
+TEST(WindowsFileTest, ARecordIsNeverFinishedWhileItsWriterHoldsIt) {
+  ScratchFolder scratch;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  WriteBytes("AI/Before Rivalkit/AIRacers.ini", kOriginal);
+  SetAccess("AI", kReadOnlyFolder);
+  if (HasFatalFailure()) return;
+  const std::string changed = "[entity2]\r\nattitude=timid\r\n\r\n[entity13]\r\nspeed=35\r\n";
+  const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(fs::absolute("AI/AIRacers.ini"));
+  struct Killed {};
+  bool recordStood = false;
+  SetInPlaceProbe([&] {
+    // What the second saver's write has put there when it stops: the new text's start.
+    {
+      std::fstream file("AI/AIRacers.ini", std::ios::in | std::ios::out | std::ios::binary);
+      file.write(changed.data(), 22);
+    }
+    ProfileFile first(WorkingFolder(), kGamePath);
+    first.ReadString("entity2", "attitude", "");
+    recordStood = fs::exists(places.besideFile) || fs::exists(places.atHome);
+    throw Killed{};
+  });
+  ProfileFile second(WorkingFolder(), kGamePath);
+  second.WriteString("entity2", "attitude", "timid");
+  EXPECT_THROW(second.UpdateFile(), Killed);
+  SetInPlaceProbe({});
+  EXPECT_TRUE(recordStood);
+  ProfileFile next(WorkingFolder(), kGamePath);
+  EXPECT_EQ(next.ReadString("entity2", "attitude", ""), "timid");
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), changed);
+  EXPECT_FALSE(fs::exists(places.besideFile) || fs::exists(places.atHome));
   SetAccess("AI", kOpenFolder);
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Rivalkit.exe's save under Wine on a game file that is a Unix link: Wine shows the link
-# as the file it leads to, and the save must write there too, keeping the link a link, as
-# the Linux program does.
+# Rivalkit.exe's save under Wine on game folders with Unix links, which Wine shows as the
+# entries they lead to. A game file linked to a file of its own name is written through,
+# the link kept a link, as the Linux program does; a game file linked to another name, and
+# a kept set's folder that is a link, are refused: the save fails and nothing they lead to
+# changes.
 # Arguments: the save-rounds helper (.exe), the demo game folder.
 set -euo pipefail
 helper="$1"
@@ -9,16 +11,47 @@ demo="$2"
 export WINEDEBUG=-all
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
-mkdir "$folder/game"
-cp -r "$demo/." "$folder/game/"
-mkdir "$folder/real"
+
+fresh() {
+  rm -rf "$folder/game" "$folder/real"
+  mkdir -p "$folder/game" "$folder/real"
+  cp -r "$demo/." "$folder/game/"
+}
+save() {
+  (cd "$folder/game" && wine "$helper" . 1 >/dev/null 2>&1)
+}
+
+# To its own name: written through.
+fresh
 mv "$folder/game/AI/AIRacers.ini" "$folder/real/AIRacers.ini"
 ln -s ../../real/AIRacers.ini "$folder/game/AI/AIRacers.ini"
-cd "$folder/game"
-wine "$helper" . 1 >/dev/null
-[ -L AI/AIRacers.ini ] || { echo "the link was replaced by a file"; exit 1; }
-[ "$(readlink AI/AIRacers.ini)" = ../../real/AIRacers.ini ] || { echo "the link changed"; exit 1; }
-cmp -s "$folder/real/AIRacers.ini" "$demo/AI/AIRacers.ini" && { echo "the link's target kept the old text"; exit 1; }
-grep -q "maxspeed=" "$folder/real/AIRacers.ini" || { echo "the target is no game file"; exit 1; }
-[ -z "$(ls -A "$folder/real" | grep -v -x AIRacers.ini)" ] || { echo "left beside the target: $(ls -A "$folder/real")"; exit 1; }
-echo "a linked game file under Wine keeps its link, and its target gets the save"
+save || { echo "own name: the save failed"; exit 1; }
+[ -L "$folder/game/AI/AIRacers.ini" ] || { echo "own name: the link was replaced by a file"; exit 1; }
+[ "$(readlink "$folder/game/AI/AIRacers.ini")" = ../../real/AIRacers.ini ] ||
+  { echo "own name: the link changed"; exit 1; }
+cmp -s "$folder/real/AIRacers.ini" "$demo/AI/AIRacers.ini" &&
+  { echo "own name: the link's target kept the old text"; exit 1; }
+grep -q "maxspeed=" "$folder/real/AIRacers.ini" || { echo "own name: the target is no game file"; exit 1; }
+[ -z "$(ls -A "$folder/real" | grep -v -x AIRacers.ini)" ] ||
+  { echo "own name: left beside the target: $(ls -A "$folder/real")"; exit 1; }
+
+# To another name: refused, the file it leads to unchanged, nothing kept.
+fresh
+printf 'alias ll="ls -l"\n' >"$folder/real/.bashrc"
+rm "$folder/game/AI/AIRacers.ini"
+ln -s ../../real/.bashrc "$folder/game/AI/AIRacers.ini"
+if save; then echo "another name: the save went through the link"; exit 1; fi
+[ "$(cat "$folder/real/.bashrc")" = 'alias ll="ls -l"' ] || { echo "another name: the target changed"; exit 1; }
+[ ! -e "$folder/game/AI/Before Rivalkit" ] || { echo "another name: the files were kept"; exit 1; }
+cmp -s "$folder/game/AI/racetune.ini" "$demo/AI/racetune.ini" ||
+  { echo "another name: racetune.ini changed"; exit 1; }
+
+# The kept set's folder a link: refused, nothing written where it leads.
+fresh
+ln -s ../../real "$folder/game/AI/Before Rivalkit"
+if save; then echo "linked set folder: the save went through"; exit 1; fi
+[ -z "$(ls -A "$folder/real")" ] || { echo "linked set folder: written there: $(ls -A "$folder/real")"; exit 1; }
+cmp -s "$folder/game/AI/AIRacers.ini" "$demo/AI/AIRacers.ini" ||
+  { echo "linked set folder: AIRacers.ini changed"; exit 1; }
+
+echo "under Wine a game file's link is followed only to its own name, and never in the kept set's folder"

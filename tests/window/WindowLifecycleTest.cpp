@@ -179,6 +179,32 @@ TEST(GameFileTooLarge, NamedAndTheWindowEndsWithoutSaving) {
   EXPECT_FALSE(fs::exists("AI/Before Rivalkit"));
 }
 
+// A game file linked to a file of another name (a folder handed to the player may link it to
+// any file of theirs) is named with where it leads, and the window ends without a close:
+// that file is neither read nor written, and nothing is kept.
+TEST(GameFileLinkRefused, NamedAndTheWindowEndsWithoutSaving) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows makes links only with a privilege";
+#endif
+  namespace fs = std::filesystem;
+  ScratchFolder folder;
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+  WriteBytes("home/.bashrc", "alias ll='ls -l'\n");
+  fs::remove("AI/AIRacers.ini");
+  fs::create_symlink(folder.Path() / "home/.bashrc", "AI/AIRacers.ini");
+  OpenWindow window;
+  EXPECT_EQ(window.view.calls,
+            (std::vector<std::string>{
+                ErrorBox(".\\AI\\AIRacers.ini ist ein Verweis auf " +
+                         (folder.Path() / "home/.bashrc").string() +
+                         ". Rivalkit liest und schreibt eine Spieldatei nur \xFC"
+                         "ber einen Verweis auf eine Datei ihres eigenen Namens; legen Sie die "
+                         "Datei des Spiels an die Stelle des Verweises."),
+                "quit"}));
+  EXPECT_EQ(ReadBytes("home/.bashrc"), "alias ll='ls -l'\n");
+  EXPECT_FALSE(fs::exists("AI/Before Rivalkit"));
+}
+
 // A racetune.ini that cannot be written. AIRacers.ini is written, the error box names
 // racetune.ini, then a box in the window's language names the cause and asks whether to
 // close without saving. No keeps the window, and a close after the file is freed saves;

@@ -1,0 +1,47 @@
+#include "platform/GameFileLink.h"
+
+#include <system_error>
+
+#include "platform/AsciiCase.h"
+#include "platform/SystemFile.h"
+#include "platform/Windows1252.h"
+
+namespace rivalkit {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string NameOf(const fs::path& path) {
+  const std::u8string name = path.filename().u8string();
+  return std::string(name.begin(), name.end());
+}
+
+}  // namespace
+
+GameFileLink GameFileLinkOf(const fs::path& path) {
+  GameFileLink link;
+  if (!IsLink(path)) return link;
+  link.isLink = true;
+  link.leadsTo = FollowLinks(path);
+  std::error_code ec;
+  // The end of the chain must be no link itself (a loop ends at one) and a regular file.
+  link.followed = !IsLink(link.leadsTo) &&
+                  fs::is_regular_file(fs::symlink_status(link.leadsTo, ec)) &&
+                  EqualsIgnoringAsciiCase(NameOf(link.leadsTo), NameOf(path));
+  return link;
+}
+
+RefusedLink::RefusedLink(std::string_view windowsPath, const fs::path& leadsTo)
+    : std::runtime_error(std::string(windowsPath) + " is a link to " + PathText(leadsTo) +
+                         "; Rivalkit reads and writes a game file only through a link to a file "
+                         "of its own name"),
+      path_(windowsPath),
+      leadsTo_(leadsTo) {}
+
+void CheckGameFileLink(const fs::path& path, std::string_view windowsPath) {
+  const GameFileLink link = GameFileLinkOf(path);
+  if (!link.followed) throw RefusedLink(windowsPath, link.leadsTo);
+}
+
+}  // namespace rivalkit
