@@ -163,23 +163,9 @@ fs::path FollowLinks(const fs::path& path) {
   // Wine shows a Unix link as the entry it leads to, never as a reparse point: there the
   // final path of the file tells whether the name was a link.
   if (!reparsePoint && !UnderWine()) return path;
-  Handle target(::CreateFileW(LongPath(path).c_str(), 0,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!target.valid()) return path;
-  std::wstring name(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length =
-        ::GetFinalPathNameByHandleW(target.get(), name.data(), static_cast<DWORD>(name.size()),
-                                    FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (length == 0) return path;
-    if (length < name.size()) {
-      name.resize(length);
-      if (!reparsePoint && SameName(name, LongPath(path))) return path;
-      return fs::path(name);
-    }
-    name.resize(length);
-  }
+  const std::optional<std::wstring> name = FinalPath(path);
+  if (!name || (!reparsePoint && SameName(*name, LongPath(path)))) return path;
+  return fs::path(*name);
 }
 
 std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
