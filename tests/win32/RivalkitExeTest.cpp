@@ -313,6 +313,35 @@ TEST(RivalkitExeTest, ResourcesAreGerman) {
   }
 }
 
+// The manifest: Windows starts the program as the user did, never asking to elevate it and
+// never guessing from its name that it installs something; and it runs it as a program of
+// Windows 7 to 11, not in the compatibility mode Windows gives programs that name no
+// version. Wine reads neither.
+TEST(RivalkitExeTest, ManifestAsksForNoElevationAndNamesTheWindowsVersions) {
+  const HMODULE exe = LoadLibraryExW(ExePath().c_str(), nullptr,
+                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(exe, nullptr);
+  const HRSRC found = FindResourceExW(exe, RT_MANIFEST, MAKEINTRESOURCEW(1),
+                                      MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN));
+  ASSERT_NE(found, nullptr);
+  const auto* bytes = static_cast<const char*>(LockResource(LoadResource(exe, found)));
+  const std::string manifest(bytes, SizeofResource(exe, found));
+  FreeLibrary(exe);
+  EXPECT_NE(manifest.find(R"(<requestedExecutionLevel level="asInvoker" uiAccess="false"/>)"),
+            std::string::npos);
+  for (const char* windows :
+       {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+        "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) {
+    EXPECT_NE(manifest.find(std::string("<supportedOS Id=\"") + windows + "\"/>"),
+              std::string::npos)
+        << windows;
+  }
+  EXPECT_NE(manifest.find(
+                "<dpiAware "
+                "xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>"),
+            std::string::npos);
+}
+
 std::string VersionText(const std::vector<BYTE>& record, const wchar_t* name) {
   void* value = nullptr;
   UINT length = 0;
