@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "win32/CompletingList.h"
+#include "win32/DropsFromLowerPrograms.h"
 #include "win32/FlagButton.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
@@ -203,6 +204,7 @@ bool MainWindow::Make(HINSTANCE instance, HWND owner) {
           [this, control] { behaviour_.MouseLeave(control); }));
     }
   }
+  LetDropsThrough(Handle());
   accessibility_ = std::make_unique<AccessibleNames>();
   StackControls();
   ShowPage(0);
