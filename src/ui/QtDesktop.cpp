@@ -70,9 +70,11 @@ void QtDesktop::OpenFolder(const std::filesystem::path& folder) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(folder.native().c_str())));
 }
 
-void QtDesktop::CopyText(std::string_view utf8) {
+bool QtDesktop::CopyText(std::string_view utf8) {
+  // Qt owns the clipboard's text from here and hands it out when asked: nothing to wait for.
   QGuiApplication::clipboard()->setText(
       QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  return true;
 }
 
 std::optional<std::string> QtDesktop::PastedText() {

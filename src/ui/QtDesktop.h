@@ -21,7 +21,7 @@ class QtDesktop : public window::Desktop {
   void RequestQuit() override;
   void OpenLink(std::string_view target) override;
   void OpenFolder(const std::filesystem::path& folder) override;
-  void CopyText(std::string_view utf8) override;
+  bool CopyText(std::string_view utf8) override;
   std::optional<std::string> PastedText() override;
   std::optional<std::filesystem::path> ChooseFileToSave(std::string_view title,
                                                         std::string_view kind) override;

@@ -38,30 +38,59 @@ void Win32Desktop::OpenFolder(const std::filesystem::path& folder) {
   ShellExecuteW(nullptr, L"explore", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void Win32Desktop::CopyText(std::string_view utf8) {
+namespace {
+
+ClipboardOpener& TestOpener() {
+  static ClipboardOpener opener;
+  return opener;
+}
+
+// Another program may hold the clipboard for a moment (a clipboard manager reads every
+// change): Windows' OpenClipboard fails while it does, so it is tried again for half a
+// second. Wine lets a second thread of the same program open it meanwhile.
+bool OpenTheClipboard(HWND owner) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    if (TestOpener() ? TestOpener()(owner) : OpenClipboard(owner) != 0) return true;
+    Sleep(50);
+  }
+  return false;
+}
+
+}  // namespace
+
+void SetClipboardOpener(ClipboardOpener opener) {
+  TestOpener() = std::move(opener);
+}
+
+bool Win32Desktop::CopyText(std::string_view utf8) {
   // Lines end in CR LF on the Windows clipboard.
   std::wstring text;
   for (wchar_t c : WideFromUtf8(utf8)) {
     if (c == L'\n') text += L'\r';
     text += c;
   }
-  if (!OpenClipboard(owner_)) return;
+  if (!OpenTheClipboard(owner_)) return false;
   EmptyClipboard();
+  bool copied = false;
   const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
   if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
     if (void* place = GlobalLock(memory)) {
       std::memcpy(place, text.c_str(), bytes);
       GlobalUnlock(memory);
-      if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+      copied = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+      if (!copied) GlobalFree(memory);
     } else {
       GlobalFree(memory);
     }
   }
   CloseClipboard();
+  return copied;
 }
 
 std::optional<std::string> Win32Desktop::PastedText() {
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner_)) return std::nullopt;
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenTheClipboard(owner_)) {
+    return std::nullopt;
+  }
   std::optional<std::string> text;
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {

@@ -2,9 +2,16 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "window/Desktop.h"
 
 namespace rivalkit::win32 {
+
+// How the clipboard is opened: at first the system's OpenClipboard; a test program gives
+// one that fails as Windows' does while another program holds the clipboard.
+using ClipboardOpener = std::function<bool(HWND owner)>;
+void SetClipboardOpener(ClipboardOpener opener);
 
 // The desktop as Windows offers it: message boxes owned by the window, the quit
 // message and the shell.
@@ -18,7 +25,7 @@ class Win32Desktop : public window::Desktop {
   void RequestQuit() override;
   void OpenLink(std::string_view target) override;
   void OpenFolder(const std::filesystem::path& folder) override;
-  void CopyText(std::string_view utf8) override;
+  bool CopyText(std::string_view utf8) override;
   std::optional<std::string> PastedText() override;
   std::optional<std::filesystem::path> ChooseFileToSave(std::string_view title,
                                                         std::string_view kind) override;

@@ -161,6 +161,11 @@ constexpr Translation kAddedTexts[] = {
     {AddedText::TuningWrittenToTheGame,
      "Die Werte sind in die Spieldateien geschrieben, die Spieldateien vorher aufbewahrt.",
      "The values are written into the game files, the game files kept first."},
+    {AddedText::ClipboardHeld,
+     "Ein anderes Programm h\xE4lt die Zwischenablage; die Werte sind nicht kopiert. "
+     "Versuchen Sie es gleich noch einmal.",
+     "Another program holds the clipboard, so the values are not copied. Try again in a "
+     "moment."},
     {AddedText::GameFileTooLarge,
      "%1 ist %2 gro\xDF, gr\xF6\xDF"
      "er, als eine Spieldatei sein kann (h\xF6"

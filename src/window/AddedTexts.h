@@ -72,6 +72,7 @@ enum class AddedText : uint8_t {
   TuningUnreadable,
   TuningNotWritten,
   TuningWrittenToTheGame,
+  ClipboardHeld,
   // What escaped a pass.
   GameFileTooLarge,
   GameFileLinkRefused,

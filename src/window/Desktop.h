@@ -30,9 +30,9 @@ class Desktop {
   // Shows a folder in the desktop's file manager; a failure is silent.
   virtual void OpenFolder(const std::filesystem::path& folder) = 0;
 
-  // The clipboard's text, as UTF-8: put there, and what is there (nothing when it holds
-  // no text).
-  virtual void CopyText(std::string_view utf8) = 0;
+  // The clipboard's text, as UTF-8: put there (false when another program held the
+  // clipboard all along), and what is there (nothing when it holds no text).
+  virtual bool CopyText(std::string_view utf8) = 0;
   virtual std::optional<std::string> PastedText() = 0;
   // The file dialogs for a tuning, titled and with the kind of file named
   // (Windows-1252), its files ending in ".tuning"; nothing when the player cancels.

@@ -161,7 +161,9 @@ void TfrmMain::ShowTuningNotice(std::string_view text) {
 }
 
 void TfrmMain::CopyValues() {
-  desktop_.CopyText(WriteTuning(*this, RIVALKIT_CAPTION_VERSION));
+  if (!desktop_.CopyText(WriteTuning(*this, RIVALKIT_CAPTION_VERSION))) {
+    ShowTuningNotice(Said(AddedText::ClipboardHeld, language_));
+  }
 }
 
 void TfrmMain::PasteValues() {

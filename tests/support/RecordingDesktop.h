@@ -31,9 +31,11 @@ class RecordingDesktop : public window::Desktop {
   void OpenFolder(const std::filesystem::path& folder) override {
     calls.push_back("open folder " + folder.string());
   }
-  void CopyText(std::string_view utf8) override {
+  bool CopyText(std::string_view utf8) override {
     calls.push_back("copy " + std::string(utf8));
+    if (clipboardHeld) return false;
     clipboard = std::string(utf8);
+    return true;
   }
   std::optional<std::string> PastedText() override {
     calls.push_back("paste");
@@ -51,6 +53,8 @@ class RecordingDesktop : public window::Desktop {
   }
 
   std::optional<std::string> clipboard;
+
+  bool clipboardHeld = false;  // another program holds the clipboard
   std::optional<std::filesystem::path> chosenFile;
   void OpenLink(std::string_view target) override {
     calls.push_back("open " + std::string(target));

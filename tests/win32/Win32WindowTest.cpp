@@ -22,6 +22,7 @@
 #include "support/SliderKeyPositions.h"
 #include "support/VirtualStoreFolder.h"
 #include "tuning/Tuning.h"
+#include "win32/DropsFromLowerPrograms.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
 #include "win32/Win32Desktop.h"
@@ -596,6 +597,38 @@ TEST(Win32DesktopTest, CopiesAndPastesText) {
 
 // The desktop's question: Yes and No as the player answers, No the default button, so
 // that a hasty Enter keeps the window and the changes.
+// A clipboard another program holds for a moment, as a clipboard manager does after each
+// change: Windows' OpenClipboard fails meanwhile (Wine's does not, for a thread of the same
+// program), so the copy is tried again; one held for longer than half a second is refused.
+TEST(Win32DesktopTest, CopiesOnceTheClipboardIsFree) {
+  win32::Win32Desktop desktop;
+  for (const int refusals : {3, 1000}) {
+    int tries = 0;
+    win32::SetClipboardOpener(
+        [&](HWND owner) { return ++tries > refusals && OpenClipboard(owner) != 0; });
+    EXPECT_EQ(desktop.CopyText("traffic_speed = 20\n"), refusals < 10) << refusals;
+    EXPECT_EQ(tries, std::min(refusals + 1, 10));
+  }
+  win32::SetClipboardOpener({});
+  EXPECT_EQ(desktop.PastedText(), "traffic_speed = 20\r\n");
+}
+
+// An elevated Rivalkit.exe takes tunings dropped from Explorer: the window lets the drop's
+// messages through Windows' privilege isolation, which Wine lacks.
+TEST_F(Win32WindowTest, LetsDropsThroughFromLowerPrograms) {
+  std::vector<std::pair<HWND, UINT>> letThrough;
+  win32::SetMessageFilterChange([&](HWND window, UINT message) {
+    letThrough.emplace_back(window, message);
+    return true;
+  });
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+  Open();
+  win32::SetMessageFilterChange({});
+  EXPECT_EQ(letThrough, (std::vector<std::pair<HWND, UINT>>{{Window().Handle(), WM_DROPFILES},
+                                                            {Window().Handle(), WM_COPYDATA},
+                                                            {Window().Handle(), 0x0049}}));
+}
+
 TEST(Win32DesktopTest, AsksYesOrNo) {
   for (const int answer : {IDYES, IDNO}) {
     // A quit message left by an earlier window would end the box at once.

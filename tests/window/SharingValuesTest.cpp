@@ -46,6 +46,17 @@ TEST_F(SharingValuesTest, CopyPutsTheValuesShownOnTheClipboard) {
   EXPECT_NE(text.find("\ntraffic_speed = 35\n"), std::string::npos);
 }
 
+// A clipboard another program holds all along: the copy is told as not made.
+TEST_F(SharingValuesTest, ACopyTheClipboardRefusesIsTold) {
+  window_->view.clipboardHeld = true;
+  window_->behaviour.ContextMenuChoice(MenuCommand::CopyValues);
+  ASSERT_EQ(window_->view.calls.size(), 2u);
+  EXPECT_EQ(window_->view.calls[1],
+            "message Werte: Ein anderes Programm h\xE4lt die Zwischenablage; die Werte sind "
+            "nicht kopiert. Versuchen Sie es gleich noch einmal.");
+  EXPECT_FALSE(window_->view.clipboard);
+}
+
 TEST_F(SharingValuesTest, PastedValuesAreChoicesWrittenAtClose) {
   window_->view.clipboard = "traffic_speed = 120\ntraffic_attitude = timid\nwind = 3\n";
   window_->behaviour.ContextMenuChoice(MenuCommand::PasteValues);
