@@ -33,6 +33,11 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path);
 bool IsLink(const std::filesystem::path& path);
 
 #ifdef _WIN32
+// Whether a rename may take POSIX semantics; a test program makes the system say it cannot,
+// as FAT, exFAT and Windows before 10 1607 do, and Wine where it lacks them.
+using PosixRenameRule = std::function<bool()>;
+void SetPosixRenameRule(PosixRenameRule rule);
+
 // Whether the system marks an entry a reparse point, given its attributes; a test program
 // gives another rule, since Wine makes no junctions.
 using ReparseRule = std::function<bool(const std::wstring& path, unsigned long attributes)>;

@@ -1,8 +1,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/SystemFile.h"
 #include "platform/UnderWine.h"
@@ -107,6 +109,11 @@ ReparseRule& TestReparseRule() {
   return rule;
 }
 
+PosixRenameRule& TestPosixRenameRule() {
+  static PosixRenameRule rule;
+  return rule;
+}
+
 // Windows marks symbolic links, junctions and mount points with
 // FILE_ATTRIBUTE_REPARSE_POINT; Wine marks none of them so.
 bool IsReparsePoint(const std::wstring& path, DWORD attributes) {
@@ -135,6 +142,10 @@ std::optional<std::wstring> FinalPath(const fs::path& path) {
 }
 
 }  // namespace
+
+void SetPosixRenameRule(PosixRenameRule rule) {
+  TestPosixRenameRule() = std::move(rule);
+}
 
 void SetReparseRule(ReparseRule rule) {
   TestReparseRule() = std::move(rule);
@@ -187,6 +198,12 @@ std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return WriteRefusal::Unknown;
   if (attributes & FILE_ATTRIBUTE_READONLY) return WriteRefusal::ReadOnlyFile;
   if (!SystemGrants(file, FILE_WRITE_DATA)) return WriteRefusal::NoRight;
+  // A rename over the file deletes it: Windows asks for DELETE on the file or
+  // FILE_DELETE_CHILD on its folder. Without both the file may still be written in place.
+  if (!SystemGrants(file, DELETE) &&
+      !SystemGrants(folder, FILE_DELETE_CHILD, FILE_FLAG_BACKUP_SEMANTICS)) {
+    return WriteRefusal::NoRight;
+  }
   return std::nullopt;
 }
 
@@ -372,29 +389,74 @@ bool HeldOpen(const std::wstring& path) {
   return !file.valid() && ::GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
+namespace {
+
+// FileRenameInfoEx, which mingw-w64's headers name only for a newer target than this one.
+constexpr auto kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+
+// Renames the open file over to with POSIX semantics: on NTFS since Windows 10 1607 this
+// replaces a file that another program holds open with delete sharing (an indexer, a
+// backup, a scanner), which MoveFileExW refuses. False, with the system's error: where the
+// file system or Windows does not know it (FAT, exFAT, older Windows),
+// ERROR_INVALID_PARAMETER or ERROR_NOT_SUPPORTED.
+bool RenameOverPosixStyle(HANDLE file, const std::wstring& to) {
+  if (TestPosixRenameRule() && !TestPosixRenameRule()()) {
+    ::SetLastError(ERROR_NOT_SUPPORTED);
+    return false;
+  }
+  const size_t nameBytes = to.size() * sizeof(wchar_t);
+  std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+  auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  // Flags share the place of ReplaceIfExists, which older headers know alone.
+  const DWORD flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
+  std::memcpy(buffer.data(), &flags, sizeof flags);
+  info->RootDirectory = nullptr;
+  info->FileNameLength = static_cast<DWORD>(nameBytes);
+  std::memcpy(info->FileName, to.c_str(), nameBytes);
+  info->FileName[to.size()] = L'\0';
+  return ::SetFileInformationByHandle(file, kFileRenameInfoEx, info,
+                                      static_cast<DWORD>(buffer.size())) != 0;
+}
+
+bool Unsupported(DWORD error) {
+  return error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED ||
+         error == ERROR_INVALID_FUNCTION;
+}
+
+}  // namespace
+
 // One rename that replaces the target: unlike ReplaceFile, no step of it leaves the old
 // file under another name only. Scanners, indexers and the game itself open files for a
 // moment all the time, and a file held open refuses the rename: it is tried again with
-// growing pauses for a few seconds before the save gives up.
+// growing pauses for a few seconds before the save gives up. After it the file is flushed,
+// so that the rename, journalled with it, is on disk.
 bool PendingFile::CommitOver(const fs::path& target) {
   const std::wstring from = LongPath(path_);
   const std::wstring to = StoredName(target);
+  bool posix = true;
   DWORD pause = 10;
   for (DWORD waited = 0;; waited += pause, pause = std::min<DWORD>(pause * 2, 250)) {
-    if (::MoveFileExW(from.c_str(), to.c_str(),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      committed_ = true;
-      return true;
+    if (posix && RenameOverPosixStyle(file_, to)) break;
+    if (posix && Unsupported(::GetLastError())) posix = false;
+    if (!posix && ::MoveFileExW(from.c_str(), to.c_str(),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      break;
     }
     const DWORD error = ::GetLastError();
     const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
                       error == ERROR_LOCK_VIOLATION;
     if (!held || waited >= kHeldFileWaitMilliseconds) {
-      ::SetLastError(HeldOpen(to) ? ERROR_SHARING_VIOLATION : error);
+      // Denied although the right to replace it was there: another program holds it.
+      const bool heldOpen = HeldOpen(to) || (error == ERROR_ACCESS_DENIED &&
+                                             ReplaceRefusal(fs::path(to)) == std::nullopt);
+      ::SetLastError(heldOpen ? ERROR_SHARING_VIOLATION : error);
       return false;
     }
     ::Sleep(pause);
   }
+  committed_ = true;
+  ::FlushFileBuffers(file_);
+  return true;
 }
 
 bool PendingFile::CommitAsNew(const fs::path& target) {

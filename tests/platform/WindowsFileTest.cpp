@@ -440,6 +440,52 @@ TEST(WindowsFileTest, AFolderThatTakesNoNewFileIsWrittenInPlace) {
   SetAccess("AI", kOpenFolder);
 }
 
+// A folder where the player may add and write files but not delete them, as some shared
+// folders are set up: a rename over the file needs DELETE on it or FILE_DELETE_CHILD on the
+// folder, as Windows asks, so the check refuses the replacement and the file is written in
+// place instead of failing with the wrong cause.
+TEST(WindowsFileTest, WithoutTheRightToDeleteTheFileIsWrittenInPlace) {
+  ScratchFolder scratch;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  WriteBytes("AI/Before Rivalkit/AIRacers.ini", kOriginal);
+  // Everything but deleting, as Windows decides it for such a folder and file; Wine applies
+  // no access list, and its check of one grants DELETE here all the same.
+  SetAccessRule([](const std::wstring&, unsigned long access) {
+    return (access & (DELETE | FILE_DELETE_CHILD)) == 0;
+  });
+  EXPECT_EQ(ReplaceRefusal(fs::absolute("AI/AIRacers.ini")), WriteRefusal::NoRight);
+  EXPECT_TRUE(MayWriteInPlace(fs::absolute("AI/AIRacers.ini")));
+  ProfileFile file(WorkingFolder(), kGamePath);
+  file.WriteString("entity2", "attitude", "timid");
+  file.UpdateFile();
+  SetAccessRule({});
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"),
+            "[entity2]\r\nattitude=timid\r\n\r\n[entity13]\r\nspeed=35\r\n");
+  // Written over, not replaced: the folder holds no new file.
+  EXPECT_EQ(testing::FolderEntries<std::wstring>("AI"),
+            (std::vector<std::wstring>{L"AIRacers.ini", L"Before Rivalkit"}));
+}
+
+// Where the system has no POSIX rename (FAT, exFAT, Windows before 10 1607), replacing
+// falls back to MoveFileExW and still replaces the file whole.
+TEST(WindowsFileTest, WithoutPosixRenamesTheFileIsStillReplaced) {
+  ScratchFolder scratch;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  int asked = 0;
+  SetPosixRenameRule([&asked] {
+    ++asked;
+    return false;
+  });
+  ProfileFile file(WorkingFolder(), kGamePath);
+  file.WriteString("entity2", "attitude", "timid");
+  file.UpdateFile();
+  SetPosixRenameRule({});
+  EXPECT_GE(asked, 1);
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"),
+            "[entity2]\r\nattitude=timid\r\n\r\n[entity13]\r\nspeed=35\r\n");
+  EXPECT_EQ(testing::FolderEntries<std::wstring>("AI"), std::vector<std::wstring>{L"AIRacers.ini"});
+}
+
 // Two savers in place of one file: the second is stopped right after its record, as a
 // debugger or a slow disk may hold it, and the first reads meanwhile. The record's writer
 // holds the file, so the reader neither finishes nor removes the record; the second saver
