@@ -54,6 +54,12 @@ FilePlace PlaceToWrite(const FilePlaceFacts& facts);
 // test program set another.
 const VirtualStoreRule& CurrentVirtualStoreRule();
 void SetVirtualStoreRule(VirtualStoreRule rule);
+
+// Where the store would keep the game's copies for this user, whether or not Windows
+// virtualizes this process: the rule switched on over the system's own folders.
+VirtualStoreRule StorePlaces();
+// Whether this process runs with administrative rights, which Windows never virtualizes.
+bool TokenIsElevated();
 #endif
 
 }  // namespace rivalkit

@@ -51,9 +51,10 @@ std::wstring KnownFolder(REFKNOWNFOLDERID id) {
   return result;
 }
 
-VirtualStoreRule SystemRule() {
+// The protected folders and the user's store, whether or not the rule is on for this
+// process.
+VirtualStoreRule SystemPlaces() {
   VirtualStoreRule rule;
-  if (UnderWine() || !TokenIsVirtualizable()) return rule;
   for (REFKNOWNFOLDERID id :
        {FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_Windows, FOLDERID_ProgramData}) {
     if (std::wstring folder = KnownFolder(id); !folder.empty()) {
@@ -61,9 +62,14 @@ VirtualStoreRule SystemRule() {
     }
   }
   const std::wstring local = KnownFolder(FOLDERID_LocalAppData);
-  if (local.empty()) return rule;
-  rule.store = local + L"\\VirtualStore";
-  rule.active = true;
+  if (!local.empty()) rule.store = local + L"\\VirtualStore";
+  return rule;
+}
+
+VirtualStoreRule SystemRule() {
+  if (UnderWine() || !TokenIsVirtualizable()) return {};
+  VirtualStoreRule rule = SystemPlaces();
+  rule.active = !rule.store.empty();
   return rule;
 }
 
@@ -74,6 +80,23 @@ std::optional<VirtualStoreRule>& Current() {
 }
 
 }  // namespace
+
+bool TokenIsElevated() {
+  HANDLE token = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+  TOKEN_ELEVATION elevation{};
+  DWORD size = 0;
+  const bool known =
+      ::GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size);
+  ::CloseHandle(token);
+  return known && elevation.TokenIsElevated;
+}
+
+VirtualStoreRule StorePlaces() {
+  VirtualStoreRule places = SystemPlaces();
+  places.active = !places.store.empty();
+  return places;
+}
 
 const VirtualStoreRule& CurrentVirtualStoreRule() {
   if (!Current()) Current() = SystemRule();

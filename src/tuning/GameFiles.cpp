@@ -1,11 +1,22 @@
 #include "tuning/GameFiles.h"
 
 #include "platform/GamePath.h"
+#include "platform/GamePlaces.h"
 
 namespace rivalkit {
 
 std::string EntitySection(int entityNumber) {
   return "entity" + std::to_string(entityNumber);
+}
+
+std::filesystem::path FolderTheGameReads(const std::filesystem::path& gameFolder) {
+  for (std::string_view file : {kAiRacersPath, kRacetunePath}) {
+    const GamePlaces places = GamePlacesOf(gameFolder, file);
+    if (places.store && ReadPlaceOf(places) == *places.store) {
+      return places.store->parent_path().parent_path();
+    }
+  }
+  return gameFolder;
 }
 
 bool HoldsGameFiles(const std::filesystem::path& gameFolder) {

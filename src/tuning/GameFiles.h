@@ -15,6 +15,11 @@ inline constexpr std::string_view kRacetunePath = ".\\AI\\racetune.ini";
 // names counts.
 bool HoldsGameFiles(const std::filesystem::path& gameFolder);
 
+// The folder whose AI files the game reads: the game folder, or, where Windows virtualizes
+// the game and the player's store holds its AI files, the store's copy of the game folder.
+// The menu names and opens this one, so that the player sees the files the game gets.
+std::filesystem::path FolderTheGameReads(const std::filesystem::path& gameFolder);
+
 // Game entities whose attitude one setting covers, in the order they are written.
 // Loading reads the first of a group; saving writes all of them.
 inline constexpr std::array<int, 24> kRacerIds = {2,  3,  4,  5,  14, 15, 16, 17, 18, 19, 20, 21,

@@ -183,13 +183,29 @@ constexpr Translation kAddedTexts[] = {
      "Es ist nicht genug Arbeitsspeicher frei. Schlie\xDF"
      "en Sie andere Programme und versuchen Sie es noch einmal.",
      "There is not enough memory free. Close other programs and try again."},
+    {AddedText::GameRunsAsAdministrator,
+     "Das Spiel ist so eingestellt, dass es als Administrator startet (%1). Dann liest es die "
+     "Dateien im Spielordner, nicht Ihre eigenen Kopien, die Rivalkit \xE4ndert. Nehmen Sie in "
+     "den Eigenschaften des Spiels unter \"Kompatibilit\xE4t\" den Haken bei \"Programm als "
+     "Administrator ausf\xFChren\" weg, oder starten Sie auch Rivalkit als Administrator.",
+     "The game is set to run as administrator (%1). It then reads the files in the game folder, "
+     "not your own copies, which Rivalkit changes. Untick \"Run this program as an "
+     "administrator\" on the Compatibility page of the game's properties, or start Rivalkit as "
+     "administrator too."},
+    {AddedText::ElevatedBesideStoreCopies,
+     "Rivalkit l\xE4uft als Administrator und \xE4ndert die Dateien im Spielordner. Ein normal "
+     "gestartetes Spiel liest aber Ihre eigenen Kopien in %1. Starten Sie Rivalkit ohne "
+     "Administratorrechte, oder starten Sie auch das Spiel als Administrator.",
+     "Rivalkit runs as administrator and changes the files in the game folder. A game started "
+     "normally reads your own copies in %1, though. Start Rivalkit without administrator "
+     "rights, or start the game as administrator too."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::NotEnoughMemory) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::ElevatedBesideStoreCopies) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

@@ -77,6 +77,9 @@ enum class AddedText : uint8_t {
   GameFileTooLarge,
   GameFileLinkRefused,
   NotEnoughMemory,
+  // Where the game and Rivalkit would see different files (Windows only).
+  GameRunsAsAdministrator,
+  ElevatedBesideStoreCopies,
 };
 
 // The text in a language.

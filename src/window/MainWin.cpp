@@ -6,6 +6,8 @@
 
 #include "platform/GamePath.h"
 #include "platform/ProfileFile.h"
+#include "platform/StoreNotice.h"
+#include "platform/Windows1252.h"
 #include "tuning/GameFiles.h"
 #include "tuning/GameOriginals.h"
 #include "tuning/StandardValues.h"
@@ -41,6 +43,13 @@ void TfrmMain::FormCreate() {
   }
   // Also after a failed check: a missing file reads as defaults.
   Load();
+  // Once a start: where the game and Rivalkit would see different files.
+  if (const std::optional<StoreNotice> notice = StoreNoticeFor(StoreFactsOf(gameFolder_))) {
+    const AddedText text = notice->kind == StoreNotice::Kind::GameRunsAsAdministrator
+                               ? AddedText::GameRunsAsAdministrator
+                               : AddedText::ElevatedBesideStoreCopies;
+    desktop_.ShowMessage(Said(text, language_, {PathText(notice->named)}), kApplicationTitle);
+  }
 }
 
 void TfrmMain::Load() {
@@ -106,7 +115,7 @@ std::vector<TfrmMain::MenuEntry> TfrmMain::ContextMenu() const {
         entry.enabled = GameOriginalsKept(gameFolder_);
         break;
       case MenuCommand::OpenGameFolder:
-        entry.folder = gameFolder_;
+        entry.folder = FolderTheGameReads(gameFolder_);
         entry.startsAGroup = true;
         break;
       case MenuCommand::CopyValues:
@@ -136,7 +145,7 @@ void TfrmMain::ContextMenuChoice(MenuCommand command) {
       RestoreGameFiles();
       break;
     case MenuCommand::OpenGameFolder:
-      desktop_.OpenFolder(gameFolder_);
+      desktop_.OpenFolder(FolderTheGameReads(gameFolder_));
       break;
     case MenuCommand::CopyValues:
       CopyValues();

@@ -303,7 +303,44 @@ TEST_F(Win32WindowTest, SaveDeniedInTheGameFolderGoesToTheStore) {
   again.Create();
   EXPECT_EQ(SendMessageW(again.Hwnd(Control::trbHeli), TBM_GETPOS, 0, 0), 180);
   EXPECT_EQ(SendMessageW(again.Hwnd(Control::trbRacer), TBM_GETPOS, 0, 0), 105);
+  // The menu names and opens the folder whose files the game now reads: the store's.
+  const std::filesystem::path read = game.InStore("AI/AIRacers.ini").parent_path().parent_path();
+  EXPECT_EQ(again.Behaviour().ContextMenu().back().folder, read);
+  desktop_.calls.clear();
+  again.Behaviour().ContextMenuChoice(window::MenuCommand::OpenGameFolder);
+  EXPECT_EQ(desktop_.calls, std::vector<std::string>{"open folder " + read.string()});
   DestroyWindow(again.Handle());
+}
+
+// A game below Program Files set to run as administrator (its Compatibility page, written
+// to Wine's registry here): Windows does not virtualize it, so it reads the game folder
+// while Rivalkit writes the player's copies. The player is told once, at the start.
+TEST_F(Win32WindowTest, AGameSetToRunAsAdministratorIsTold) {
+  VirtualStoreFolder game;
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+  const std::wstring exe = (std::filesystem::current_path() / L"NFSHP2.exe").native();
+  HKEY layers = nullptr;
+  ASSERT_EQ(
+      ::RegCreateKeyExW(HKEY_CURRENT_USER,
+                        L"Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Layers",
+                        0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &layers, nullptr),
+      ERROR_SUCCESS);
+  const std::wstring data = L"~ RUNASADMIN";
+  ::RegSetValueExW(layers, exe.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                   static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+  Open();
+  ::RegDeleteValueW(layers, exe.c_str());
+  ::RegCloseKey(layers);
+  ASSERT_EQ(desktop_.calls.size(), 1u);
+  EXPECT_EQ(desktop_.calls[0],
+            "message Rivalkit for Need for Speed(TM) Hot Pursuit 2: Das Spiel ist "
+            "so eingestellt, dass es als Administrator startet (" +
+                Narrow(exe) +
+                "). Dann liest es die Dateien im Spielordner, nicht Ihre "
+                "eigenen Kopien, die Rivalkit \xE4ndert. Nehmen Sie in den "
+                "Eigenschaften des Spiels unter \"Kompatibilit\xE4t\" den Haken "
+                "bei \"Programm als Administrator ausf\xFChren\" weg, oder "
+                "starten Sie auch Rivalkit als Administrator.");
 }
 
 // Under Program Files with virtualization the game reads its files from the VirtualStore:

@@ -1,0 +1,22 @@
+#include "platform/StoreNotice.h"
+
+namespace rivalkit {
+
+std::optional<StoreNotice> StoreNoticeFor(const StoreFacts& facts) {
+  if (facts.virtualized && facts.gameRunsAsAdministrator) {
+    return StoreNotice{StoreNotice::Kind::GameRunsAsAdministrator, *facts.gameRunsAsAdministrator};
+  }
+  if (facts.elevated && facts.storeCopies) {
+    return StoreNotice{StoreNotice::Kind::ElevatedBesideStoreCopies, *facts.storeCopies};
+  }
+  return std::nullopt;
+}
+
+#ifndef _WIN32
+// Nothing is virtualized here, not even under Wine.
+StoreFacts StoreFactsOf(const std::filesystem::path&) {
+  return {};
+}
+#endif
+
+}  // namespace rivalkit

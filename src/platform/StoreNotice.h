@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace rivalkit {
+
+// What a player must know when the game and Rivalkit would not see the same files: Windows
+// does not virtualize a program that runs with administrative rights, so the game and
+// Rivalkit must both run elevated or both not.
+struct StoreNotice {
+  enum class Kind {
+    // The game is set to run as administrator (a compatibility layer RUNASADMIN): it reads
+    // the game folder, while Rivalkit writes the player's VirtualStore copies.
+    GameRunsAsAdministrator,
+    // Rivalkit runs elevated and writes the game folder, while a game started normally
+    // reads the player's VirtualStore copies.
+    ElevatedBesideStoreCopies,
+  };
+  Kind kind;
+  std::filesystem::path named;  // the game's exe, or the folder of the store's copies
+};
+
+// The facts, as the system tells them.
+struct StoreFacts {
+  bool virtualized = false;  // Rivalkit follows the store rule for this game folder
+  std::optional<std::filesystem::path> gameRunsAsAdministrator;  // the exe so set
+  bool elevated = false;                                         // Rivalkit's own token
+  std::optional<std::filesystem::path> storeCopies;  // the store's folder holding copies
+};
+
+// The notice the facts call for, if any.
+std::optional<StoreNotice> StoreNoticeFor(const StoreFacts& facts);
+
+// The facts for the game folder: on Windows from the registry, the token and the store;
+// elsewhere none.
+StoreFacts StoreFactsOf(const std::filesystem::path& gameFolder);
+
+#ifdef _WIN32
+struct VirtualStoreRule;
+// An exe in the game folder set to run as administrator, for this user or for all, in
+// either view of the registry.
+std::optional<std::filesystem::path> ExeSetToRunAsAdministrator(
+    const std::filesystem::path& gameFolder);
+// The folder in the store, under places, whose AI folder holds a copy of a game file.
+std::optional<std::filesystem::path> StoreCopiesOf(const std::filesystem::path& gameFolder,
+                                                   const VirtualStoreRule& places);
+#endif
+
+}  // namespace rivalkit
