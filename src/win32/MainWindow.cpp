@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "win32/GoingBackMenu.h"
+#include "win32/HighContrast.h"
 #include "win32/WindowProcedure.h"
 #include "window/ControlLooks.h"
 #include "window/Focus.h"
@@ -99,6 +100,11 @@ LRESULT MainWindow::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_DROPFILES:
       OnDropFiles(wParam);
       return 0;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+      // A theme switched on or off, high contrast among them: every control drawn again.
+      RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      break;
     case WM_CLOSE:
       // A failed save keeps the window, so the player can close it again.
       if (behaviour_.FormClose()) DestroyWindow(hwnd);
@@ -156,13 +162,18 @@ LRESULT MainWindow::OnControlColour(HDC dc, HWND control) {
     SetBkColor(dc, GetSysColor(COLOR_INFOBK));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_INFOBK));
   }
+  // Under a high-contrast theme only its own pairs: the memo's text on the window's colour,
+  // the links in the theme's colour for links.
+  const bool highContrast = HighContrastOn();
   if (row.kind == ControlKind::Memo) {
+    const int background = highContrast ? COLOR_WINDOW : COLOR_3DLIGHT;
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_3DLIGHT));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DLIGHT));
+    SetBkColor(dc, GetSysColor(background));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
   }
-  SetTextColor(
-      dc, row.link ? ColourRef(colours_[static_cast<size_t>(row.id)]) : GetSysColor(COLOR_BTNTEXT));
+  const COLORREF link =
+      highContrast ? GetSysColor(COLOR_HOTLIGHT) : ColourRef(colours_[static_cast<size_t>(row.id)]);
+  SetTextColor(dc, row.link ? link : GetSysColor(COLOR_BTNTEXT));
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
   return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }

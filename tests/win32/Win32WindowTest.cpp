@@ -23,6 +23,7 @@
 #include "support/VirtualStoreFolder.h"
 #include "tuning/Tuning.h"
 #include "win32/DropsFromLowerPrograms.h"
+#include "win32/HighContrast.h"
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
 #include "win32/Win32Desktop.h"
@@ -664,6 +665,40 @@ TEST_F(Win32WindowTest, LetsDropsThroughFromLowerPrograms) {
   EXPECT_EQ(letThrough, (std::vector<std::pair<HWND, UINT>>{{Window().Handle(), WM_DROPFILES},
                                                             {Window().Handle(), WM_COPYDATA},
                                                             {Window().Handle(), 0x0049}}));
+}
+
+// Under a high-contrast theme the window draws in the theme's own pairs only: the memo's
+// text on the window's colour, the help texts as tooltips, the links in the colour for
+// links; otherwise as designed. Windows says whether one is on (SPI_GETHIGHCONTRAST);
+// Wine has none, so the rule is given.
+TEST_F(Win32WindowTest, AHighContrastThemeGivesItsOwnColours) {
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+  Open();
+  struct Drawn {
+    COLORREF text;
+    COLORREF background;
+  };
+  auto drawn = [&](Control control) {
+    HDC dc = GetDC(Hwnd(control));
+    SendMessageW(GetParent(Hwnd(control)), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(Hwnd(control)));
+    const Drawn colours{GetTextColor(dc), GetBkColor(dc)};
+    ReleaseDC(Hwnd(control), dc);
+    return colours;
+  };
+  for (const bool highContrast : {false, true}) {
+    SCOPED_TRACE(highContrast);
+    win32::SetHighContrastRule([highContrast] { return highContrast; });
+    const Drawn memo = drawn(Control::memCredits);
+    const Drawn help = drawn(Control::StaticText5);
+    const Drawn link = drawn(Control::lblMail);
+    EXPECT_EQ(memo.text, GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(memo.background, GetSysColor(highContrast ? COLOR_WINDOW : COLOR_3DLIGHT));
+    EXPECT_EQ(help.text, GetSysColor(COLOR_INFOTEXT));
+    EXPECT_EQ(help.background, GetSysColor(COLOR_INFOBK));
+    EXPECT_EQ(link.text, highContrast ? GetSysColor(COLOR_HOTLIGHT) : RGB(0, 0, 255));
+  }
+  win32::SetHighContrastRule({});
 }
 
 TEST(Win32DesktopTest, AsksYesOrNo) {
