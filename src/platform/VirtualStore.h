@@ -49,6 +49,19 @@ struct FilePlaceFacts {
 FilePlace PlaceToRead(const FilePlaceFacts& facts);
 FilePlace PlaceToWrite(const FilePlaceFacts& facts);
 
+// Whether Windows would virtualize the game for this user: never under Wine; only for a
+// limited token that allows it, with user account control and virtualization on by
+// policy; and only while luafv, the filter driver that does it, runs (unknown counts as
+// running, as it is by default).
+struct VirtualizationFacts {
+  bool underWine = false;
+  bool tokenVirtualizable = false;
+  std::optional<bool> filterRunning;
+};
+constexpr bool WindowsVirtualizes(const VirtualizationFacts& facts) {
+  return !facts.underWine && facts.tokenVirtualizable && facts.filterRunning.value_or(true);
+}
+
 #ifdef _WIN32
 // The rule this process follows: at first what the system says (asked once), unless a
 // test program set another.

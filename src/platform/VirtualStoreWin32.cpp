@@ -43,6 +43,24 @@ bool TokenIsVirtualizable() {
          PolicyValue(L"EnableVirtualization").value_or(1) != 0;
 }
 
+// Whether luafv, the file system filter that carries out the virtualization, runs: where
+// it is stopped or missing, Windows virtualizes nothing, whatever the token and the policy
+// say. Nothing when the system does not tell.
+std::optional<bool> FilterDriverRunning() {
+  const SC_HANDLE manager = ::OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
+  if (!manager) return std::nullopt;
+  std::optional<bool> running;
+  if (const SC_HANDLE filter = ::OpenServiceW(manager, L"luafv", SERVICE_QUERY_STATUS)) {
+    SERVICE_STATUS status{};
+    if (::QueryServiceStatus(filter, &status)) running = status.dwCurrentState == SERVICE_RUNNING;
+    ::CloseServiceHandle(filter);
+  } else if (::GetLastError() == ERROR_SERVICE_DOES_NOT_EXIST) {
+    running = false;
+  }
+  ::CloseServiceHandle(manager);
+  return running;
+}
+
 std::wstring KnownFolder(REFKNOWNFOLDERID id) {
   PWSTR path = nullptr;
   std::wstring result;
@@ -67,7 +85,10 @@ VirtualStoreRule SystemPlaces() {
 }
 
 VirtualStoreRule SystemRule() {
-  if (UnderWine() || !TokenIsVirtualizable()) return {};
+  if (!WindowsVirtualizes({UnderWine(), !UnderWine() && TokenIsVirtualizable(),
+                           UnderWine() ? std::nullopt : FilterDriverRunning()})) {
+    return {};
+  }
   VirtualStoreRule rule = SystemPlaces();
   rule.active = !rule.store.empty();
   return rule;

@@ -103,5 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
             "NoCopyDiskFull", {true, false, WriteRefusal::DiskFull}, kGameFolder, kGameFolder}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Windows virtualizes only with the filter driver luafv running: a stopped or missing one
+// leaves every write to the game folder, whatever the token says; Wine never virtualizes.
+TEST(VirtualStoreTest, OnlyWhileTheFilterDriverRuns) {
+  EXPECT_TRUE(WindowsVirtualizes({false, true, true}));
+  EXPECT_TRUE(WindowsVirtualizes({false, true, std::nullopt}));
+  EXPECT_FALSE(WindowsVirtualizes({false, true, false}));
+  EXPECT_FALSE(WindowsVirtualizes({false, false, true}));
+  EXPECT_FALSE(WindowsVirtualizes({true, true, true}));
+}
+
 }  // namespace
 }  // namespace rivalkit
