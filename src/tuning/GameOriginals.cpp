@@ -12,6 +12,7 @@
 #include "platform/GameFileLink.h"
 #include "platform/GameFileWriter.h"
 #include "platform/GamePath.h"
+#include "platform/GamePlaces.h"
 #include "platform/Sha256.h"
 #include "tuning/GameFiles.h"
 
@@ -151,7 +152,17 @@ ReadOutcome ReadKept(const fs::path& path, std::string& bytes, size_t limit = kM
 // going back needs every copy checked.
 enum class Look { Presence, Checked };
 
+CheckedSet CheckPlace(const fs::path& gameFolder, Look look);
+
+// The set, checked, and where it is kept when that is the player's VirtualStore.
 CheckedSet Check(const fs::path& gameFolder, Look look = Look::Checked) {
+  CheckedSet set = CheckPlace(gameFolder, look);
+  const GamePlaces places = GamePlacesOf(gameFolder, kOriginalsFolderPath);
+  if (places.store && ReadPlaceOf(places) == *places.store) set.kept.inStore = *places.store;
+  return set;
+}
+
+CheckedSet CheckPlace(const fs::path& gameFolder, Look look) {
   CheckedSet set;
   const fs::path folder = ResolveGamePath(gameFolder, kOriginalsFolderPath);
   std::error_code ec;
@@ -315,12 +326,16 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
     case KeptSet::State::None:
       return Outcome(HoldsGameFiles(gameFolder) ? RestoreOutcome::NothingKept
                                                 : RestoreOutcome::NotAGameFolder);
-    case KeptSet::State::PlaceTaken:
-      return Outcome(RestoreOutcome::CopyFolderTaken);
+    case KeptSet::State::PlaceTaken: {
+      RestoreResult result = Outcome(RestoreOutcome::CopyFolderTaken);
+      result.inStore = set.kept.inStore;
+      return result;
+    }
     case KeptSet::State::Damaged: {
       RestoreResult result = Outcome(RestoreOutcome::Damaged);
       result.file = set.kept.file;
       result.problem = set.kept.problem;
+      result.inStore = set.kept.inStore;
       return result;
     }
     case KeptSet::State::Unrecorded:

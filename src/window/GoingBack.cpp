@@ -47,9 +47,9 @@ std::string RestoreProblemText(const RestoreResult& result, WindowLanguage langu
     case RestoreOutcome::NothingKept:
       return Said(AddedText::RestoreNothingKept, language, {ShownCopyPath()});
     case RestoreOutcome::CopyFolderTaken:
-      return CopyFolderTakenText(language);
+      return CopyFolderTakenText(language, result.inStore);
     case RestoreOutcome::Damaged:
-      return DamagedSetText(result.file, result.problem, language);
+      return DamagedSetText(result.file, result.problem, language, result.inStore);
     case RestoreOutcome::Failed:
       break;
   }

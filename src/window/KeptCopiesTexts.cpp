@@ -1,5 +1,6 @@
 #include "window/KeptCopiesTexts.h"
 
+#include "platform/Windows1252.h"
 #include "window/AddedTexts.h"
 
 namespace rivalkit::window {
@@ -32,7 +33,10 @@ std::string_view ProblemText(CopyProblem problem, WindowLanguage language) {
 
 }  // namespace
 
-std::string ShownCopyPath(std::string_view file) {
+std::string ShownCopyPath(std::string_view file, const std::filesystem::path& inStore) {
+  if (!inStore.empty()) {
+    return PathText(file.empty() ? inStore : inStore / std::string(file));
+  }
 #ifdef _WIN32
   constexpr char kSeparator = '\\';
 #else
@@ -43,13 +47,14 @@ std::string ShownCopyPath(std::string_view file) {
   return path;
 }
 
-std::string CopyFolderTakenText(WindowLanguage language) {
-  return Said(AddedText::CopyFolderTaken, language, {ShownCopyPath()});
+std::string CopyFolderTakenText(WindowLanguage language, const std::filesystem::path& inStore) {
+  return Said(AddedText::CopyFolderTaken, language, {ShownCopyPath({}, inStore)});
 }
 
-std::string DamagedSetText(std::string_view file, CopyProblem problem, WindowLanguage language) {
+std::string DamagedSetText(std::string_view file, CopyProblem problem, WindowLanguage language,
+                           const std::filesystem::path& inStore) {
   return Said(AddedText::DamagedSet, language,
-              {ShownCopyPath(file), ProblemText(problem, language)});
+              {ShownCopyPath(file, inStore), ProblemText(problem, language)});
 }
 
 }  // namespace rivalkit::window

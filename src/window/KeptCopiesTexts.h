@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,13 +11,16 @@ namespace rivalkit::window {
 
 // A file of the kept set ("" for the folder itself) as a player finds it, in this
 // system's notation: "AI\Before Rivalkit\racetune.ini" or "AI/Before Rivalkit/racetune.ini".
-std::string ShownCopyPath(std::string_view file = {});
+// For a set in the player's VirtualStore (inStore), the full path there, since the game
+// folder does not show it.
+std::string ShownCopyPath(std::string_view file = {}, const std::filesystem::path& inStore = {});
 
 // Something other than a folder stands where the set is kept: where, and what to do.
-std::string CopyFolderTakenText(WindowLanguage language);
+std::string CopyFolderTakenText(WindowLanguage language, const std::filesystem::path& inStore = {});
 
 // A set that failed its check: the file and what is wrong with it, and that nothing was
 // changed. Windows-1252.
-std::string DamagedSetText(std::string_view file, CopyProblem problem, WindowLanguage language);
+std::string DamagedSetText(std::string_view file, CopyProblem problem, WindowLanguage language,
+                           const std::filesystem::path& inStore = {});
 
 }  // namespace rivalkit::window

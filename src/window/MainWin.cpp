@@ -253,6 +253,7 @@ void TfrmMain::RestoreGameFiles() {
                                                                : RestoreOutcome::Damaged;
     refused.file = kept.file;
     refused.problem = kept.problem;
+    refused.inStore = kept.inStore;
     ShowError(RestoreProblemText(refused, language_));
     return;
   }

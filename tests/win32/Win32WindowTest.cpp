@@ -313,6 +313,29 @@ TEST_F(Win32WindowTest, SaveDeniedInTheGameFolderGoesToTheStore) {
   DestroyWindow(again.Handle());
 }
 
+// The kept set follows the game's files into the player's store: a damaged one is named
+// with its full path there, since the game folder does not show it.
+TEST_F(Win32WindowTest, AKeptSetInTheStoreIsNamedWhereItIs) {
+  VirtualStoreFolder game;
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+  ASSERT_TRUE(game.DenyAiFolder());
+  Open();
+  Slide(Control::trbHeli, 180);
+  SendMessageW(Window().Handle(), WM_CLOSE, 0, 0);
+  const std::filesystem::path copy = game.InStore("AI/Before Rivalkit/racetune.ini");
+  ASSERT_TRUE(std::filesystem::remove(copy));
+  win32::MainWindow again{desktop_, WorkingFolder()};
+  ASSERT_TRUE(again.Make(GetModuleHandleW(nullptr)));
+  again.Create();
+  desktop_.calls.clear();
+  again.Behaviour().ContextMenuChoice(window::MenuCommand::GameOriginals);
+  ASSERT_EQ(desktop_.calls.size(), 1u);
+  EXPECT_NE(desktop_.calls[0].find(Narrow(copy.lexically_normal().wstring()) + " fehlt"),
+            std::string::npos)
+      << desktop_.calls[0];
+  DestroyWindow(again.Handle());
+}
+
 // A game below Program Files set to run as administrator (its Compatibility page, written
 // to Wine's registry here): Windows does not virtualize it, so it reads the game folder
 // while Rivalkit writes the player's copies. The player is told once, at the start.
