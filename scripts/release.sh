@@ -88,9 +88,11 @@ git archive --format=tar --prefix="rivalkit-$version/" HEAD | gzip -n -9 >"$sour
 # Paths inside the programs name the source as ".", wherever it was built.
 prefix_map="-ffile-prefix-map=$src=."
 
-# The Debian package, from the install rules.
+# The Debian package, from the install rules. The optimised builds warn of things the
+# debug build does not see: a warning fails the release, and so the test command.
 cmake -S "$src" -B "$src/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DRIVALKIT_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$prefix_map" >/dev/null
+  -DRIVALKIT_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$prefix_map" \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$src/build/release"
 (cd "$src/build/release" && cpack -B "$work/deb" >/dev/null)
 cp "$work/deb/rivalkit_${version}_amd64.deb" "$deb"
@@ -99,7 +101,8 @@ cp "$work/deb/rivalkit_${version}_amd64.deb" "$deb"
 # the program's name, so that none can clash with a file of the game's.
 cmake -S "$src" -B "$src/build/windows" -G Ninja \
   --toolchain "$src/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DRIVALKIT_BUILD_UI=OFF -DRIVALKIT_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$prefix_map" >/dev/null
+  -DRIVALKIT_BUILD_UI=OFF -DRIVALKIT_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$prefix_map" \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$src/build/windows" --target RivalkitExe
 stage="$work/zip"
 mkdir "$stage"

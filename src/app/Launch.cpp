@@ -143,6 +143,15 @@ class TerminalNotices : public UserNotices {
   std::string lines;
 };
 
+// A name in single quotes. Built by appending: GCC 12 takes "'" + text for an overlapping
+// copy in optimised builds (-Wrestrict), which it is not.
+std::string Quoted(const std::string& name) {
+  std::string quoted = "'";
+  quoted += name;
+  quoted += '\'';
+  return quoted;
+}
+
 std::string FolderNamed(const std::string& gameFolder) {
   return gameFolder.empty() ? std::string("the current folder") : "'" + gameFolder + "'";
 }
@@ -161,10 +170,10 @@ std::optional<std::string> ReadTuningFromTerminal(const std::filesystem::path& p
     case TuningFileRead::Problem::None:
       return std::move(read.bytes);
     case TuningFileRead::Problem::NotAFile:
-      error = "'" + path.string() + "' is no file to read a tuning from";
+      error = Quoted(path.string()) + " is no file to read a tuning from";
       break;
     case TuningFileRead::Problem::Unreadable:
-      error = "'" + path.string() + "' cannot be read";
+      error = Quoted(path.string()) + " cannot be read";
       break;
   }
   return std::nullopt;
