@@ -156,6 +156,11 @@ std::string FolderNamed(const std::string& gameFolder) {
   return gameFolder.empty() ? std::string("the current folder") : "'" + gameFolder + "'";
 }
 
+// Where a value that did not load stands, and its text.
+std::string UnloadedPlace(const UnloadedValue& value) {
+  return value.file + " [" + value.section + "] " + value.key + " = " + value.stored;
+}
+
 std::string NoGameFolder(const std::string& gameFolder) {
   return FolderNamed(gameFolder) +
          " is no game folder: it lacks AI/AIRacers.ini or AI/racetune.ini\n";
@@ -184,15 +189,23 @@ TerminalReport ExportFromTerminal(const std::filesystem::path& gameFolder,
   if (!HoldsGameFiles(gameFolder)) return {2, {}, NoGameFolder(given)};
   SettingValues values;
   TerminalNotices notices;
+  UnloadedValues unloaded;
   try {
-    LoadSettings(gameFolder, values, notices);
+    LoadSettings(gameFolder, values, notices, &unloaded);
   } catch (...) {
     return {
         2,
         {},
         window::EscapedErrorText(std::current_exception(), window::WindowLanguage::English) + "\n"};
   }
-  return {0, WriteTuning(values, RIVALKIT_CAPTION_VERSION), notices.lines};
+  // What did not load is left out, and named, so that a script notices.
+  TerminalReport report{0, WriteTuning(values, RIVALKIT_CAPTION_VERSION, unloaded), notices.lines};
+  for (const UnloadedValue& value : unloaded) {
+    report.status = 1;
+    report.err += "left out of the tuning: " + std::string(TuningNameOf(value.slider)) + ", as " +
+                  UnloadedPlace(value) + " did not load\n";
+  }
+  return report;
 }
 
 TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem::path& gameFolder,
@@ -227,6 +240,17 @@ TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem:
       break;
   }
   report.out = "The tuning is applied to the game files in " + FolderNamed(given) + ".\n";
+  // A key computed from a value that did not load keeps its text, and is named.
+  for (const std::string& key : applied.notWritten) {
+    report.status = 1;
+    report.err += "not written: " + key +
+                  ", which would be computed from a value that did not load; it keeps its text\n";
+  }
+  for (const UnloadedValue& value : applied.unloaded) {
+    if (applied.notWritten.empty()) break;
+    report.err += "did not load: " + std::string(TuningNameOf(value.slider)) + ", " +
+                  UnloadedPlace(value) + "; set it in the tuning too, or mend the game file\n";
+  }
   return report;
 }
 

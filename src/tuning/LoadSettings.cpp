@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -35,7 +36,8 @@ int32_t ReadNumber(ProfileFile& file, const std::string& section, const StoredKe
 // attitude words, compared with case; otherwise it keeps the text it has. A value that
 // does not convert is reported and skipped, so only its own setting keeps its initial
 // value and the other rows still load.
-void LoadRow(ProfileFile& file, const StoredKey& row, Settings& settings, UserNotices& notices) {
+void LoadRow(ProfileFile& file, const StoredKey& row, Settings& settings, UserNotices& notices,
+             UnloadedValues& unloaded) {
   const std::string section = SectionsOf(row).front();
   if (row.list) {
     const std::string text = file.ReadString(section, row.key, row.missing);
@@ -56,21 +58,48 @@ void LoadRow(ProfileFile& file, const StoredKey& row, Settings& settings, UserNo
     }
   } catch (const ConversionError& error) {
     notices.ShowError(error.what());
+    const StoredNumber& number = *row.number;
+    unloaded.push_back({number.lessSlider.value_or(number.from), std::string(PathOf(row.file)),
+                        section, std::string(row.key),
+                        file.ReadString(section, row.key, row.missing)});
   }
 }
 
 void LoadFile(const std::filesystem::path& gameFolder, GameFile game, Settings& settings,
-              UserNotices& notices) {
+              UserNotices& notices, UnloadedValues& unloaded) {
   ProfileFile file{gameFolder, std::string(PathOf(game))};
-  for (const StoredKey& row : RowsLoadedFrom(game)) LoadRow(file, row, settings, notices);
+  for (const StoredKey& row : RowsLoadedFrom(game)) {
+    LoadRow(file, row, settings, notices, unloaded);
+  }
 }
 
 }  // namespace
 
+bool IsUnloaded(const UnloadedValues& unloaded, Slider slider) {
+  return std::any_of(unloaded.begin(), unloaded.end(),
+                     [slider](const UnloadedValue& value) { return value.slider == slider; });
+}
+
 LoadedSettings LoadSettings(const std::filesystem::path& gameFolder, Settings& settings,
-                            UserNotices& notices) {
-  LoadFile(gameFolder, GameFile::AiRacers, settings, notices);
-  LoadFile(gameFolder, GameFile::Racetune, settings, notices);
+                            UserNotices& notices, UnloadedValues* unloaded) {
+  UnloadedValues failed;
+  LoadFile(gameFolder, GameFile::AiRacers, settings, notices, failed);
+  LoadFile(gameFolder, GameFile::Racetune, settings, notices, failed);
+  // A difference taken from a slider that did not load is no value of the game's either.
+  for (const StoredKey& row : kStoredKeys) {
+    if (row.loadStep == 0 || !row.number || !row.number->lessSlider) continue;
+    const Slider less = *row.number->lessSlider;
+    if (IsUnloaded(failed, less)) continue;
+    for (const UnloadedValue& value : UnloadedValues(failed)) {
+      if (value.slider == row.number->from) {
+        UnloadedValue derived = value;
+        derived.slider = less;
+        failed.push_back(std::move(derived));
+        break;
+      }
+    }
+  }
+  if (unloaded) *unloaded = std::move(failed);
   return SettingValues::CopyOf(settings);
 }
 

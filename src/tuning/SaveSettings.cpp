@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -62,8 +63,22 @@ void WriteUnlessKept(ProfileFile& file, const std::string& section, const Stored
   file.WriteString(section, row.key, text);
 }
 
+// Whether the row's value is computed from a setting that holds no value of the game's,
+// and the player set none of its settings by hand.
+bool ComputedFromUntrusted(const StoredNumber& number, const Untrusted& untrusted) {
+  auto untrustedSlider = [&](Slider slider) {
+    return std::find(untrusted.sliders.begin(), untrusted.sliders.end(), slider) !=
+           untrusted.sliders.end();
+  };
+  const bool byHand = untrusted.byHand.AnySet({number.from}) ||
+                      (number.lessSlider && untrusted.byHand.AnySet({*number.lessSlider}));
+  return !byHand && (untrustedSlider(number.from) ||
+                     (number.lessSlider && untrustedSlider(*number.lessSlider)));
+}
+
 void SaveRow(ProfileFile& file, const StoredKey& row, const Settings& settings,
-             UserNotices& notices, const PlayerChoices& choices) {
+             UserNotices& notices, const PlayerChoices& choices, const Untrusted& untrusted,
+             std::vector<std::string>* notWritten) {
   std::string text;
   int32_t value = 0;
   bool chosen = false;
@@ -82,6 +97,15 @@ void SaveRow(ProfileFile& file, const StoredKey& row, const Settings& settings,
     text = StoredText(row.form, value);
     chosen = choices.AnySet({number.from}) ||
              (number.lessSlider && choices.AnySet({*number.lessSlider}));
+    if (chosen && ComputedFromUntrusted(number, untrusted)) {
+      // The key keeps its text: the value would be computed from one the game never had.
+      if (notWritten) {
+        for (const std::string& section : SectionsOf(row)) {
+          notWritten->push_back("[" + section + "] " + std::string(row.key));
+        }
+      }
+      return;
+    }
   }
   for (const std::string& section : SectionsOf(row)) {
     WriteUnlessKept(file, section, row, text, value, chosen);
@@ -89,11 +113,12 @@ void SaveRow(ProfileFile& file, const StoredKey& row, const Settings& settings,
 }
 
 void SaveGameFile(const std::filesystem::path& gameFolder, GameFile game, const Settings& settings,
-                  UserNotices& notices, const PlayerChoices& choices) {
+                  UserNotices& notices, const PlayerChoices& choices, const Untrusted& untrusted,
+                  std::vector<std::string>* notWritten) {
   ProfileFile file{gameFolder, std::string(PathOf(game))};
   file.RemoveSaveLeftovers();
   for (const StoredKey& row : kStoredKeys) {
-    if (row.file == game) SaveRow(file, row, settings, notices, choices);
+    if (row.file == game) SaveRow(file, row, settings, notices, choices, untrusted, notWritten);
   }
   // Before the first of the game's files is replaced, both are kept as they are.
   file.UpdateFile([&gameFolder] { KeepGameOriginals(gameFolder); });
@@ -102,9 +127,10 @@ void SaveGameFile(const std::filesystem::path& gameFolder, GameFile game, const 
 }  // namespace
 
 void SaveSettings(const std::filesystem::path& gameFolder, const Settings& settings,
-                  UserNotices& notices, const PlayerChoices& choices) {
-  SaveGameFile(gameFolder, GameFile::AiRacers, settings, notices, choices);
-  SaveGameFile(gameFolder, GameFile::Racetune, settings, notices, choices);
+                  UserNotices& notices, const PlayerChoices& choices, const Untrusted& untrusted,
+                  std::vector<std::string>* notWritten) {
+  SaveGameFile(gameFolder, GameFile::AiRacers, settings, notices, choices, untrusted, notWritten);
+  SaveGameFile(gameFolder, GameFile::Racetune, settings, notices, choices, untrusted, notWritten);
 }
 
 }  // namespace rivalkit

@@ -99,7 +99,26 @@ TuningRead ReadTuning(std::string_view bytes) {
   return {std::move(tuning), {}};
 }
 
-std::string WriteTuning(const Settings& settings, std::string_view version) {
+namespace {
+
+// A game file's text as a tuning's comment may carry it: printable ASCII, anything else a "?".
+std::string PlainText(std::string_view text) {
+  std::string plain;
+  for (char c : text) plain += c >= 0x20 && c < 0x7F ? c : '?';
+  return plain;
+}
+
+}  // namespace
+
+std::string_view TuningNameOf(Slider slider) {
+  for (const TuningName& known : kTuningNames) {
+    if (known.slider == slider) return known.name;
+  }
+  return {};
+}
+
+std::string WriteTuning(const Settings& settings, std::string_view version,
+                        const UnloadedValues& leftOut) {
   std::string text =
       "# Rivalkit " + std::string(version) + " tuning for Need for Speed: Hot Pursuit 2\n";
   for (const TuningName& known : kTuningNames) {
@@ -108,6 +127,18 @@ std::string WriteTuning(const Settings& settings, std::string_view version) {
       // and a tuning names only what it can set.
       text += "# " + std::string(known.name) + " is left out: it holds no attitude word\n";
       continue;
+    }
+    if (known.slider) {
+      const auto value = std::find_if(leftOut.begin(), leftOut.end(), [&](const UnloadedValue& v) {
+        return v.slider == *known.slider;
+      });
+      if (value != leftOut.end()) {
+        // The setting holds no value of the game's, and a tuning names only what is.
+        text += "# " + std::string(known.name) + " is left out: " + value->file + " [" +
+                value->section + "] " + value->key + " holds \"" + PlainText(value->stored) +
+                "\", which is no value\n";
+        continue;
+      }
     }
     text += std::string(known.name) + " = ";
     text +=

@@ -10,6 +10,7 @@
 
 #include "tuning/PlayerChoices.h"
 #include "tuning/Settings.h"
+#include "tuning/TuningPasses.h"
 
 namespace rivalkit {
 
@@ -79,8 +80,14 @@ struct TuningRead {
 TuningRead ReadTuning(std::string_view bytes);
 
 // The tuning of the settings as they are, its first line naming the program's version.
-// A list that shows no attitude word is left out, with a comment that says so.
-std::string WriteTuning(const Settings& settings, std::string_view version);
+// A list that shows no attitude word is left out, with a comment that says so, and so is
+// each setting of leftOut (one that did not load), with a comment naming where its text
+// stands and what it is.
+std::string WriteTuning(const Settings& settings, std::string_view version,
+                        const UnloadedValues& leftOut = {});
+
+// The tuning name of a slider, "race_speed_factor".
+std::string_view TuningNameOf(Slider slider);
 
 // Sets each value the tuning names as the player would set it: assigned, and counted
 // among the player's choices.

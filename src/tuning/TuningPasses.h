@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tuning/PlayerChoices.h"
 #include "tuning/SettingValues.h"
@@ -15,14 +16,39 @@ namespace rivalkit {
 // Every setting as loading left it: the values the window opened with.
 using LoadedSettings = SettingValues;
 
+// A setting loading could not take from the files: its stored text did not convert, or
+// it is computed from one that did not (a difference from the race factor). It keeps its
+// initial value, which is no value of the game's: the window shows it as designed, but a
+// tuning leaves it out, and no key is computed from it unless somebody sets it.
+struct UnloadedValue {
+  Slider slider;
+  std::string file;     // the file as the program names it, ".\AI\racetune.ini"
+  std::string section;  // where the text that did not convert stands
+  std::string key;
+  std::string stored;  // that text
+};
+using UnloadedValues = std::vector<UnloadedValue>;
+
+// Whether slider is among unloaded.
+bool IsUnloaded(const UnloadedValues& unloaded, Slider slider);
+
+// The settings saving must not compute a key from, and the choices that override that: a
+// key whose setting the player set by hand in the window is written as designed, from
+// whatever the window holds.
+struct Untrusted {
+  std::vector<Slider> sliders;
+  PlayerChoices byHand = PlayerChoices::None();
+};
+
 // Reads the game's current AI values from .\AI\AIRacers.ini and .\AI\racetune.ini
 // of gameFolder into the settings, clamped by the slider rule.
 // Missing files, sections and keys give the built-in defaults. A value that does not
 // convert is shown through notices.ShowError and leaves only its own setting at its
 // initial value; the remaining values are still read. The result records the settings
 // as loaded.
+// unloaded, when given, receives the settings that did not load.
 LoadedSettings LoadSettings(const std::filesystem::path& gameFolder, Settings& settings,
-                            UserNotices& notices);
+                            UserNotices& notices, UnloadedValues* unloaded = nullptr);
 
 // Writes the settings back into both files: each valid attitude into every entity
 // of its group (an invalid one is left out, and named in a message box when the player
@@ -35,7 +61,11 @@ LoadedSettings LoadSettings(const std::filesystem::path& gameFolder, Settings& s
 // own files are kept (KeepGameOriginals). Throws ProfileWriteError when a file or the
 // kept copy cannot be written; the writes after it, the second file included, do not
 // happen.
+// A key computed from an untrusted setting keeps its text, unless the player set one of
+// its settings by hand; notWritten, when given, receives each key so kept that the player's
+// choices would have written, as "[Intermediate] Racer.OverallSpeedFactor".
 void SaveSettings(const std::filesystem::path& gameFolder, const Settings& settings,
-                  UserNotices& notices, const PlayerChoices& choices = PlayerChoices::All());
+                  UserNotices& notices, const PlayerChoices& choices = PlayerChoices::All(),
+                  const Untrusted& untrusted = {}, std::vector<std::string>* notWritten = nullptr);
 
 }  // namespace rivalkit

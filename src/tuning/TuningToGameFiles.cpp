@@ -40,9 +40,14 @@ TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,
   SettingValues values;
   PlayerChoices choices = PlayerChoices::None();
   try {
-    LoadSettings(gameFolder, values, notices);
+    LoadSettings(gameFolder, values, notices, &applied.unloaded);
     ApplyTuning(*read.tuning, values, choices);
-    SaveSettings(gameFolder, values, notices, choices);
+    // What did not load, and the tuning does not set, is nothing to compute a key from.
+    Untrusted untrusted;
+    for (const UnloadedValue& value : applied.unloaded) {
+      if (!choices.AnySet({value.slider})) untrusted.sliders.push_back(value.slider);
+    }
+    SaveSettings(gameFolder, values, notices, choices, untrusted, &applied.notWritten);
   } catch (const ProfileWriteError& error) {
     applied.outcome = TuningApplied::Outcome::SaveRefused;
     applied.error = error.what();

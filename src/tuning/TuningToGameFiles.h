@@ -8,6 +8,7 @@
 
 #include "platform/WriteRefusal.h"
 #include "tuning/Tuning.h"
+#include "tuning/TuningPasses.h"
 
 namespace rivalkit {
 
@@ -22,6 +23,11 @@ struct TuningApplied {
   WriteRefusal refusal = WriteRefusal::Unknown;  // and its cause
   std::vector<std::string> unknownNames;         // passed over
   std::vector<std::string> notices;              // boxes of loading and saving, as texts
+  // Keys of racetune.ini or AIRacers.ini the tuning would have written that keep their text,
+  // since they are computed from a setting that did not load and that the tuning does not
+  // set ("[Beginner] Racer.OverallSpeedFactor"); and what did not load.
+  std::vector<std::string> notWritten;
+  UnloadedValues unloaded;
   std::exception_ptr escaped;  // for Escaped: what ended a pass (a file too large to read)
 };
 TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,

@@ -54,8 +54,10 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::Load() {
   choices_ = PlayerChoices::None();
+  byHand_ = PlayerChoices::None();
+  unloaded_.clear();
   try {
-    loaded_ = LoadSettings(gameFolder_, *this, *this);
+    loaded_ = LoadSettings(gameFolder_, *this, *this, &unloaded_);
   } catch (...) {
     const std::exception_ptr error = std::current_exception();
     ShowError(EscapedErrorText(error, language_));
@@ -78,7 +80,9 @@ void TfrmMain::FormActivate() {
 bool TfrmMain::FormClose() {
   WriteRefusal refusal = WriteRefusal::Unknown;
   try {
-    SaveSettings(gameFolder_, *this, *this, choices_);
+    Untrusted untrusted{{}, byHand_};
+    for (const UnloadedValue& value : StillUnloaded()) untrusted.sliders.push_back(value.slider);
+    SaveSettings(gameFolder_, *this, *this, choices_, untrusted);
     return true;
   } catch (const ProfileWriteError& error) {
     ShowError(error.what());
@@ -92,9 +96,20 @@ bool TfrmMain::FormClose() {
                            CloseWithoutSavingCaption(language_));
 }
 
+UnloadedValues TfrmMain::StillUnloaded() const {
+  UnloadedValues still;
+  for (const UnloadedValue& value : unloaded_) {
+    if (!choices_.AnySet({value.slider})) still.push_back(value);
+  }
+  return still;
+}
+
 void TfrmMain::SliderChange(Control slider) {
   const std::optional<Slider> setting = DefinitionOf(slider).slider;
-  if (setting && !assigning_) choices_.Set(*setting);
+  if (setting && !assigning_) {
+    choices_.Set(*setting);
+    byHand_.Set(*setting);
+  }
   RebuildCaptions(DefinitionOf(slider).group);
 }
 
@@ -170,7 +185,7 @@ void TfrmMain::ShowTuningNotice(std::string_view text) {
 }
 
 void TfrmMain::CopyValues() {
-  if (!desktop_.CopyText(WriteTuning(*this, RIVALKIT_CAPTION_VERSION))) {
+  if (!desktop_.CopyText(WriteTuning(*this, RIVALKIT_CAPTION_VERSION, StillUnloaded()))) {
     ShowTuningNotice(Said(AddedText::ClipboardHeld, language_));
   }
 }
@@ -183,7 +198,8 @@ void TfrmMain::SaveValuesAs() {
   const auto file = desktop_.ChooseFileToSave(Said(AddedText::TuningSaveTitle, language_),
                                               Said(AddedText::TuningFileKind, language_));
   if (!file) return;
-  if (!WriteTuningFile(gameFolder_, *file, WriteTuning(*this, RIVALKIT_CAPTION_VERSION))) {
+  if (!WriteTuningFile(gameFolder_, *file,
+                       WriteTuning(*this, RIVALKIT_CAPTION_VERSION, StillUnloaded()))) {
     ShowTuningNotice(Said(AddedText::TuningNotWritten, language_, {file->string()}));
   }
 }
@@ -229,6 +245,7 @@ void TfrmMain::SetValuesAtOpening() {
     SetText(list.list, loaded_.Text(list.list));
   }
   choices_ = PlayerChoices::None();
+  byHand_ = PlayerChoices::None();
 }
 
 void TfrmMain::SetStandardValues() {
@@ -236,6 +253,7 @@ void TfrmMain::SetStandardValues() {
   for (const StandardPosition& standard : kStandardPositions) {
     SetPosition(standard.slider, standard.position);
     choices_.Set(standard.slider);
+    byHand_.Set(standard.slider);
   }
   for (const StandardText& standard : kStandardTexts) {
     SetText(standard.list, standard.text);

@@ -138,9 +138,15 @@ class TfrmMain : public Settings, private UserNotices {
   const std::filesystem::path gameFolder_;
   bool activated_ = false;
   WindowLanguage language_ = WindowLanguage::German;
-  // The values the window opened with, and what the player has set since.
+  // The values the window opened with, what did not load of them, what the player has set
+  // since in any way, and what by hand in the window.
   LoadedSettings loaded_;
+  UnloadedValues unloaded_;
   PlayerChoices choices_ = PlayerChoices::None();
+  PlayerChoices byHand_ = PlayerChoices::None();
+  // What did not load and nobody has set since: left out of a tuning, and no key is
+  // computed from it but by the player's own hand.
+  UnloadedValues StillUnloaded() const;
   std::array<std::string, 10> captionPrefixes_;
   std::array<std::string, kLanguageTextCount> languageStrings_;
 };

@@ -13,6 +13,7 @@
 #include "support/GameFolders.h"
 #include "support/ScratchFolder.h"
 #include "tuning/GameFiles.h"
+#include "tuning/Tuning.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
@@ -164,6 +165,56 @@ TEST(RestoreFromTerminal, PutsBackWhatIsKept) {
             "The game files in 'hp2' are back as they were before Rivalkit first changed them.");
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), "[entity2]\r\nattitude=timid\r\n");
   EXPECT_EQ(ReadBytes("AI/racetune.ini"), kGoodRacetune);
+}
+
+// Values that did not load (a "maxspeed" without ".0f", a factor "abc") keep the window's
+// initial values, which are no values of the game's: --export leaves them out, and the
+// differences computed from them, naming each with exit 1; --apply computes no key from
+// them that the tuning does not set, names what it kept, with exit 1.
+TEST(TerminalModes, LeaveOutWhatDidNotLoad) {
+  ScratchFolder folder;
+  WriteBytes("AI/AIRacers.ini", "[entity2]\r\nattitude=neutral\r\n[entity35]\r\nmaxspeed=230\r\n");
+  const std::string racetune =
+      "[Beginner]\r\nRacer.OverallSpeedFactor=0.80\r\n"
+      "[Intermediate]\r\nRacer.OverallSpeedFactor=0.90\r\n"
+      "[Advanced]\r\nRacer.OverallSpeedFactor=abc\r\n"
+      "[Advanced_CopMode]\r\nRacer.OverallSpeedFactor=0.93\r\n";
+  WriteBytes("AI/racetune.ini", racetune);
+
+  const app::TerminalReport exported = app::ExportFromTerminal(folder.Path(), "");
+  EXPECT_EQ(exported.status, 1);
+  for (const char* name : {"helicopter_top_speed", "race_speed_factor", "beginner_difference",
+                           "intermediate_difference"}) {
+    EXPECT_EQ(exported.out.find(std::string("\n") + name + " = "), std::string::npos) << name;
+    EXPECT_NE(exported.err.find(std::string("left out of the tuning: ") + name), std::string::npos)
+        << exported.err;
+  }
+  EXPECT_NE(exported.out.find("# race_speed_factor is left out: .\\AI\\racetune.ini [Advanced] "
+                              "Racer.OverallSpeedFactor holds \"abc\", which is no value\n"),
+            std::string::npos)
+      << exported.out;
+  EXPECT_NE(exported.out.find("\ncop_mode_speed_factor = 93\n"), std::string::npos);
+  // What is left out reads back as a tuning that sets nothing of it.
+  EXPECT_TRUE(ReadTuning(exported.out).tuning);
+
+  const app::TerminalReport applied =
+      app::ApplyFromTerminal("beginner_difference = 10\n", folder.Path(), "");
+  EXPECT_EQ(applied.status, 1) << applied.err;
+  EXPECT_NE(applied.err.find("not written: [Beginner] Racer.OverallSpeedFactor"), std::string::npos)
+      << applied.err;
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Beginner", "Racer.OverallSpeedFactor"), "0.80");
+
+  // A tuning that sets the value that did not load and a difference: both keys written; the
+  // other level's difference, computed from the invented factor, still keeps its key.
+  const app::TerminalReport mended = app::ApplyFromTerminal(
+      "race_speed_factor = 100\nbeginner_difference = 10\n", folder.Path(), "");
+  EXPECT_EQ(mended.status, 1) << mended.err;
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Beginner", "Racer.OverallSpeedFactor"), "0.90");
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Advanced", "Racer.OverallSpeedFactor"), "1.00");
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Intermediate", "Racer.OverallSpeedFactor"), "0.90");
+  EXPECT_NE(mended.err.find("not written: [Intermediate] Racer.OverallSpeedFactor"),
+            std::string::npos)
+      << mended.err;
 }
 
 // A game file too large to read ends --export and --apply with status 2 and its name and

@@ -158,6 +158,36 @@ TEST(WorkingFolderMoved, TheCloseSavesTheGameFolderOnly) {
   EXPECT_EQ(ReadBytes(root.Path() / "mine/AI/Before Rivalkit/racetune.ini"), kGoodRacetune);
 }
 
+// A factor that does not convert leaves the race factor at its initial 70 in the window,
+// as designed, but that is no value of the game's: copied values leave it out, and a pasted
+// difference is not computed from it. Moved by hand, the design's saving holds.
+TEST(ValuesThatDidNotLoad, StayOutOfTuningsAndWhatTheyCompute) {
+  ScratchFolder folder;
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini",
+             "[Beginner]\r\nRacer.OverallSpeedFactor=0.80\r\n"
+             "[Advanced]\r\nRacer.OverallSpeedFactor=abc\r\n");
+  {
+    OpenWindow window;
+    window.Show();
+    EXPECT_EQ(window.behaviour.Position(Slider::Racer), 70);
+    window.behaviour.ContextMenuChoice(window::MenuCommand::CopyValues);
+    ASSERT_TRUE(window.view.clipboard);
+    EXPECT_EQ(window.view.clipboard->find("\nrace_speed_factor = "), std::string::npos);
+    EXPECT_EQ(window.view.clipboard->find("\nbeginner_difference = "), std::string::npos);
+    EXPECT_NE(window.view.clipboard->find("# race_speed_factor is left out"), std::string::npos);
+    window.view.clipboard = "beginner_difference = 10\n";
+    window.behaviour.ContextMenuChoice(window::MenuCommand::PasteValues);
+    EXPECT_TRUE(window.behaviour.FormClose());
+    EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Beginner", "Racer.OverallSpeedFactor"), "0.80");
+  }
+  OpenWindow window;
+  window.Show();
+  window.view.UserSets(window.behaviour, Slider::DiffBeginner, 10);
+  EXPECT_TRUE(window.behaviour.FormClose());
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Beginner", "Racer.OverallSpeedFactor"), "0.60");
+}
+
 // A game file too large to be one (sparse here, so it costs no disk) is named with its size
 // and what to do, in the window's language; the window then ends without a close, so
 // nothing is read into memory, kept or written.
