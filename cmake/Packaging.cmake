@@ -26,6 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/rivalkit)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own texts (Yes, No, the edit menus) in the desktop's language.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# "Open the game folder" hands the folder to the desktop's file manager through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 # The files' owner in the package is root, whoever builds it.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

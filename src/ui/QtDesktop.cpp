@@ -65,9 +65,10 @@ void QtDesktop::OpenLink(std::string_view target) {
   QDesktopServices::openUrl(QUrl(FromCp1252(target), QUrl::TolerantMode));
 }
 
-void QtDesktop::OpenFolder(const std::filesystem::path& folder) {
+bool QtDesktop::OpenFolder(const std::filesystem::path& folder) {
   // As a file address, so that nothing in the folder's name is read as more than a name.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(folder.native().c_str())));
+  // False when no file manager could be started (xdg-open missing).
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(folder.native().c_str())));
 }
 
 bool QtDesktop::CopyText(std::string_view utf8) {

@@ -33,9 +33,11 @@ void Win32Desktop::OpenLink(std::string_view target) {
   ShellExecuteW(nullptr, nullptr, Wide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void Win32Desktop::OpenFolder(const std::filesystem::path& folder) {
-  // Explorer on the folder; a failure is silent.
-  ShellExecuteW(nullptr, L"explore", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+bool Win32Desktop::OpenFolder(const std::filesystem::path& folder) {
+  // Explorer on the folder; ShellExecute tells success by a value above 32.
+  const HINSTANCE opened =
+      ShellExecuteW(nullptr, L"explore", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(opened) > 32;
 }
 
 namespace {

@@ -24,7 +24,7 @@ class Win32Desktop : public window::Desktop {
   bool AskYesNo(std::string_view text, std::string_view caption) override;
   void RequestQuit() override;
   void OpenLink(std::string_view target) override;
-  void OpenFolder(const std::filesystem::path& folder) override;
+  bool OpenFolder(const std::filesystem::path& folder) override;
   bool CopyText(std::string_view utf8) override;
   std::optional<std::string> PastedText() override;
   std::optional<std::filesystem::path> ChooseFileToSave(std::string_view title,

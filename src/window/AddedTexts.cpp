@@ -44,8 +44,8 @@ constexpr Translation kAddedTexts[] = {
      "ffnen des Fensters",
      "Values as when the window opened"},
     {AddedText::MenuStandardValues, "Standardwerte des Spiels", "The game's standard values"},
-    {AddedText::MenuGameOriginals, "Spieldateien vor der ersten \xC4nderung durch Rivalkit...",
-     "Game files as before Rivalkit's first change..."},
+    {AddedText::MenuGameOriginals, "Spieldateien vor der ersten \xC4nderung durch Rivalkit\x85",
+     "Game files as before Rivalkit's first change\x85"},
     {AddedText::MenuOpenGameFolder,
      "Spielordner \xF6"
      "ffnen:",
@@ -199,13 +199,27 @@ constexpr Translation kAddedTexts[] = {
      "Rivalkit runs as administrator and changes the files in the game folder. A game started "
      "normally reads your own copies in %1, though. Start Rivalkit without administrator "
      "rights, or start the game as administrator too."},
+#ifdef _WIN32
+    {AddedText::FolderNotOpened,
+     "Der Explorer lie\xDF sich nicht \xF6"
+     "ffnen. Der Spielordner ist %1; \xF6"
+     "ffnen Sie ihn von Hand.",
+     "Explorer could not be opened. The game folder is %1; open it by hand."},
+#else
+    {AddedText::FolderNotOpened,
+     "Kein Dateimanager lie\xDF sich \xF6"
+     "ffnen (es fehlt xdg-open aus dem Paket xdg-utils). Der Spielordner ist %1; \xF6"
+     "ffnen Sie ihn von Hand.",
+     "No file manager could be opened (xdg-open, of the package xdg-utils, is missing). The game "
+     "folder is %1; open it by hand."},
+#endif
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::ElevatedBesideStoreCopies) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::FolderNotOpened) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

@@ -80,6 +80,8 @@ enum class AddedText : uint8_t {
   // Where the game and Rivalkit would see different files (Windows only).
   GameRunsAsAdministrator,
   ElevatedBesideStoreCopies,
+  // The game folder could not be shown.
+  FolderNotOpened,
 };
 
 // The text in a language.

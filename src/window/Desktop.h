@@ -27,8 +27,8 @@ class Desktop {
 
   // Hands a "mailto:" link or a web address to the desktop; a failure is silent.
   virtual void OpenLink(std::string_view target) = 0;
-  // Shows a folder in the desktop's file manager; a failure is silent.
-  virtual void OpenFolder(const std::filesystem::path& folder) = 0;
+  // Shows a folder in the desktop's file manager; false when the desktop could not.
+  virtual bool OpenFolder(const std::filesystem::path& folder) = 0;
 
   // The clipboard's text, as UTF-8: put there (false when another program held the
   // clipboard all along), and what is there (nothing when it holds no text).

@@ -160,7 +160,12 @@ void TfrmMain::ContextMenuChoice(MenuCommand command) {
       RestoreGameFiles();
       break;
     case MenuCommand::OpenGameFolder:
-      desktop_.OpenFolder(FolderTheGameReads(gameFolder_));
+      if (const std::filesystem::path folder = FolderTheGameReads(gameFolder_);
+          !desktop_.OpenFolder(folder)) {
+        // The player can still open it by hand.
+        desktop_.ShowMessage(Said(AddedText::FolderNotOpened, language_, {PathText(folder)}),
+                             kApplicationTitle);
+      }
       break;
     case MenuCommand::CopyValues:
       CopyValues();

@@ -28,8 +28,9 @@ class RecordingDesktop : public window::Desktop {
     return answerYes;
   }
   void RequestQuit() override { calls.push_back("quit"); }
-  void OpenFolder(const std::filesystem::path& folder) override {
+  bool OpenFolder(const std::filesystem::path& folder) override {
     calls.push_back("open folder " + folder.string());
+    return folderOpens;
   }
   bool CopyText(std::string_view utf8) override {
     calls.push_back("copy " + std::string(utf8));
@@ -55,6 +56,7 @@ class RecordingDesktop : public window::Desktop {
   std::optional<std::string> clipboard;
 
   bool clipboardHeld = false;  // another program holds the clipboard
+  bool folderOpens = true;     // the desktop has a file manager to show a folder in
   std::optional<std::filesystem::path> chosenFile;
   void OpenLink(std::string_view target) override {
     calls.push_back("open " + std::string(target));

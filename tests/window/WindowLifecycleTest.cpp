@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "WindowFixture.h"
+#include "platform/Windows1252.h"
 #include "window/KeptCopiesTexts.h"
 
 using namespace rivalkit;
@@ -156,6 +157,30 @@ TEST(WorkingFolderMoved, TheCloseSavesTheGameFolderOnly) {
   ProfileFile saved(root.Path() / "mine", ".\\AI\\racetune.ini");
   EXPECT_EQ(saved.ReadString("Advanced", "Racer.OverallSpeedFactor", ""), "1.05");
   EXPECT_EQ(ReadBytes(root.Path() / "mine/AI/Before Rivalkit/racetune.ini"), kGoodRacetune);
+}
+
+// A desktop with no file manager to start (xdg-open missing): the folder is named in a box,
+// so that the player can open it by hand.
+TEST_F(WindowTest, AGameFolderThatDoesNotOpenIsNamed) {
+  OpenWindow window;
+  window.Show();
+  window.view.folderOpens = false;
+  window.behaviour.ContextMenuChoice(window::MenuCommand::OpenGameFolder);
+#ifdef _WIN32
+  const std::string why =
+      "Der Explorer lie\xDF sich nicht \xF6"
+      "ffnen. ";
+#else
+  const std::string why =
+      "Kein Dateimanager lie\xDF sich \xF6"
+      "ffnen (es fehlt xdg-open aus dem Paket xdg-utils). ";
+#endif
+  EXPECT_EQ(window.view.calls,
+            (std::vector<std::string>{"open folder " + folder_.Path().string(),
+                                      "message Rivalkit for Need for Speed(TM) Hot Pursuit 2: " +
+                                          why + "Der Spielordner ist " + PathText(folder_.Path()) +
+                                          "; \xF6"
+                                          "ffnen Sie ihn von Hand."}));
 }
 
 // A factor that does not convert leaves the race factor at its initial 70 in the window,
