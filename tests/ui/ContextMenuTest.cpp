@@ -67,7 +67,7 @@ void ChooseFromMenuOn(MainWindow& window, int index) {
 QStringList GermanEntries() {
   return {QStringLiteral("Werte beim Öffnen des Fensters"),
           QStringLiteral("Standardwerte des Spiels"),
-          QStringLiteral("Spieldateien vor der ersten Änderung durch Rivalkit..."),
+          QStringLiteral("Spieldateien vor der ersten Änderung durch Rivalkit…"),
           QString(),
           QStringLiteral("Werte kopieren"),
           QStringLiteral("Werte einfügen"),

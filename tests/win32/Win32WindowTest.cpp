@@ -555,7 +555,7 @@ TEST_F(Win32WindowTest, ContextMenuLeadsBack) {
                             "Werte beim \xD6"
                             "ffnen des Fensters",
                             "Standardwerte des Spiels",
-                            "Spieldateien vor der ersten \xC4nderung durch Rivalkit...", "",
+                            "Spieldateien vor der ersten \xC4nderung durch Rivalkit\x85", "",
                             "Werte kopieren", "Werte einf\xFCgen", "Werte speichern unter\x85",
                             "Werte \xF6"
                             "ffnen\x85",

@@ -183,7 +183,7 @@ TEST_F(DemoWindowTest, TheMenuSpeaksTheWindowsLanguage) {
   const auto entries = window.behaviour.ContextMenu();
   EXPECT_EQ(entries[0].text, "Values as when the window opened");
   EXPECT_EQ(entries[1].text, "The game's standard values");
-  EXPECT_EQ(entries[2].text, "Game files as before Rivalkit's first change...");
+  EXPECT_EQ(entries[2].text, "Game files as before Rivalkit's first change\x85");
 }
 
 }  // namespace
