@@ -208,7 +208,7 @@ GameFileWriter::GameFileWriter(fs::path gameFolder, std::string_view windowsPath
       place_(WritePlaceOf(GamePlacesOf(gameFolder_, windowsPath))) {}
 
 void GameFileWriter::Fail(WriteRefusal refusal) const {
-  throw UnableToWrite(windowsPath_, refusal);
+  throw UnableToWrite(windowsPath_, refusal, place_.path);
 }
 
 void GameFileWriter::Replace(std::string_view bytes, const std::optional<std::string>& knownOld) {

@@ -40,6 +40,8 @@ class GameFileWriter {
 
   // Why the write cannot be made, or nothing when it can be expected to succeed.
   const std::optional<WriteRefusal>& Refusal() const { return place_.refusal; }
+  // The full path the write goes to.
+  const std::filesystem::path& Place() const { return place_.path; }
 
   // Puts bytes in the file's place as a whole; the old file, if any, is replaced.
   // knownOld: what the caller read of the file just before, if anything; a write in place

@@ -41,7 +41,7 @@ void ProfileFile::EnsureWritable() {
   Load();
   if (loadFailed_) throw UnableToWrite(path_);
   auto writer = std::make_unique<GameFileWriter>(folder_, path_);
-  if (writer->Refusal()) throw UnableToWrite(path_, *writer->Refusal());
+  if (writer->Refusal()) throw UnableToWrite(path_, *writer->Refusal(), writer->Place());
   writer_ = std::move(writer);
 }
 

@@ -52,6 +52,11 @@ void SetReparseRule(ReparseRule rule);
 // file and the file to write.
 std::optional<WriteRefusal> ReplaceRefusal(const std::filesystem::path& path);
 
+// The name of the account that owns the entry at path, for a text that tells the player
+// whose folder it is: Windows-1252, "DOMAIN\name" on Windows; empty when the system does not
+// tell.
+std::string OwnerNameOf(const std::filesystem::path& path);
+
 // Whether path is a regular file this user may write in place: its folder may refuse
 // new files (then no replacement can be made there), the file itself takes writes.
 bool MayWriteInPlace(const std::filesystem::path& path);

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <string>
 
 #include "platform/SystemFile.h"
 
@@ -60,6 +62,18 @@ fs::path FollowLinks(const fs::path& path) {
     current = target.is_absolute() ? target : FolderOf(current) / target;
   }
   return current;
+}
+
+std::string OwnerNameOf(const fs::path& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return {};
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  std::string buffer(16384, '\0');
+  if (::getpwuid_r(info.st_uid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found) {
+    return "uid " + std::to_string(info.st_uid);
+  }
+  return found->pw_name;
 }
 
 bool IsLink(const fs::path& path) {

@@ -1,4 +1,6 @@
 #include <windows.h>
+//
+#include <aclapi.h>
 
 #include <algorithm>
 #include <cstring>
@@ -8,6 +10,7 @@
 
 #include "platform/SystemFile.h"
 #include "platform/UnderWine.h"
+#include "platform/Windows1252.h"
 
 namespace rivalkit {
 
@@ -149,6 +152,27 @@ void SetPosixRenameRule(PosixRenameRule rule) {
 
 void SetReparseRule(ReparseRule rule) {
   TestReparseRule() = std::move(rule);
+}
+
+std::string OwnerNameOf(const fs::path& path) {
+  PSID owner = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (::GetNamedSecurityInfoW(LongPath(path).c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION,
+                              &owner, nullptr, nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return {};
+  }
+  wchar_t name[256];
+  wchar_t domain[256];
+  DWORD nameLength = 256;
+  DWORD domainLength = 256;
+  SID_NAME_USE use;
+  std::string account;
+  if (::LookupAccountSidW(nullptr, owner, name, &nameLength, domain, &domainLength, &use)) {
+    std::wstring full = domainLength > 0 ? std::wstring(domain) + L"\\" + name : name;
+    account = Utf16ToWindows1252(std::u16string(full.begin(), full.end()));
+  }
+  ::LocalFree(descriptor);
+  return account;
 }
 
 bool IsLink(const fs::path& path) {

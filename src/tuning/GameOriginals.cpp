@@ -279,7 +279,7 @@ void MakeSet(const fs::path& gameFolder) {
   try {
     made = GameFileWriter(gameFolder, kOriginalsFolderPath).CreateFolder(files);
   } catch (const ProfileWriteError& error) {
-    throw UnableToWrite(firstCopy, error.Refusal());
+    throw UnableToWrite(firstCopy, error.Refusal(), error.Where());
   }
   // Another saver may have made it meanwhile; anything else there is no set.
   if (!made && Check(gameFolder, Look::Presence).kept.state == KeptSet::State::None) {
@@ -348,6 +348,7 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
     RestoreResult result = Outcome(RestoreOutcome::Failed);
     result.error = error.what();
     result.refusal = error.Refusal();
+    result.where = error.Where();
     return result;
   };
   // Both or neither: every file is asked first, then each is written, and a failure on
@@ -376,7 +377,9 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
       return failed(UnableToWrite(game));
     }
     auto writer = std::make_unique<GameFileWriter>(gameFolder, game);
-    if (writer->Refusal()) return failed(UnableToWrite(game, *writer->Refusal()));
+    if (writer->Refusal()) {
+      return failed(UnableToWrite(game, *writer->Refusal(), writer->Place()));
+    }
     std::optional<std::string> before;
     if (read == ReadOutcome::Read) before = std::move(now);
     steps.push_back({game, &copy.bytes, std::move(before), std::move(writer)});

@@ -89,6 +89,7 @@ struct RestoreResult {
   // was read (a link the rule refuses).
   std::string error;
   WriteRefusal refusal = WriteRefusal::Unknown;
+  std::filesystem::path where;  // the file's full path, when known
   std::exception_ptr refused;
 };
 

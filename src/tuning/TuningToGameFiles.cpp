@@ -52,6 +52,7 @@ TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,
     applied.outcome = TuningApplied::Outcome::SaveRefused;
     applied.error = error.what();
     applied.refusal = error.Refusal();
+    applied.where = error.Where();
   } catch (...) {
     // The pass it ended replaced nothing.
     applied.outcome = TuningApplied::Outcome::Escaped;

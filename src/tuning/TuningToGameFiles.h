@@ -21,6 +21,7 @@ struct TuningApplied {
   TuningProblem problem;                         // for BadTuning
   std::string error;                             // for SaveRefused: the write error's text
   WriteRefusal refusal = WriteRefusal::Unknown;  // and its cause
+  std::filesystem::path where;                   // and the file's full path, when known
   std::vector<std::string> unknownNames;         // passed over
   std::vector<std::string> notices;              // boxes of loading and saving, as texts
   // Keys of racetune.ini or AIRacers.ini the tuning would have written that keep their text,

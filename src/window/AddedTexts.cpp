@@ -122,6 +122,15 @@ constexpr Translation kAddedTexts[] = {
     {AddedText::FolderHoldsBothQuestion,
      "Der Spielordner von NfS HP2 enth\xE4lt beide Dateien.\nEinen anderen Ordner w\xE4hlen?",
      "The game folder of NfS HP2 holds both files.\nChoose another folder?"},
+    {AddedText::NoGameFound,
+     "Rivalkit hat das Spiel in den \xFC"
+     "blichen Ordnern von Wine, Proton, Lutris, Heroic und Bottles nicht gefunden. W\xE4hlen "
+     "Sie nun den Spielordner, den mit AI/AIRacers.ini und AI/racetune.ini; in einem Ordner "
+     "dar\xFC"
+     "ber sucht Rivalkit selbst.",
+     "Rivalkit did not find the game in the usual folders of Wine, Proton, Lutris, Heroic and "
+     "Bottles. Choose the game folder now, the one that holds AI/AIRacers.ini and "
+     "AI/racetune.ini; in a folder above it, Rivalkit looks itself."},
     {AddedText::TuningCaption, "Werte", "Values"},
     {AddedText::TuningSaveTitle, "Werte speichern unter", "Save values as"},
     {AddedText::TuningOpenTitle,
@@ -213,13 +222,58 @@ constexpr Translation kAddedTexts[] = {
      "No file manager could be opened (xdg-open, of the package xdg-utils, is missing). The game "
      "folder is %1; open it by hand."},
 #endif
+#ifdef _WIN32
+    {AddedText::NoRightToWriteIn,
+     "Windows erlaubt Rivalkit nicht, in %1 zu schreiben. Geben Sie Ihrem Benutzerkonto dort "
+     "Schreibrechte (Eigenschaften, Sicherheit), oder starten Sie Rivalkit als Administrator.",
+     "Windows does not allow Rivalkit to write in %1. Give your account the right to write there "
+     "(Properties, Security), or start Rivalkit as administrator."},
+    {AddedText::NoRightToWriteInOwned,
+     "Windows erlaubt Rivalkit nicht, in %1 zu schreiben; der Ordner geh\xF6rt %2. Geben Sie "
+     "Ihrem Benutzerkonto dort Schreibrechte (Eigenschaften, Sicherheit), oder starten Sie "
+     "Rivalkit als %2 oder als Administrator.",
+     "Windows does not allow Rivalkit to write in %1; the folder belongs to %2. Give your "
+     "account the right to write there (Properties, Security), or start Rivalkit as %2 or as "
+     "administrator."},
+    {AddedText::ReadOnlyFileAt,
+     "Die Datei %1 ist schreibgesch\xFCtzt. Nehmen Sie in ihren Eigenschaften den Haken bei "
+     "\"Schreibgesch\xFCtzt\" weg.",
+     "The file %1 is read-only. Untick \"Read-only\" in its properties."},
+#else
+    {AddedText::NoRightToWriteIn,
+     "Sie haben nicht das Recht, in %1 zu schreiben. Geben Sie Ihrem Benutzerkonto dort "
+     "Schreibrechte.",
+     "You have no right to write in %1. Give your account the right to write there."},
+    {AddedText::NoRightToWriteInOwned,
+     "Sie haben nicht das Recht, in %1 zu schreiben; der Ordner geh\xF6rt %2. Geben Sie Ihrem "
+     "Benutzerkonto dort Schreibrechte, oder starten Sie Rivalkit als %2.",
+     "You have no right to write in %1; the folder belongs to %2. Give your account the right "
+     "to write there, or start Rivalkit as %2."},
+    {AddedText::ReadOnlyFileAt,
+     "Die Datei %1 ist schreibgesch\xFCtzt. Geben Sie ihr das Schreibrecht zur\xFC"
+     "ck (chmod u+w).",
+     "The file %1 is read-only. Give it back the right to write (chmod u+w)."},
+#endif
+    {AddedText::ReadOnlyVolumeAt,
+     "Das Laufwerk, auf dem %1 liegt, ist nur lesbar eingebunden. Binden Sie es beschreibbar "
+     "ein, oder legen Sie das Spiel auf ein beschreibbares Laufwerk.",
+     "The drive that holds %1 is mounted read-only. Mount it for writing, or put the game on a "
+     "drive that takes writes."},
+    {AddedText::DiskFullAt,
+     "Der Datentr\xE4ger, auf dem %1 liegt, ist voll. Schaffen Sie dort Platz.",
+     "The disk that holds %1 is full. Make room on it."},
+    {AddedText::HeldByAnotherProgramAt,
+     "Ein anderes Programm h\xE4lt %1 ge\xF6"
+     "ffnet, vielleicht das Spiel: Schlie\xDF"
+     "en Sie es.",
+     "Another program holds %1 open, perhaps the game: close it."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::FolderNotOpened) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::HeldByAnotherProgramAt) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

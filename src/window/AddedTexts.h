@@ -57,6 +57,7 @@ enum class AddedText : uint8_t {
   FolderLacksOneFile,
   FolderLacksBothFiles,
   FolderHoldsBothQuestion,
+  NoGameFound,
   // Tunings: the values shared as text.
   TuningCaption,
   TuningSaveTitle,
@@ -82,6 +83,13 @@ enum class AddedText : uint8_t {
   ElevatedBesideStoreCopies,
   // The game folder could not be shown.
   FolderNotOpened,
+  // Why a write was refused, where, and what to do.
+  NoRightToWriteIn,
+  NoRightToWriteInOwned,
+  ReadOnlyFileAt,
+  ReadOnlyVolumeAt,
+  DiskFullAt,
+  HeldByAnotherProgramAt,
 };
 
 // The text in a language.

@@ -1,12 +1,48 @@
 #include "window/CloseWithoutSaving.h"
 
+#include "platform/SystemFile.h"
+#include "platform/Windows1252.h"
 #include "window/AddedTexts.h"
 #include "window/ErrorBoxText.h"
 #include "window/KeptCopiesTexts.h"
 
 namespace rivalkit::window {
 
-std::string WriteRefusalText(WriteRefusal refusal, WindowLanguage language) {
+namespace {
+
+// The cause at its place: the folder for a right to write in it, else the file.
+std::string WriteRefusalTextAt(WriteRefusal refusal, WindowLanguage language,
+                               const std::filesystem::path& where) {
+  const std::string file = PathText(where);
+  switch (refusal) {
+    case WriteRefusal::NoRight: {
+      const std::filesystem::path folder = where.parent_path();
+      const std::string owner = OwnerNameOf(folder);
+      return owner.empty()
+                 ? Said(AddedText::NoRightToWriteIn, language, {PathText(folder)})
+                 : Said(AddedText::NoRightToWriteInOwned, language, {PathText(folder), owner});
+    }
+    case WriteRefusal::ReadOnlyFile:
+      return Said(AddedText::ReadOnlyFileAt, language, {file});
+    case WriteRefusal::ReadOnlyVolume:
+      return Said(AddedText::ReadOnlyVolumeAt, language, {file});
+    case WriteRefusal::DiskFull:
+      return Said(AddedText::DiskFullAt, language, {file});
+    case WriteRefusal::HeldByAnotherProgram:
+      return Said(AddedText::HeldByAnotherProgramAt, language, {file});
+    case WriteRefusal::CopyFolderTaken:
+      return CopyFolderTakenText(language);
+    case WriteRefusal::Unknown:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string WriteRefusalText(WriteRefusal refusal, WindowLanguage language,
+                             const std::filesystem::path& where) {
+  if (!where.empty()) return WriteRefusalTextAt(refusal, language, where);
   switch (refusal) {
     case WriteRefusal::NoRight:
 #ifdef _WIN32
@@ -30,16 +66,17 @@ std::string WriteRefusalText(WriteRefusal refusal, WindowLanguage language) {
   return {};
 }
 
-std::string RefusedWriteText(std::string_view error, WriteRefusal refusal,
-                             WindowLanguage language) {
+std::string RefusedWriteText(std::string_view error, WriteRefusal refusal, WindowLanguage language,
+                             const std::filesystem::path& where) {
   std::string text = ErrorBoxText(error);
-  const std::string cause = WriteRefusalText(refusal, language);
+  const std::string cause = WriteRefusalText(refusal, language, where);
   if (!cause.empty()) text += " " + cause;
   return text;
 }
 
-std::string CloseWithoutSavingText(WriteRefusal refusal, WindowLanguage language) {
-  std::string text = WriteRefusalText(refusal, language);
+std::string CloseWithoutSavingText(WriteRefusal refusal, WindowLanguage language,
+                                   const std::filesystem::path& where) {
+  std::string text = WriteRefusalText(refusal, language, where);
   if (!text.empty()) text += "\n\n";
   return text + std::string(Said(AddedText::CloseWithoutSaving, language));
 }

@@ -54,7 +54,7 @@ std::string RestoreProblemText(const RestoreResult& result, WindowLanguage langu
       break;
   }
   if (result.refused) return ErrorBoxText(EscapedErrorText(result.refused, language));
-  return RefusedWriteText(result.error, result.refusal, language);
+  return RefusedWriteText(result.error, result.refusal, language, result.where);
 }
 
 RestoreBox RestoreResultBox(const RestoreResult& result) {

@@ -79,6 +79,7 @@ void TfrmMain::FormActivate() {
 
 bool TfrmMain::FormClose() {
   WriteRefusal refusal = WriteRefusal::Unknown;
+  std::filesystem::path where;
   try {
     Untrusted untrusted{{}, byHand_};
     for (const UnloadedValue& value : StillUnloaded()) untrusted.sliders.push_back(value.slider);
@@ -87,12 +88,13 @@ bool TfrmMain::FormClose() {
   } catch (const ProfileWriteError& error) {
     ShowError(error.what());
     refusal = error.Refusal();
+    where = error.Where();
   } catch (...) {
     ShowError(EscapedErrorText(std::current_exception(), language_));
   }
   // No stays, so the player can close again once the file is free; Yes leaves without
   // writing anything more.
-  return desktop_.AskYesNo(CloseWithoutSavingText(refusal, language_),
+  return desktop_.AskYesNo(CloseWithoutSavingText(refusal, language_, where),
                            CloseWithoutSavingCaption(language_));
 }
 

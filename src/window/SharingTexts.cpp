@@ -49,7 +49,7 @@ RestoreBox TuningAppliedBox(const TuningApplied& applied) {
     case TuningApplied::Outcome::SaveRefused: {
       std::string text = ErrorBoxText(applied.error);
       for (WindowLanguage language : {WindowLanguage::German, WindowLanguage::English}) {
-        const std::string cause = WriteRefusalText(applied.refusal, language);
+        const std::string cause = WriteRefusalText(applied.refusal, language, applied.where);
         if (!cause.empty()) text += "\n\n" + cause;
       }
       return {text, kStartErrorCaption};

@@ -92,7 +92,8 @@ class WindowEventsTest : public QObject {
     QCOMPARE(Calls(desktop).size(), 2);
     QCOMPARE(Calls(desktop)[0],
              ui::FromCp1252(ErrorBox("Unable to write to .\\AI\\racetune.ini.")));
-    QVERIFY(Calls(desktop)[1].startsWith(QStringLiteral("ask Fehler: Die Datei ist schreib")));
+    QVERIFY(Calls(desktop)[1].startsWith(QStringLiteral("ask Fehler: Die Datei ")));
+    QVERIFY(Calls(desktop)[1].contains(QStringLiteral("racetune.ini ist schreibgesch")));
 
     desktop.answerYes = true;
     QVERIFY(window.close());

@@ -269,7 +269,12 @@ TEST_F(Win32WindowTest, WriteErrorAsksToCloseWithoutSaving) {
   EXPECT_TRUE(IsWindow(Window().Handle()));
   ASSERT_EQ(desktop_.calls.size(), 2u);
   EXPECT_EQ(desktop_.calls[0], ErrorBox("Unable to write to .\\AI\\racetune.ini."));
-  EXPECT_EQ(desktop_.calls[1].rfind("ask Fehler: Die Datei ist schreibgesch\xFCtzt.\n\n", 0), 0u);
+  EXPECT_EQ(desktop_.calls[1].rfind("ask Fehler: Die Datei " +
+                                        Narrow((folder_.Path() / L"AI\\racetune.ini").wstring()) +
+                                        " ist schreibgesch\xFCtzt.",
+                                    0),
+            0u)
+      << desktop_.calls[1];
   EXPECT_EQ(ReadBytes("AI/racetune.ini"), std::string(kGoodRacetune));
 
   desktop_.answerYes = true;

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "WindowFixture.h"
+#include "platform/SystemFile.h"
 #include "platform/Windows1252.h"
 #include "window/KeptCopiesTexts.h"
 
@@ -276,7 +277,17 @@ void PrintTo(const WriteErrorCase& row, std::ostream* out) {
   *out << row.name;
 }
 
-class WriteError : public WindowTest, public ::testing::WithParamInterface<WriteErrorCase> {};
+class WriteError : public WindowTest, public ::testing::WithParamInterface<WriteErrorCase> {
+ protected:
+  // A text with "<file>" standing for racetune.ini's full path.
+  std::string Placed(std::string text) const {
+    const size_t at = text.find("<file>");
+    if (at != std::string::npos) {
+      text.replace(at, 6, PathText((folder_.Path() / "AI" / "racetune.ini").lexically_normal()));
+    }
+    return text;
+  }
+};
 
 TEST_P(WriteError, ErrorBoxThenTheChoiceToCloseWithoutSaving) {
   namespace fs = std::filesystem;
@@ -300,7 +311,7 @@ TEST_P(WriteError, ErrorBoxThenTheChoiceToCloseWithoutSaving) {
   EXPECT_EQ(window.behaviour.FormClose(), row.closeWithoutSaving);
   EXPECT_EQ(window.view.calls,
             (std::vector<std::string>{ErrorBox("Unable to write to .\\AI\\racetune.ini."),
-                                      row.question}));
+                                      Placed(row.question)}));
   EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "111.0f");
   if (row.closeWithoutSaving) return;
 
@@ -327,18 +338,64 @@ const std::string kEnglishQuestion =
     "Close without saving? The changes will then be lost.\n\nNo: the window stays open, and "
     "the next close saves again.";
 
+// The cause names the file, and what to do about it on this system.
+#ifdef _WIN32
+const std::string kReadOnlyGerman =
+    "Die Datei <file> ist schreibgesch\xFCtzt. Nehmen Sie in ihren Eigenschaften den Haken bei "
+    "\"Schreibgesch\xFCtzt\" weg.";
+const std::string kReadOnlyEnglish =
+    "The file <file> is read-only. Untick \"Read-only\" in its properties.";
+#else
+const std::string kReadOnlyGerman =
+    "Die Datei <file> ist schreibgesch\xFCtzt. Geben Sie ihr das Schreibrecht zur\xFC"
+    "ck (chmod u+w).";
+const std::string kReadOnlyEnglish =
+    "The file <file> is read-only. Give it back the right to write (chmod u+w).";
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteError,
     ::testing::Values(WriteErrorCase{"ReadOnlyStaysGerman", false, false, false,
-                                     "ask Fehler: Die Datei ist schreibgesch\xFCtzt.\n\n" +
-                                         kGermanQuestion},
+                                     "ask Fehler: " + kReadOnlyGerman + "\n\n" + kGermanQuestion},
                       WriteErrorCase{"ReadOnlyClosesEnglish", false, true, true,
-                                     "ask Error: The file is read-only.\n\n" + kEnglishQuestion},
+                                     "ask Error: " + kReadOnlyEnglish + "\n\n" + kEnglishQuestion},
                       WriteErrorCase{"FolderInPlaceNamesNoCause", true, false, false,
                                      "ask Fehler: " + kGermanQuestion},
                       WriteErrorCase{"FolderInPlaceClosesEnglish", true, true, true,
                                      "ask Error: " + kEnglishQuestion}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where the file is known, the cause names it (its folder, for a right to write there, with
+// the folder's owner) and one thing the player can do.
+TEST(CloseWithoutSaving, NamesWhereAndWhatToDo) {
+  using window::WindowLanguage;
+  using window::WriteRefusalText;
+  ScratchFolder folder;
+  const std::filesystem::path file = folder.Path() / "AI" / "racetune.ini";
+  WriteBytes(file, "");
+  const std::string at = PathText(file);
+  const std::string in = PathText(file.parent_path());
+  const std::string owner = OwnerNameOf(file.parent_path());
+  ASSERT_FALSE(owner.empty());
+  EXPECT_NE(WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::English, file)
+                .find(" in " + in + "; the folder belongs to " + owner + "."),
+            std::string::npos);
+  EXPECT_NE(WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::German, file)
+                .find(" in " + in + " zu schreiben; der Ordner geh\xF6rt " + owner + "."),
+            std::string::npos);
+  EXPECT_EQ(WriteRefusalText(WriteRefusal::DiskFull, WindowLanguage::English, file),
+            "The disk that holds " + at + " is full. Make room on it.");
+  EXPECT_EQ(WriteRefusalText(WriteRefusal::HeldByAnotherProgram, WindowLanguage::German, file),
+            "Ein anderes Programm h\xE4lt " + at +
+                " ge\xF6"
+                "ffnet, vielleicht das Spiel: Schlie\xDF"
+                "en Sie es.");
+  EXPECT_EQ(WriteRefusalText(WriteRefusal::ReadOnlyVolume, WindowLanguage::English, file),
+            "The drive that holds " + at +
+                " is mounted read-only. Mount it for writing, or put the game on a drive that "
+                "takes writes.");
+  EXPECT_EQ(WriteRefusalText(WriteRefusal::Unknown, WindowLanguage::English, file), "");
+}
 
 // The causes the system can tell, in both languages; the Linux program never speaks of
 // Windows.
