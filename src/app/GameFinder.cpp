@@ -76,6 +76,23 @@ class Search {
     }
   }
 
+  // A folder the player chose: prefixes below it, and game folders a few levels down.
+  void Below(const fs::path& folder, const std::string& where) {
+    Prefixes(folder, kPrefixDepth, where);
+    const fs::path root = Canonical(folder);
+    std::vector<FoundGame> games;
+    std::set<fs::path> visited;
+    Walk(folder, root, kPrefixDepth + 1, visited, games, where, true);
+    std::sort(games.begin(), games.end(),
+              [](const FoundGame& a, const FoundGame& b) { return a.folder < b.folder; });
+    for (FoundGame& game : games) {
+      const bool known = std::any_of(found_.begin(), found_.end(), [&](const FoundGame& other) {
+        return Canonical(other.folder) == Canonical(game.folder);
+      });
+      if (!known) found_.push_back(std::move(game));
+    }
+  }
+
   std::vector<FoundGame> Found() { return std::move(found_); }
 
  private:
@@ -200,6 +217,12 @@ std::vector<FoundGame> FindGames(const SearchRoots& roots, std::chrono::millisec
     if (search.TimeUp()) break;
     search.Prefixes(place.folder, place.depth, place.where);
   }
+  return search.Found();
+}
+
+std::vector<FoundGame> FindGamesBelow(const fs::path& folder, std::chrono::milliseconds limit) {
+  Search search(std::chrono::steady_clock::now() + limit);
+  search.Below(folder, folder.lexically_normal().string());
   return search.Found();
 }
 

@@ -31,6 +31,11 @@ struct FoundGame {
 std::vector<FoundGame> FindGames(const SearchRoots& roots,
                                  std::chrono::milliseconds limit = std::chrono::seconds(1));
 
+// Looks for game folders below a folder the player chose that holds none itself (a prefix,
+// its drive_c, a Steam library, a folder of games), within the same bounds as FindGames.
+std::vector<FoundGame> FindGamesBelow(const std::filesystem::path& folder,
+                                      std::chrono::milliseconds limit = std::chrono::seconds(1));
+
 // The places FindGames looks in, in words, for a player told that nothing was found.
 std::string SearchedPlaces();
 

@@ -232,7 +232,7 @@ TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem:
     case TuningApplied::Outcome::SaveRefused: {
       report.status = 1;
       report.err += window::RefusedWriteText(applied.error, applied.refusal,
-                                             window::WindowLanguage::English) +
+                                             window::WindowLanguage::English, applied.where) +
                     "\n";
       return report;
     }
@@ -322,7 +322,8 @@ std::optional<std::filesystem::path> ChooseStartFolder(
       if (game && HoldsGameFiles(*game)) return game;
     }
   }
-  return ChooseGameFolder(dialogs.chooseFolder, dialogs.chooseAgain);
+  if (found.empty() && dialogs.tell) dialogs.tell(NoGameFoundText());
+  return ChooseGameFolder(dialogs);
 }
 
 std::optional<std::filesystem::path> ChooseInsteadOf(const std::filesystem::path& folder,
@@ -331,7 +332,7 @@ std::optional<std::filesystem::path> ChooseInsteadOf(const std::filesystem::path
   if (!dialogs.chooseAgain(NotAGameFolderText(shown, MissingGameFiles(folder)))) {
     return std::nullopt;
   }
-  return ChooseGameFolder(dialogs.chooseFolder, dialogs.chooseAgain);
+  return ChooseGameFolder(dialogs);
 }
 
 std::vector<std::string> MissingGameFiles(const std::filesystem::path& folder) {
@@ -351,19 +352,36 @@ std::string NotAGameFolderText(const std::string& folder, const std::vector<std:
          std::string(window::Said(AddedText::FolderHoldsBothQuestion, language));
 }
 
-std::optional<std::filesystem::path> ChooseGameFolder(
-    const std::function<std::optional<std::filesystem::path>()>& chooseFolder,
-    const std::function<bool(const std::string& text)>& chooseAgain) {
+std::optional<std::filesystem::path> ChooseGameFolder(const StartDialogs& dialogs) {
   for (;;) {
-    const std::optional<std::filesystem::path> folder = chooseFolder();
+    const std::optional<std::filesystem::path> folder = dialogs.chooseFolder();
     if (!folder) return std::nullopt;
     const std::optional<std::filesystem::path> game = Opened(*folder);
     if (game && HoldsGameFiles(*game)) return game;
+    // A prefix, a library, a folder of games: the game may lie below.
+    const std::vector<FoundGame> below =
+        game && dialogs.findBelow ? dialogs.findBelow(*game) : std::vector<FoundGame>{};
+    if (below.size() == 1) {
+      if (std::optional<std::filesystem::path> found = Opened(below.front().folder)) return found;
+    }
+    if (below.size() > 1) {
+      const GameChoice choice = dialogs.chooseFound(below);
+      if (choice.kind == GameChoice::Kind::Cancel) return std::nullopt;
+      if (choice.kind == GameChoice::Kind::Game) {
+        const std::optional<std::filesystem::path> chosen = Opened(choice.folder);
+        if (chosen && HoldsGameFiles(*chosen)) return chosen;
+      }
+      continue;
+    }
     const std::vector<std::string> missing =
         game ? MissingGameFiles(*game)
              : std::vector<std::string>{"AI/AIRacers.ini", "AI/racetune.ini"};
-    if (!chooseAgain(NotAGameFolderText(folder->string(), missing))) return std::nullopt;
+    if (!dialogs.chooseAgain(NotAGameFolderText(folder->string(), missing))) return std::nullopt;
   }
+}
+
+std::string NoGameFoundText() {
+  return std::string(window::Said(window::AddedText::NoGameFound, window::kStartLanguage));
 }
 
 std::optional<std::filesystem::path> OpenGameFolder(const std::filesystem::path& folder,

@@ -106,6 +106,10 @@ struct StartDialogs {
   std::function<std::optional<std::filesystem::path>()> chooseFolder;
   // A folder without the game named to the player: whether to choose again.
   std::function<bool(const std::string& text)> chooseAgain;
+  // A notice before the folder dialog opens: that no game was found. May be empty.
+  std::function<void(const std::string& text)> tell = {};
+  // The games below a chosen folder that holds none itself. May be empty.
+  std::function<std::vector<FoundGame>(const std::filesystem::path&)> findBelow = {};
 };
 
 // Started without a game folder: the last folder used when it still holds the game,
@@ -131,13 +135,17 @@ std::vector<std::string> MissingGameFiles(const std::filesystem::path& folder);
 // window's language, which is German at its start; Windows-1252.
 std::string NotAGameFolderText(const std::string& folder, const std::vector<std::string>& missing);
 
-// Asks for the game folder with chooseFolder until the player picks one. A folder
-// without the game files is named to the player through chooseAgain, which answers
-// whether to choose again. The game folder chosen, resolved; nothing when the player gave
-// up (chooseFolder gives nothing, or chooseAgain false).
-std::optional<std::filesystem::path> ChooseGameFolder(
-    const std::function<std::optional<std::filesystem::path>()>& chooseFolder,
-    const std::function<bool(const std::string& text)>& chooseAgain);
+// Asks for the game folder in the folder dialog until the player picks one. A folder
+// without the game files is searched below (findBelow): one game there is taken, several
+// are offered in the list; else the folder is named to the player through chooseAgain,
+// which answers whether to choose again. The game folder chosen, resolved; nothing when
+// the player gave up (the dialog gives nothing, the list is cancelled, or chooseAgain
+// says no).
+std::optional<std::filesystem::path> ChooseGameFolder(const StartDialogs& dialogs);
+
+// The notice that no game was found, before the folder dialog opens, in the window's
+// language at its start; Windows-1252.
+std::string NoGameFoundText();
 
 // The folder the program works on, resolved once (see ResolveGameFolder): nothing, with
 // the reason in error, when it cannot be opened.

@@ -243,7 +243,13 @@ int Run(int argc, char* argv[]) {
                    nullptr, rivalkit::ui::FromCp1252(rivalkit::window::kStartErrorCaption),
                    rivalkit::ui::FromCp1252(text), QMessageBox::Retry | QMessageBox::Cancel,
                    QMessageBox::Retry) == QMessageBox::Retry;
-      }};
+      },
+      [](const std::string& text) {
+        QMessageBox::information(nullptr,
+                                 rivalkit::ui::FromCp1252(rivalkit::window::kApplicationTitle),
+                                 rivalkit::ui::FromCp1252(text));
+      },
+      [](const std::filesystem::path& folder) { return rivalkit::app::FindGamesBelow(folder); }};
   std::optional<std::filesystem::path> gameFolder = startedIn;
   if (named && !rivalkit::HoldsGameFiles(*named)) {
     gameFolder = rivalkit::app::ChooseInsteadOf(*named, commandLine.gameFolder, dialogs);

@@ -283,17 +283,18 @@ TEST(ChooseGameFolder, AsksAgainUntilAGameFolderOrTheEnd) {
     size_t chosen = 0;
     std::vector<std::string> shown;
     const std::optional<std::filesystem::path> opened = app::ChooseGameFolder(
-        [&]() -> std::optional<std::filesystem::path> {
-          EXPECT_LT(chosen, c.choices.size());
-          if (chosen >= c.choices.size()) return std::nullopt;
-          const char* choice = c.choices[chosen++];
-          if (!choice) return std::nullopt;
-          return folder.Path() / choice;
-        },
-        [&](const std::string& text) {
-          shown.push_back(text);
-          return shown.size() <= c.answers.size() && c.answers[shown.size() - 1];
-        });
+        app::StartDialogs{[](const std::vector<app::FoundGame>&) { return app::GameChoice{}; },
+                          [&]() -> std::optional<std::filesystem::path> {
+                            EXPECT_LT(chosen, c.choices.size());
+                            if (chosen >= c.choices.size()) return std::nullopt;
+                            const char* choice = c.choices[chosen++];
+                            if (!choice) return std::nullopt;
+                            return folder.Path() / choice;
+                          },
+                          [&](const std::string& text) {
+                            shown.push_back(text);
+                            return shown.size() <= c.answers.size() && c.answers[shown.size() - 1];
+                          }});
     EXPECT_EQ(chosen, c.choices.size());
     ASSERT_EQ(shown.size(), c.named.size());
     for (size_t i = 0; i < shown.size(); ++i) {
@@ -332,6 +333,12 @@ TEST_P(StartInAGameFolder, Decides) {
     WriteBytes(folder.Path() / game / "AI/racetune.ini", kGoodRacetune);
   }
   std::filesystem::create_directory("nothing");
+  WriteBytes(folder.Path() / "above/prefix/drive_c/Games/NFS HP2/AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes(folder.Path() / "above/prefix/drive_c/Games/NFS HP2/AI/racetune.ini", kGoodRacetune);
+  for (const char* game : {"two/a", "two/b"}) {
+    WriteBytes(folder.Path() / game / "AI/AIRacers.ini", kGoodAiRacers);
+    WriteBytes(folder.Path() / game / "AI/racetune.ini", kGoodRacetune);
+  }
   std::vector<std::string> dialogs;
   std::vector<app::FoundGame> found;
   for (const char* game : row.found) found.push_back({folder.Path() / game, game});
@@ -352,6 +359,14 @@ TEST_P(StartInAGameFolder, Decides) {
       [&](const std::string&) {
         dialogs.push_back("choose again");
         return true;
+      },
+      [&](const std::string& text) {
+        EXPECT_EQ(text, app::NoGameFoundText());
+        dialogs.push_back("none found");
+      },
+      [&](const std::filesystem::path& chosen) {
+        dialogs.push_back("search below");
+        return app::FindGamesBelow(chosen);
       }};
   const std::optional<std::filesystem::path> opened = app::ChooseStartFolder(
       at(row.remembered),
@@ -404,15 +419,34 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   Kind::Cancel,
                   "wine",
-                  {"search", "folder dialog"},
+                  {"search", "none found", "folder dialog"},
                   "wine"},
         StartCase{"NoneFoundAWrongFolderThenGiveUp",
                   nullptr,
                   {},
                   Kind::Cancel,
                   "nothing",
-                  {"search", "folder dialog", "choose again", "folder dialog"},
-                  nullptr}),
+                  {"search", "none found", "folder dialog", "search below", "choose again",
+                   "folder dialog"},
+                  nullptr},
+        // A folder above the game: the one game below it is taken.
+        StartCase{"NoneFoundAFolderAboveOneGame",
+                  nullptr,
+                  {},
+                  Kind::Cancel,
+                  "above",
+                  {"search", "none found", "folder dialog", "search below"},
+                  "above/prefix/drive_c/Games/NFS HP2"},
+        // A folder above several: they are offered in the list (where this player picks
+        // something that is no game, and then gives up in the folder dialog).
+        StartCase{
+            "NoneFoundAFolderAboveSeveral",
+            nullptr,
+            {},
+            Kind::Game,
+            "two",
+            {"search", "none found", "folder dialog", "search below", "list of 2", "folder dialog"},
+            nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The last game folder is remembered in a plain settings file; a missing or damaged one
