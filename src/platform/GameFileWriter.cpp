@@ -46,18 +46,34 @@ bool IsRealFolder(const fs::path& folder) {
   return !IsLink(folder) && fs::is_directory(fs::symlink_status(folder, ec));
 }
 
+// The first 16 hexadecimal digits of the digest of a path in full, for a name in the
+// player's data folder, where the files of many game folders meet.
+std::string PathDigest(const fs::path& path) {
+  std::error_code ec;
+  const std::u8string full = fs::absolute(path, ec).lexically_normal().u8string();
+  return Sha256Hex(std::string(full.begin(), full.end())).substr(0, 16);
+}
+
 fs::path RecordInDataFolder(const fs::path& file) {
   const fs::path data = DataFolder();
   if (data.empty()) return {};
-  std::error_code ec;
-  const std::u8string full = fs::absolute(file, ec).lexically_normal().u8string();
-  const std::string digest = Sha256Hex(std::string(full.begin(), full.end()));
+  // Appended: GCC 12 takes "." + text for an overlapping copy (-Wrestrict), which it is not.
   std::string suffix(1, '.');
-  suffix.append(digest, 0, 16);
+  suffix += PathDigest(file);
   suffix += ".unfinished";
   fs::path name = file.filename();
   name += suffix;
   return data / name;
+}
+
+bool HoldsKeptSetAt(const fs::path& copies, const fs::path& file);
+
+// Whether the game's files are kept, beside the file or, where its folder takes no new
+// file, in the player's data folder.
+bool HoldsKeptSet(const fs::path& copies, const fs::path& file) {
+  if (HoldsKeptSetAt(copies, file)) return true;
+  const fs::path data = KeptSetInDataFolder(FolderOf(file));
+  return !data.empty() && HoldsKeptSetAt(data, file);
 }
 
 InPlaceProbe& TestInPlaceProbe() {
@@ -67,7 +83,7 @@ InPlaceProbe& TestInPlaceProbe() {
 
 // Whether the copy folder holds a kept set with the file's copy or its record, as real
 // files in a real folder.
-bool HoldsKeptSet(const fs::path& copies, const fs::path& file) {
+bool HoldsKeptSetAt(const fs::path& copies, const fs::path& file) {
   if (!IsRealFolder(copies)) return false;
   std::error_code ec;
   const fs::path record(std::u8string(kCopiesRecordName.begin(), kCopiesRecordName.end()));
@@ -197,6 +213,15 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
 }
 
 }  // namespace
+
+fs::path KeptSetInDataFolder(const fs::path& aiFolder) {
+  const fs::path data = DataFolder();
+  if (data.empty()) return {};
+  std::string name(kCopyFolderName);
+  name += '.';
+  name += PathDigest(aiFolder);
+  return data / name;
+}
 
 void SetInPlaceProbe(InPlaceProbe probe) {
   TestInPlaceProbe() = std::move(probe);

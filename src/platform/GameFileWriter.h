@@ -88,6 +88,12 @@ UnfinishedWritePlaces UnfinishedWritePlacesOf(const std::filesystem::path& path)
 // is recorded in are looked at; a finished record is removed.
 void FinishInterruptedWrite(const std::filesystem::path& path);
 
+// Where the kept set of the game files in aiFolder goes when that folder takes no new
+// file, so that a first save there can still keep them before it writes in place: a folder
+// of the player's data folder named after aiFolder's full path. Empty when the system names
+// no data folder, or it is a link.
+std::filesystem::path KeptSetInDataFolder(const std::filesystem::path& aiFolder);
+
 // For tests of concurrent savers: runs in a write in place once its record is durable,
 // before the file is touched. What it throws ends the write there, as a kill would: the
 // record stays, and the hold goes.

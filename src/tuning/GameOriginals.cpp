@@ -38,6 +38,26 @@ const KeptFile* KeptFileNamed(std::string_view name) {
   return nullptr;
 }
 
+// Where a set is kept: a folder below a base, spelled as a Windows path relative to it. In
+// the game's AI folder, or, where that takes no new file, in the player's data folder.
+struct SetPlace {
+  fs::path base;
+  std::string folder;
+  std::string Of(std::string_view name) const { return folder + "\\" + std::string(name); }
+  fs::path Folder() const { return ResolveGamePath(base, folder); }
+  fs::path File(std::string_view name) const { return ResolveGamePath(base, Of(name)); }
+};
+
+SetPlace InTheGame(const fs::path& gameFolder) {
+  return {gameFolder, std::string(kOriginalsFolderPath)};
+}
+
+std::optional<SetPlace> InTheDataFolder(const fs::path& gameFolder) {
+  const fs::path kept = KeptSetInDataFolder(ResolveGamePath(gameFolder, ".\\AI"));
+  if (kept.empty()) return std::nullopt;
+  return SetPlace{kept.parent_path(), kept.filename().string()};
+}
+
 // The record: its first line, then "<size> <sha256> <name>" for each copy.
 constexpr std::string_view kRecordHeader = "Rivalkit kept copies 1\n";
 // Two lines of a size, a digest and a name: a longer file is not one of ours.
@@ -113,6 +133,7 @@ bool LooksLikeProfile(std::string_view bytes) {
 struct CheckedSet {
   KeptSet kept;
   std::vector<GameFileWriter::NamedBytes> copies;
+  std::optional<SetPlace> place;  // where it is, when there is one
 };
 
 CheckedSet DamagedSet(std::string_view file, CopyProblem problem) {
@@ -152,19 +173,32 @@ ReadOutcome ReadKept(const fs::path& path, std::string& bytes, size_t limit = kM
 // going back needs every copy checked.
 enum class Look { Presence, Checked };
 
-CheckedSet CheckPlace(const fs::path& gameFolder, Look look);
+CheckedSet CheckPlace(const SetPlace& place, Look look);
 
-// The set, checked, and where it is kept when that is the player's VirtualStore.
+// The set, checked, and where it is kept when that is not the game folder's own AI folder
+// (the player's VirtualStore or data folder).
 CheckedSet Check(const fs::path& gameFolder, Look look = Look::Checked) {
-  CheckedSet set = CheckPlace(gameFolder, look);
+  CheckedSet set = CheckPlace(InTheGame(gameFolder), look);
+  if (set.kept.state == KeptSet::State::None) {
+    if (const std::optional<SetPlace> data = InTheDataFolder(gameFolder)) {
+      CheckedSet there = CheckPlace(*data, look);
+      if (there.kept.state != KeptSet::State::None) {
+        there.place = data;
+        there.kept.keptAt = data->Folder();
+        return there;
+      }
+    }
+    return set;
+  }
+  set.place = InTheGame(gameFolder);
   const GamePlaces places = GamePlacesOf(gameFolder, kOriginalsFolderPath);
-  if (places.store && ReadPlaceOf(places) == *places.store) set.kept.inStore = *places.store;
+  if (places.store && ReadPlaceOf(places) == *places.store) set.kept.keptAt = *places.store;
   return set;
 }
 
-CheckedSet CheckPlace(const fs::path& gameFolder, Look look) {
+CheckedSet CheckPlace(const SetPlace& place, Look look) {
   CheckedSet set;
-  const fs::path folder = ResolveGamePath(gameFolder, kOriginalsFolderPath);
+  const fs::path folder = place.Folder();
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(folder, ec))) return set;
   // Nothing is followed there: a link in the folder's place is no folder of copies.
@@ -173,8 +207,7 @@ CheckedSet CheckPlace(const fs::path& gameFolder, Look look) {
     return set;
   }
   std::string record;
-  const ReadOutcome recordRead =
-      ReadKept(ResolveGamePath(gameFolder, kCopiesRecordPath), record, kMaxRecordBytes);
+  const ReadOutcome recordRead = ReadKept(place.File(kCopiesRecordName), record, kMaxRecordBytes);
   if (recordRead == ReadOutcome::Read && look == Look::Presence) {
     set.kept.state = KeptSet::State::Checked;
     return set;
@@ -187,7 +220,7 @@ CheckedSet CheckPlace(const fs::path& gameFolder, Look look) {
     if (!lines) return DamagedSet(kCopiesRecordName, CopyProblem::Malformed);
     for (const RecordLine& line : *lines) {
       std::string bytes;
-      const ReadOutcome read = ReadKept(ResolveGamePath(gameFolder, line.file->copy), bytes);
+      const ReadOutcome read = ReadKept(place.File(line.file->name), bytes);
       if (const std::optional<CopyProblem> problem = ProblemOf(read)) {
         return DamagedSet(line.file->name, *problem);
       }
@@ -203,7 +236,7 @@ CheckedSet CheckPlace(const fs::path& gameFolder, Look look) {
     for (const KeptFile& file : kKeptFiles) {
       const bool listed = std::any_of(lines->begin(), lines->end(),
                                       [&](const RecordLine& line) { return line.file == &file; });
-      if (!listed && fs::exists(fs::symlink_status(ResolveGamePath(gameFolder, file.copy), ec))) {
+      if (!listed && fs::exists(fs::symlink_status(place.File(file.name), ec))) {
         return DamagedSet(kCopiesRecordName, CopyProblem::Malformed);
       }
     }
@@ -217,7 +250,7 @@ CheckedSet CheckPlace(const fs::path& gameFolder, Look look) {
   bool anyThere = false;
   for (const KeptFile& file : kKeptFiles) {
     std::string bytes;
-    const ReadOutcome read = ReadKept(ResolveGamePath(gameFolder, file.copy), bytes);
+    const ReadOutcome read = ReadKept(place.File(file.name), bytes);
     anyThere = anyThere || read != ReadOutcome::Missing;
     reads.emplace_back(&file, read);
     if (read == ReadOutcome::Read) set.copies.push_back({std::string(file.name), std::move(bytes)});
@@ -238,10 +271,11 @@ CheckedSet CheckPlace(const fs::path& gameFolder, Look look) {
 
 // A set of an earlier version gets its record; one that cannot be written now is
 // written by a later save or restore, and the set stays usable meanwhile.
-void RecordUnrecorded(const fs::path& gameFolder, const CheckedSet& set) {
-  if (set.kept.state != KeptSet::State::Unrecorded) return;
+void RecordUnrecorded(const CheckedSet& set) {
+  if (set.kept.state != KeptSet::State::Unrecorded || !set.place) return;
   try {
-    GameFileWriter(gameFolder, kCopiesRecordPath).Create(RecordText(set.copies));
+    GameFileWriter(set.place->base, set.place->Of(kCopiesRecordName))
+        .Create(RecordText(set.copies));
   } catch (const ProfileWriteError&) {
   }
 }
@@ -279,7 +313,19 @@ void MakeSet(const fs::path& gameFolder) {
   try {
     made = GameFileWriter(gameFolder, kOriginalsFolderPath).CreateFolder(files);
   } catch (const ProfileWriteError& error) {
-    throw UnableToWrite(firstCopy, error.Refusal(), error.Where());
+    // An AI folder that takes no new file: the set goes to the player's data folder, so
+    // that the save can still keep the game's files before it writes them in place.
+    const std::optional<SetPlace> data = InTheDataFolder(gameFolder);
+    if (error.Refusal() != WriteRefusal::NoRight || !data) {
+      throw UnableToWrite(firstCopy, error.Refusal(), error.Where());
+    }
+    std::error_code made_ec;
+    fs::create_directories(data->base, made_ec);
+    try {
+      made = GameFileWriter(data->base, data->folder).CreateFolder(files);
+    } catch (const ProfileWriteError&) {
+      throw UnableToWrite(firstCopy, error.Refusal(), error.Where());
+    }
   }
   // Another saver may have made it meanwhile; anything else there is no set.
   if (!made && Check(gameFolder, Look::Presence).kept.state == KeptSet::State::None) {
@@ -306,7 +352,7 @@ void KeepGameOriginals(const fs::path& gameFolder) {
     case KeptSet::State::Damaged:
       return;
     case KeptSet::State::Unrecorded:
-      RecordUnrecorded(gameFolder, set);
+      RecordUnrecorded(set);
       return;
     case KeptSet::State::PlaceTaken:
       throw UnableToWrite(kOriginalAiRacersPath, WriteRefusal::CopyFolderTaken);
@@ -328,18 +374,18 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
                                                 : RestoreOutcome::NotAGameFolder);
     case KeptSet::State::PlaceTaken: {
       RestoreResult result = Outcome(RestoreOutcome::CopyFolderTaken);
-      result.inStore = set.kept.inStore;
+      result.keptAt = set.kept.keptAt;
       return result;
     }
     case KeptSet::State::Damaged: {
       RestoreResult result = Outcome(RestoreOutcome::Damaged);
       result.file = set.kept.file;
       result.problem = set.kept.problem;
-      result.inStore = set.kept.inStore;
+      result.keptAt = set.kept.keptAt;
       return result;
     }
     case KeptSet::State::Unrecorded:
-      RecordUnrecorded(gameFolder, set);
+      RecordUnrecorded(set);
       break;
     case KeptSet::State::Checked:
       break;

@@ -48,9 +48,10 @@ struct KeptSet {
   // For Damaged: the file's name in the folder ("racetune.ini"), and what is wrong.
   std::string file;
   CopyProblem problem = CopyProblem::Missing;
-  // Where the set is kept when that is the player's VirtualStore, as the game's files are
-  // there; empty for the game folder's own AI folder.
-  std::filesystem::path inStore;
+  // Where the set is kept when that is not the game folder's own AI folder: the player's
+  // VirtualStore, where the game's files are, or the player's data folder, where an AI
+  // folder that takes no new file sends it (see KeptSetInDataFolder); empty otherwise.
+  std::filesystem::path keptAt;
 
   // Whether it can be trusted to put the game's files back.
   bool Usable() const { return state == State::Checked || state == State::Unrecorded; }
@@ -81,10 +82,10 @@ enum class RestoreOutcome {
 struct RestoreResult {
   RestoreOutcome outcome = RestoreOutcome::Restored;
   // For Damaged: the file and its problem; for Damaged and CopyFolderTaken where the set
-  // is kept, when that is the player's VirtualStore.
+  // is kept, when that is not the game folder's own AI folder.
   std::string file;
   CopyProblem problem = CopyProblem::Missing;
-  std::filesystem::path inStore;
+  std::filesystem::path keptAt;
   // For Failed: the error's text and its cause; or what refused a game file before it
   // was read (a link the rule refuses).
   std::string error;

@@ -47,9 +47,9 @@ std::string RestoreProblemText(const RestoreResult& result, WindowLanguage langu
     case RestoreOutcome::NothingKept:
       return Said(AddedText::RestoreNothingKept, language, {ShownCopyPath()});
     case RestoreOutcome::CopyFolderTaken:
-      return CopyFolderTakenText(language, result.inStore);
+      return CopyFolderTakenText(language, result.keptAt);
     case RestoreOutcome::Damaged:
-      return DamagedSetText(result.file, result.problem, language, result.inStore);
+      return DamagedSetText(result.file, result.problem, language, result.keptAt);
     case RestoreOutcome::Failed:
       break;
   }

@@ -33,9 +33,9 @@ std::string_view ProblemText(CopyProblem problem, WindowLanguage language) {
 
 }  // namespace
 
-std::string ShownCopyPath(std::string_view file, const std::filesystem::path& inStore) {
-  if (!inStore.empty()) {
-    return PathText(file.empty() ? inStore : inStore / std::string(file));
+std::string ShownCopyPath(std::string_view file, const std::filesystem::path& keptAt) {
+  if (!keptAt.empty()) {
+    return PathText(file.empty() ? keptAt : keptAt / std::string(file));
   }
 #ifdef _WIN32
   constexpr char kSeparator = '\\';
@@ -47,14 +47,14 @@ std::string ShownCopyPath(std::string_view file, const std::filesystem::path& in
   return path;
 }
 
-std::string CopyFolderTakenText(WindowLanguage language, const std::filesystem::path& inStore) {
-  return Said(AddedText::CopyFolderTaken, language, {ShownCopyPath({}, inStore)});
+std::string CopyFolderTakenText(WindowLanguage language, const std::filesystem::path& keptAt) {
+  return Said(AddedText::CopyFolderTaken, language, {ShownCopyPath({}, keptAt)});
 }
 
 std::string DamagedSetText(std::string_view file, CopyProblem problem, WindowLanguage language,
-                           const std::filesystem::path& inStore) {
+                           const std::filesystem::path& keptAt) {
   return Said(AddedText::DamagedSet, language,
-              {ShownCopyPath(file, inStore), ProblemText(problem, language)});
+              {ShownCopyPath(file, keptAt), ProblemText(problem, language)});
 }
 
 }  // namespace rivalkit::window

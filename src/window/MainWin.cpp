@@ -278,7 +278,7 @@ void TfrmMain::RestoreGameFiles() {
                                                                : RestoreOutcome::Damaged;
     refused.file = kept.file;
     refused.problem = kept.problem;
-    refused.inStore = kept.inStore;
+    refused.keptAt = kept.keptAt;
     ShowError(RestoreProblemText(refused, language_));
     return;
   }

@@ -296,8 +296,8 @@ TEST_P(WindowsVirtualStoreTest, ReadsAndWritesWhereTheGameDoes) {
   testing::VirtualStoreFolder game;
   WriteBytes("AI/AIRacers.ini", kOriginal);
   const fs::path stored = game.InStore("AI/AIRacers.ini");
-  const std::string inStore = "[entity2]\r\nattitude=angry\r\n";
-  if (c.copyInStore) WriteBytes(stored, inStore);
+  const std::string keptAt = "[entity2]\r\nattitude=angry\r\n";
+  if (c.copyInStore) WriteBytes(stored, keptAt);
   if (c.denied) {
     ASSERT_TRUE(game.DenyAiFolder());
   }

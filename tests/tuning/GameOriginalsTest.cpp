@@ -19,6 +19,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "support/VirtualStoreFolder.h"
 #endif
 
 namespace rivalkit {
@@ -349,6 +351,33 @@ TEST(GameOriginalsTest, ASetIsEnoughForARestore) {
   EXPECT_EQ(ReadBytes(testing::kAiRacersFile), kAiRacers);
   EXPECT_EQ(ReadBytes(testing::kRacetuneFile), kRacetune);
 }
+
+#ifdef _WIN32
+// An AI folder that takes no new file, whose files may be written (one of another account,
+// or one made so): the first save keeps the game's files in the player's data folder, then
+// writes them in place, and going back works from there. Wine applies no access list, so
+// the program reads the folder's list as Windows applies it.
+TEST(GameOriginalsTest, AnAiFolderThatTakesNoNewFileKeepsTheSetInTheDataFolder) {
+  GameFolder folder(kAiRacers, kRacetune);
+  ASSERT_TRUE(testing::SetAccess("AI", testing::kReadOnlyFolder));
+  const fs::path kept = KeptSetInDataFolder(WorkingFolder() / "AI");
+  ASSERT_FALSE(kept.empty());
+  fs::remove_all(kept);
+  SaveHelicopter(180);
+  EXPECT_FALSE(fs::exists(kKept));
+  EXPECT_EQ(ReadBytes(kept / "AIRacers.ini"), kAiRacers);
+  EXPECT_EQ(ReadBytes(kept / "racetune.ini"), kRacetune);
+  EXPECT_NE(folder.AiRacers().find("maxspeed=180.0f"), std::string::npos);
+  const KeptSet set = CheckKeptSet(WorkingFolder());
+  EXPECT_EQ(set.state, KeptSet::State::Checked);
+  EXPECT_EQ(set.keptAt, kept);
+  EXPECT_TRUE(GameOriginalsKept(WorkingFolder()));
+  EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::Restored);
+  EXPECT_EQ(folder.AiRacers(), kAiRacers);
+  testing::SetAccess("AI", testing::kOpenFolder);
+  fs::remove_all(kept);
+}
+#endif
 
 }  // namespace
 }  // namespace rivalkit
