@@ -4,10 +4,13 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "ui/CaptionLabelAccessible.h"
+
 namespace rivalkit::ui {
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QFrame(parent) {
   setFocusPolicy(Qt::NoFocus);
+  InstallCaptionLabelAccessible();
 }
 
 void CaptionLabel::setText(const QString& text) {

@@ -111,6 +111,28 @@ class WindowEventsTest : public QObject {
              std::string("1.01"));
   }
 
+  // A screen reader reads every label and help text as static text by its text, and the
+  // links as links; Qt would take them for frames without text.
+  void labelsAndHelpTextsReadAsText() {
+    ScratchFolder folder;
+    WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+    StartedWindow started;
+    auto& window = started.window;
+    for (const Control control :
+         {Control::Label1, Control::StaticText5, Control::lblTraffic, Control::StaticText3}) {
+      auto* label = window.Get<CaptionLabel>(control);
+      QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+      QVERIFY(read);
+      QCOMPARE(read->role(), QAccessible::StaticText);
+      QVERIFY(!read->text(QAccessible::Name).isEmpty());
+      QCOMPARE(read->text(QAccessible::Name), label->accessibleName());
+    }
+    QAccessibleInterface* mail =
+        QAccessible::queryAccessibleInterface(window.Get<CaptionLabel>(Control::lblMail));
+    QCOMPARE(mail->role(), QAccessible::Link);
+    QCOMPARE(mail->text(QAccessible::Name), QStringLiteral("rivalkit@example.org"));
+  }
+
   // The working folder moved under the open window (a debugger, another thread): the close
   // saves the game folder the window opened, and nothing where the working folder went.
   void closeSavesTheGameFolderWhereverTheWorkingFolderWent() {
