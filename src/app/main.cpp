@@ -264,6 +264,23 @@ int Run(int argc, char* argv[]) {
   rivalkit::app::RememberGameFolder(settings, *gameFolder);
 
   rivalkit::ui::QtDesktop desktop;
+  // "Open another game folder": the games found, with another folder in the dialog.
+  desktop.SetGameFolderChooser([&dialogs]() -> std::optional<std::filesystem::path> {
+    const std::vector<rivalkit::app::FoundGame> found = rivalkit::app::FindGames(SearchRoots());
+    if (found.empty()) return rivalkit::app::ChooseGameFolder(dialogs);
+    const rivalkit::app::GameChoice choice = dialogs.chooseFound(found);
+    switch (choice.kind) {
+      case rivalkit::app::GameChoice::Kind::Game: {
+        std::string unopened;
+        return rivalkit::app::OpenGameFolder(choice.folder, unopened);
+      }
+      case rivalkit::app::GameChoice::Kind::AnotherFolder:
+        return rivalkit::app::ChooseGameFolder(dialogs);
+      case rivalkit::app::GameChoice::Kind::Cancel:
+        break;
+    }
+    return std::nullopt;
+  });
   rivalkit::ui::MainWindow frmMain(desktop, *gameFolder);
   desktop.SetOwner(&frmMain);
   frmMain.Behaviour().SetInstalledLanguageFile(rivalkit::app::InstalledLanguageFile(

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QUrl>
 
 #include "ui/Cp1252.h"
@@ -53,6 +54,18 @@ void QtDesktop::RequestQuit() {
   // main window saves. It ends a loop that runs; a later loop sees the flag.
   quitRequested_ = true;
   QCoreApplication::exit(0);
+}
+
+std::optional<std::filesystem::path> QtDesktop::ChooseAnotherGameFolder() {
+  return chooser_ ? chooser_() : std::nullopt;
+}
+
+void QtDesktop::OpenWindowOn(const std::filesystem::path& folder) {
+  // The program again, on that folder, named after "--" so that no folder's name is read as
+  // an option; this one then ends without a close, its save made.
+  QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--"), QFile::decodeName(folder.native().c_str())});
+  RequestQuit();
 }
 
 int QtDesktop::Exec() {

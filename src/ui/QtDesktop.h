@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "window/Desktop.h"
 
@@ -27,6 +28,13 @@ class QtDesktop : public window::Desktop {
                                                         std::string_view kind) override;
   std::optional<std::filesystem::path> ChooseFileToOpen(std::string_view title,
                                                         std::string_view kind) override;
+  std::optional<std::filesystem::path> ChooseAnotherGameFolder() override;
+  void OpenWindowOn(const std::filesystem::path& folder) override;
+
+  // How another game folder is chosen: the program's own finder and dialogs.
+  void SetGameFolderChooser(std::function<std::optional<std::filesystem::path>()> chooser) {
+    chooser_ = std::move(chooser);
+  }
 
   // Runs the event loop until a quit request. A request made before, while the window
   // was created, stands until the loop would start, so the loop then ends at once.
@@ -35,6 +43,7 @@ class QtDesktop : public window::Desktop {
  private:
   QPointer<QWidget> owner_;
   bool quitRequested_ = false;
+  std::function<std::optional<std::filesystem::path>()> chooser_;
 };
 
 }  // namespace rivalkit::ui

@@ -57,6 +57,10 @@ constexpr Translation kAddedTexts[] = {
      "Werte \xF6"
      "ffnen\x85",
      "Open values\x85"},
+    {AddedText::MenuOpenAnotherGameFolder,
+     "Anderen Spielordner \xF6"
+     "ffnen\x85",
+     "Open another game folder\x85"},
     {AddedText::RestoreQuestion,
      "AIRacers.ini und racetune.ini werden auf den Stand vor der ersten \xC4nderung durch "
      "Rivalkit zur\xFC"

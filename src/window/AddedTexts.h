@@ -32,6 +32,7 @@ enum class AddedText : uint8_t {
   MenuPasteValues,
   MenuSaveValuesAs,
   MenuOpenValues,
+  MenuOpenAnotherGameFolder,
   RestoreQuestion,
   RestoreCaption,
   RestoreNotAGameFolder,

@@ -14,11 +14,22 @@ enum class MenuCommand {
   SaveValuesAs,     // the tuning into a file the player chooses
   OpenValues,       // a tuning from a file the player chooses
   OpenGameFolder,   // the game folder, shown in the file manager
+  // Another game folder, chosen among those found or in the folder dialog: the window saves
+  // as its close does, then opens that one. The Linux program only: Rivalkit.exe works on
+  // the folder it sits in.
+  OpenAnotherGameFolder,
 };
 
-inline constexpr MenuCommand kMenuCommands[] = {
-    MenuCommand::ValuesAtOpening, MenuCommand::StandardValues, MenuCommand::GameOriginals,
-    MenuCommand::CopyValues,      MenuCommand::PasteValues,    MenuCommand::SaveValuesAs,
-    MenuCommand::OpenValues,      MenuCommand::OpenGameFolder};
+inline constexpr MenuCommand kMenuCommands[] = {MenuCommand::ValuesAtOpening,
+                                                MenuCommand::StandardValues,
+                                                MenuCommand::GameOriginals,
+                                                MenuCommand::CopyValues,
+                                                MenuCommand::PasteValues,
+                                                MenuCommand::SaveValuesAs,
+                                                MenuCommand::OpenValues,
+#ifndef _WIN32
+                                                MenuCommand::OpenAnotherGameFolder,
+#endif
+                                                MenuCommand::OpenGameFolder};
 
 }  // namespace rivalkit::window

@@ -40,6 +40,12 @@ class Desktop {
                                                                 std::string_view kind) = 0;
   virtual std::optional<std::filesystem::path> ChooseFileToOpen(std::string_view title,
                                                                 std::string_view kind) = 0;
+
+  // Another game folder: chosen among the games found or in the folder dialog (nothing
+  // when the player gives up), and the window opened on it once this one is done. A
+  // front-end without the command has neither.
+  virtual std::optional<std::filesystem::path> ChooseAnotherGameFolder() { return std::nullopt; }
+  virtual void OpenWindowOn(const std::filesystem::path&) {}
 };
 
 }  // namespace rivalkit::window

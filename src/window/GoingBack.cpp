@@ -18,6 +18,8 @@ std::string_view MenuText(MenuCommand command, WindowLanguage language) {
       return Said(AddedText::MenuGameOriginals, language);
     case MenuCommand::OpenGameFolder:
       return Said(AddedText::MenuOpenGameFolder, language);
+    case MenuCommand::OpenAnotherGameFolder:
+      return Said(AddedText::MenuOpenAnotherGameFolder, language);
     case MenuCommand::CopyValues:
       return Said(AddedText::MenuCopyValues, language);
     case MenuCommand::PasteValues:

@@ -133,6 +133,11 @@ std::vector<TfrmMain::MenuEntry> TfrmMain::ContextMenu() const {
         break;
       case MenuCommand::OpenGameFolder:
         entry.folder = FolderTheGameReads(gameFolder_);
+        // After a line, unless the command for another folder leads the group.
+        entry.startsAGroup =
+            entries.empty() || entries.back().command != MenuCommand::OpenAnotherGameFolder;
+        break;
+      case MenuCommand::OpenAnotherGameFolder:
         entry.startsAGroup = true;
         break;
       case MenuCommand::CopyValues:
@@ -177,6 +182,13 @@ void TfrmMain::ContextMenuChoice(MenuCommand command) {
       break;
     case MenuCommand::SaveValuesAs:
       SaveValuesAs();
+      break;
+    case MenuCommand::OpenAnotherGameFolder:
+      if (const std::optional<std::filesystem::path> folder = desktop_.ChooseAnotherGameFolder()) {
+        // This folder is saved as a close saves it; a refused save the player stays for
+        // keeps the window on it.
+        if (FormClose()) desktop_.OpenWindowOn(*folder);
+      }
       break;
     case MenuCommand::OpenValues:
       if (const auto file = desktop_.ChooseFileToOpen(Said(AddedText::TuningOpenTitle, language_),

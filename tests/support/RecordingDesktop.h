@@ -32,6 +32,13 @@ class RecordingDesktop : public window::Desktop {
     calls.push_back("open folder " + folder.string());
     return folderOpens;
   }
+  std::optional<std::filesystem::path> ChooseAnotherGameFolder() override {
+    calls.push_back("choose another game folder");
+    return anotherGameFolder;
+  }
+  void OpenWindowOn(const std::filesystem::path& folder) override {
+    calls.push_back("open window on " + folder.string());
+  }
   bool CopyText(std::string_view utf8) override {
     calls.push_back("copy " + std::string(utf8));
     if (clipboardHeld) return false;
@@ -57,6 +64,7 @@ class RecordingDesktop : public window::Desktop {
 
   bool clipboardHeld = false;  // another program holds the clipboard
   bool folderOpens = true;     // the desktop has a file manager to show a folder in
+  std::optional<std::filesystem::path> anotherGameFolder;  // what the player chooses
   std::optional<std::filesystem::path> chosenFile;
   void OpenLink(std::string_view target) override {
     calls.push_back("open " + std::string(target));

@@ -63,7 +63,8 @@ void ChooseFromMenuOn(MainWindow& window, int index) {
   QApplication::sendEvent(&window, &event);
 }
 
-// Then, after a line, the game folder the window edits, whose name may hold a "&".
+// Then, after a line, another game folder, and the game folder the window edits, whose
+// name may hold a "&".
 QStringList GermanEntries() {
   return {QStringLiteral("Werte beim Öffnen des Fensters"),
           QStringLiteral("Standardwerte des Spiels"),
@@ -74,6 +75,7 @@ QStringList GermanEntries() {
           QStringLiteral("Werte speichern unter…"),
           QStringLiteral("Werte öffnen…"),
           QString(),
+          QStringLiteral("Anderen Spielordner öffnen…"),
           QStringLiteral("Spielordner öffnen: ") +
               QDir::currentPath().replace(QLatin1Char('&'), QStringLiteral("&&"))};
 }
@@ -117,7 +119,7 @@ class ContextMenuTest : public QObject {
     }
     QCOMPARE(seen.texts, GermanEntries());
     QCOMPARE(seen.enabled,
-             (QList<bool>{true, true, false, true, true, true, true, true, true, true}));
+             (QList<bool>{true, true, false, true, true, true, true, true, true, true, true}));
   }
 
   // Each command from the menu: back to the values at opening, the standard values, and
@@ -166,13 +168,29 @@ class ContextMenuTest : public QObject {
     StartedWindow started;
     auto& [desktop, window] = started;
     SeenMenu seen;
-    ChooseInNextMenu(seen, 7);
+    ChooseInNextMenu(seen, 8);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                             window.mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(&window, &event);
     QCOMPARE(Calls(desktop),
              QStringList{QStringLiteral("open folder ") +
                          QFile::decodeName(std::filesystem::current_path().c_str())});
+    QVERIFY(window.close());
+  }
+
+  // The entry before asks for another game folder; given none, the window stays as it is.
+  void asksForAnotherGameFolder() {
+    ScratchFolder folder;
+    GameFolder::CopyExample(RIVALKIT_SOURCE_DIR "/examples/demo-game");
+    StartedWindow started;
+    auto& [desktop, window] = started;
+    SeenMenu seen;
+    ChooseInNextMenu(seen, 7);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            window.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&window, &event);
+    QCOMPARE(Calls(desktop), QStringList{QStringLiteral("choose another game folder")});
+    QVERIFY(window.isVisible());
     QVERIFY(window.close());
   }
 

@@ -122,12 +122,20 @@ TEST_F(DemoWindowTest, NamesAndOpensTheGameFolder) {
         std::pair{Control::SpeedButton2, std::string("Open the game folder:")}}) {
     if (flag == Control::SpeedButton2) window.behaviour.SpeedButton1Click(flag);
     const auto entries = window.behaviour.ContextMenu();
-    ASSERT_EQ(entries.size(), 8u);
-    EXPECT_EQ(entries[7].text, text);
-    EXPECT_EQ(entries[7].folder, here);
-    EXPECT_TRUE(entries[7].enabled);
-    EXPECT_TRUE(entries[7].startsAGroup);
-    EXPECT_FALSE(entries[6].startsAGroup);
+    ASSERT_EQ(entries.size(), std::size(window::kMenuCommands));
+    EXPECT_EQ(entries.back().text, text);
+    EXPECT_EQ(entries.back().folder, here);
+    EXPECT_TRUE(entries.back().enabled);
+    // After a line: on Linux the command for another game folder leads that group.
+    const auto& before = entries[entries.size() - 2];
+#ifdef _WIN32
+    EXPECT_TRUE(entries.back().startsAGroup);
+    EXPECT_FALSE(before.startsAGroup);
+#else
+    EXPECT_EQ(before.command, MenuCommand::OpenAnotherGameFolder);
+    EXPECT_TRUE(before.startsAGroup);
+    EXPECT_FALSE(entries.back().startsAGroup);
+#endif
   }
   window.view.calls.clear();
   window.behaviour.ContextMenuChoice(MenuCommand::OpenGameFolder);
@@ -139,7 +147,7 @@ TEST_F(DemoWindowTest, GameFilesAsBeforeRivalkitAfterAConfirmation) {
     OpenWindow window;
     window.Show();
     const auto entries = window.behaviour.ContextMenu();
-    ASSERT_EQ(entries.size(), 8u);
+    ASSERT_EQ(entries.size(), std::size(window::kMenuCommands));
     EXPECT_EQ(entries[0].text,
               "Werte beim \xD6"
               "ffnen des Fensters");
@@ -174,6 +182,27 @@ TEST_F(DemoWindowTest, GameFilesAsBeforeRivalkitAfterAConfirmation) {
   EXPECT_TRUE(window.behaviour.FormClose());
   EXPECT_TRUE(GameFilesAsBefore());
 }
+
+#ifndef _WIN32
+// Another game folder: this one is saved as a close saves it, then the window opens on the
+// folder chosen; giving up, or a save the player stays for, keeps the window here.
+TEST_F(DemoWindowTest, AnotherGameFolderOpensOnceThisOneIsSaved) {
+  OpenWindow window;
+  window.Show();
+  window.view.UserSets(window.behaviour, Slider::Heli, 111);
+  window.view.calls.clear();
+  window.behaviour.ContextMenuChoice(MenuCommand::OpenAnotherGameFolder);
+  EXPECT_EQ(window.view.calls, std::vector<std::string>{"choose another game folder"});
+  EXPECT_TRUE(GameFilesAsBefore());
+
+  window.view.anotherGameFolder = "/games/other";
+  window.view.calls.clear();
+  window.behaviour.ContextMenuChoice(MenuCommand::OpenAnotherGameFolder);
+  EXPECT_EQ(window.view.calls, (std::vector<std::string>{"choose another game folder",
+                                                         "open window on /games/other"}));
+  EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "111.0f");
+}
+#endif
 
 TEST_F(DemoWindowTest, TheMenuSpeaksTheWindowsLanguage) {
   WriteBytes("rivalkit.ini", ReadBytes(fs::path(RIVALKIT_SOURCE_DIR) / "resources/rivalkit.ini"));
