@@ -8,7 +8,7 @@
 
 namespace rivalkit::ui {
 
-CaptionLabel::CaptionLabel(QWidget* parent) : QFrame(parent) {
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
   setFocusPolicy(Qt::NoFocus);
   InstallCaptionLabelAccessible();
 }
@@ -49,17 +49,17 @@ void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
     emit clicked();
   }
-  QFrame::mouseReleaseEvent(event);
+  QLabel::mouseReleaseEvent(event);
 }
 
 void CaptionLabel::enterEvent(QEnterEvent* event) {
   emit mouseEntered();
-  QFrame::enterEvent(event);
+  QLabel::enterEvent(event);
 }
 
 void CaptionLabel::leaveEvent(QEvent* event) {
   emit mouseLeft();
-  QFrame::leaveEvent(event);
+  QLabel::leaveEvent(event);
 }
 
 CaptionLabel* MakeHelpText(QWidget* parent) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFrame>
+#include <QLabel>
 #include <QString>
 
 namespace rivalkit::ui {
@@ -8,8 +8,10 @@ namespace rivalkit::ui {
 // A label or static text: plain text only, never markup, since language files feed it.
 // An "&" underlines the character after it and is not shown; "&&" shows one "&".
 // Texts are drawn from the top edge and clipped to the fixed box. The window names it
-// for screen readers by the text as shown.
-class CaptionLabel : public QFrame {
+// for screen readers by the text as shown. A label, so that the list or slider it names
+// (its buddy) tells screen readers it is labelled by it; its own text is drawn here, never
+// by QLabel, which holds none.
+class CaptionLabel : public QLabel {
   Q_OBJECT
 
  public:

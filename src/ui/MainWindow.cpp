@@ -92,7 +92,13 @@ MainWindow::MainWindow(window::Desktop& desktop, std::filesystem::path gameFolde
   for (const ControlDefinition& row : window::ControlTable()) {
     widgets_[static_cast<size_t>(row.id)] = Make(row);
   }
-  for (const ControlDefinition& row : window::ControlTable()) Wire(row);
+  for (const ControlDefinition& row : window::ControlTable()) {
+    Wire(row);
+    // A screen reader finds the label of a list or slider through its buddy.
+    if (row.names) {
+      if (auto* label = qobject_cast<QLabel*>(Widget(row.id))) label->setBuddy(Widget(*row.names));
+    }
+  }
   // Siblings lie over one another as in Rivalkit.exe: each raised above the ones below.
   for (const std::vector<Control>& stack : window::StacksFromTop()) {
     for (auto control = stack.rbegin(); control != stack.rend(); ++control) {

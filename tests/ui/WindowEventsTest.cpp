@@ -131,6 +131,22 @@ class WindowEventsTest : public QObject {
         QAccessible::queryAccessibleInterface(window.Get<CaptionLabel>(Control::lblMail));
     QCOMPARE(mail->role(), QAccessible::Link);
     QCOMPARE(mail->text(QAccessible::Name), QStringLiteral("rivalkit@example.org"));
+    // Each list and slider is labelled by the label that names it: screen readers on Linux
+    // take a list's label from this relation.
+    int labelled = 0;
+    for (const window::ControlDefinition& row : window::ControlTable()) {
+      if (!row.names) continue;
+      QAccessibleInterface* named =
+          QAccessible::queryAccessibleInterface(window.Get<QWidget>(*row.names));
+      QVERIFY(named);
+      bool found = false;
+      for (const auto& [other, relation] : named->relations(QAccessible::Label)) {
+        found = found || other->object() == window.Get<QWidget>(row.id);
+      }
+      QVERIFY2(found, row.name.data());
+      ++labelled;
+    }
+    QVERIFY(labelled >= 3);
   }
 
   // The working folder moved under the open window (a debugger, another thread): the close
