@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/CompletingComboBoxAccessible.h"
 #include "ui/Cp1252.h"
 #include "window/Completion.h"
 #include "window/ControlLooks.h"
@@ -12,6 +13,7 @@
 namespace rivalkit::ui {
 
 CompletingComboBox::CompletingComboBox(QWidget* parent) : QComboBox(parent) {
+  InstallCompletingComboBoxAccessible();
   setEditable(true);
   setCompleter(nullptr);
   setInsertPolicy(QComboBox::NoInsert);

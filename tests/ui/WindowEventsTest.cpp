@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QClipboard>
@@ -147,6 +148,20 @@ class WindowEventsTest : public QObject {
       ++labelled;
     }
     QVERIFY(labelled >= 3);
+    // A list is named by its label, its text is its value, and a value set there is chosen.
+    auto* racer = window.Get<ui::CompletingComboBox>(Control::cbxRacer);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(racer);
+    QCOMPARE(list->role(), QAccessible::ComboBox);
+    QCOMPARE(list->text(QAccessible::Name),
+             window.Get<CaptionLabel>(Control::Label1)->accessibleName());
+    QCOMPARE(list->text(QAccessible::Value), QStringLiteral("neutral"));
+    QCOMPARE(list->child(list->childCount() - 1)->object(), static_cast<QObject*>(racer->view()));
+    QVERIFY(list->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::showMenuAction()));
+    list->setText(QAccessible::Value, QStringLiteral("timid"));
+    QCOMPARE(racer->currentText(), QStringLiteral("timid"));
+    QVERIFY(window.close());
+    QCOMPARE(ReadKey(".\\AI\\AIRacers.ini", "entity2", "attitude"), std::string("timid"));
   }
 
   // The working folder moved under the open window (a debugger, another thread): the close
