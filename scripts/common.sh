@@ -1,7 +1,7 @@
 # Package lists shared by the scripts, by their Debian and Ubuntu names. Other
 # distributions' names for them are in PACKAGE_NAMES below.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n
-  fonts-dejavu-core fonts-liberation)
+  libssl-dev fonts-dejavu-core fonts-liberation)
 TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev desktop-file-utils appstream)
 BENCH_PACKAGES=(libbenchmark-dev)
 # Rivalkit.exe, cross-built with mingw-w64; its tests run under Wine (Xvfb for the window's).
@@ -25,6 +25,7 @@ declare -A PACKAGE_NAMES=(
   [pkg-config]="pkgconf-pkg-config pkgconf"
   [qt6-base-dev]="qt6-qtbase-devel qt6-base"
   [qt6-translations-l10n]="qt6-qttranslations qt6-translations"
+  [libssl-dev]="openssl-devel openssl"
   [fonts-dejavu-core]="dejavu-sans-fonts ttf-dejavu"
   [fonts-liberation]="liberation-sans-fonts ttf-liberation"
   [libgtest-dev]="gtest-devel gtest"

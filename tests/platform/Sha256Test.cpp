@@ -1,0 +1,35 @@
+// SHA-256 as FIPS 180-4 gives it, from the system's implementation on each build.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Sha256.h"
+
+namespace rivalkit {
+namespace {
+
+TEST(Sha256Test, KnownAnswers) {
+  struct Case {
+    std::string message;
+    std::string digest;
+  };
+  const Case cases[] = {
+      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+      {std::string(1000000, 'a'),
+       "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+      // A game file's own kind of bytes: Windows-1252 and CR LF pass as they are.
+      {std::string("[entity2]\r\nattitude=\xE4\r\n"),
+       "d5e5fada7397fcc579d3f563637ea12fba4f60f7205d8679314ab774b6256230"},
+  };
+  for (const Case& row : cases) {
+    const std::string digest = Sha256Hex(row.message);
+    EXPECT_EQ(digest, row.digest) << row.message.substr(0, 60);
+  }
+  EXPECT_NE(Sha256Hex("a"), Sha256Hex("b"));
+}
+
+}  // namespace
+}  // namespace rivalkit
