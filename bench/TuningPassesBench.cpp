@@ -83,11 +83,11 @@ void BM_LoadAndSave(benchmark::State& state) {
   SilentNotices notices;
   for (auto _ : state) {
     rivalkit::SettingValues settings;
-    rivalkit::LoadSettings(WorkingFolder(), settings, notices);
+    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices);
     // Closing the window after a change, so that the file is replaced every time.
     settings.SetPosition(rivalkit::Slider::Racer,
                          settings.Position(rivalkit::Slider::Racer) == 100 ? 101 : 100);
-    rivalkit::SaveSettings(WorkingFolder(), settings, notices);
+    rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices);
   }
   SetFolderCounters(state);
 }
@@ -106,10 +106,10 @@ void BM_FirstSave(benchmark::State& state) {
     WriteBytes(kRacetuneFile, racetune);
     state.ResumeTiming();
     rivalkit::SettingValues settings;
-    rivalkit::LoadSettings(WorkingFolder(), settings, notices);
+    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices);
     settings.SetPosition(rivalkit::Slider::Racer,
                          settings.Position(rivalkit::Slider::Racer) == 100 ? 101 : 100);
-    rivalkit::SaveSettings(WorkingFolder(), settings, notices);
+    rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices);
   }
   if (!std::filesystem::exists("AI/Before Rivalkit/racetune.ini")) {
     state.SkipWithError("the game's files were not kept");
@@ -127,12 +127,13 @@ void BM_RestoreFromTheCheckedSet(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     rivalkit::SettingValues settings;
-    rivalkit::LoadSettings(WorkingFolder(), settings, notices);
+    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices);
     settings.SetPosition(rivalkit::Slider::Racer, 101);
     settings.SetPosition(rivalkit::Slider::Heli, 101);
-    rivalkit::SaveSettings(WorkingFolder(), settings, notices);
+    rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices);
     state.ResumeTiming();
-    if (rivalkit::RestoreGameFiles(WorkingFolder()).outcome != rivalkit::RestoreOutcome::Restored) {
+    if (rivalkit::RestoreGameFiles(rivalkit::WorkingFolder()).outcome !=
+        rivalkit::RestoreOutcome::Restored) {
       state.SkipWithError("not restored");
       break;
     }
@@ -154,7 +155,7 @@ void BM_LoadBehindManySections(benchmark::State& state) {
   SilentNotices notices;
   for (auto _ : state) {
     rivalkit::SettingValues settings;
-    rivalkit::LoadSettings(WorkingFolder(), settings, notices);
+    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices);
     if (settings.Position(rivalkit::Slider::Racer) != 97) state.SkipWithError("not loaded");
   }
   SetFolderCounters(state);
