@@ -1,12 +1,12 @@
 #include "app/GameFinder.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 #include <string_view>
 #include <system_error>
 
 #include "platform/AsciiCase.h"
+#include "platform/ReplaceFile.h"
 
 namespace rivalkit::app {
 
@@ -133,18 +133,11 @@ class Search {
 // root itself first.
 std::vector<fs::path> SteamLibraries(const fs::path& steamRoot) {
   std::vector<fs::path> libraries = {steamRoot};
-  std::error_code ec;
   const fs::path list = steamRoot / "steamapps" / "libraryfolders.vdf";
-  if (!fs::is_regular_file(list, ec)) return libraries;
+  // A list of libraries is a few kilobytes: a larger file is passed over unread.
+  constexpr size_t kMaxListBytes = size_t{1} << 20;
   std::string text;
-  {
-    std::FILE* file = std::fopen(list.c_str(), "rb");
-    if (!file) return libraries;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-      text.append(buffer, got);
-    std::fclose(file);
-  }
+  if (ReadFileBytes(list, text, kMaxListBytes) != ReadOutcome::Read) return libraries;
   // Lines of the form:   "path"    "/data/SteamLibrary"
   size_t at = 0;
   while ((at = text.find("\"path\"", at)) != std::string::npos) {
