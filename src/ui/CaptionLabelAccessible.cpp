@@ -1,19 +1,9 @@
 #include "ui/CaptionLabelAccessible.h"
 
-#include <QAccessible>
-
+#include "ui/AccessibleFactory.h"
 #include "ui/CaptionLabel.h"
 
 namespace rivalkit::ui {
-
-namespace {
-
-QAccessibleInterface* MakeForCaptionLabel(const QString&, QObject* object) {
-  auto* label = qobject_cast<CaptionLabel*>(object);
-  return label ? new CaptionLabelAccessible(label) : nullptr;
-}
-
-}  // namespace
 
 CaptionLabelAccessible::CaptionLabelAccessible(CaptionLabel* label)
     : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -34,11 +24,7 @@ QString CaptionLabelAccessible::text(QAccessible::Text kind) const {
 }
 
 void InstallCaptionLabelAccessible() {
-  static const bool installed = [] {
-    QAccessible::installFactory(MakeForCaptionLabel);
-    return true;
-  }();
-  (void)installed;
+  InstallAccessibleInterface<CaptionLabel, CaptionLabelAccessible>();
 }
 
 }  // namespace rivalkit::ui

@@ -1,20 +1,11 @@
 #include "ui/CompletingComboBoxAccessible.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 
+#include "ui/AccessibleFactory.h"
 #include "ui/CompletingComboBox.h"
 
 namespace rivalkit::ui {
-
-namespace {
-
-QAccessibleInterface* MakeForCompletingComboBox(const QString&, QObject* object) {
-  auto* list = qobject_cast<CompletingComboBox*>(object);
-  return list ? new CompletingComboBoxAccessible(list) : nullptr;
-}
-
-}  // namespace
 
 CompletingComboBoxAccessible::CompletingComboBoxAccessible(CompletingComboBox* list)
     : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -68,11 +59,7 @@ void CompletingComboBoxAccessible::doAction(const QString& action) {
 }
 
 void InstallCompletingComboBoxAccessible() {
-  static const bool installed = [] {
-    QAccessible::installFactory(MakeForCompletingComboBox);
-    return true;
-  }();
-  (void)installed;
+  InstallAccessibleInterface<CompletingComboBox, CompletingComboBoxAccessible>();
 }
 
 }  // namespace rivalkit::ui

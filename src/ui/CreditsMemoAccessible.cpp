@@ -6,18 +6,10 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "ui/AccessibleFactory.h"
 #include "ui/CreditsMemo.h"
 
 namespace rivalkit::ui {
-
-namespace {
-
-QAccessibleInterface* MakeForCreditsMemo(const QString&, QObject* object) {
-  auto* memo = qobject_cast<CreditsMemo*>(object);
-  return memo ? new CreditsMemoAccessible(memo) : nullptr;
-}
-
-}  // namespace
 
 CreditsMemoAccessible::CreditsMemoAccessible(CreditsMemo* memo)
     : QAccessibleWidget(memo, QAccessible::EditableText) {}
@@ -130,11 +122,7 @@ QString CreditsMemoAccessible::attributes(int offset, int* startOffset, int* end
 }
 
 void InstallCreditsMemoAccessible() {
-  static const bool installed = [] {
-    QAccessible::installFactory(MakeForCreditsMemo);
-    return true;
-  }();
-  (void)installed;
+  InstallAccessibleInterface<CreditsMemo, CreditsMemoAccessible>();
 }
 
 }  // namespace rivalkit::ui
