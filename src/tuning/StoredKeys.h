@@ -16,8 +16,9 @@ namespace rivalkit {
 
 // The one table of what the game files store of the settings: each key, where it
 // stands, its written form, what loading takes when it is missing, and the settings it
-// comes from. Loading and saving both walk it; a new setting is a row here and its
-// control in the window.
+// comes from. Loading and saving both walk it. One setting may be written to many keys,
+// so this table stands beside the settings table (Settings.h): a new setting is a row
+// there, its rows here and its controls in the window (window/Controls.cpp).
 
 enum class GameFile { AiRacers, Racetune };
 

@@ -26,9 +26,9 @@ bool IsPlainAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
-const TuningName* KnownName(std::string_view name) {
-  for (const TuningName& known : kTuningNames) {
-    if (known.name == name) return &known;
+const SettingDefinition* KnownName(std::string_view name) {
+  for (const SettingDefinition& known : kSettings) {
+    if (known.tuningName == name) return &known;
   }
   return nullptr;
 }
@@ -65,7 +65,7 @@ TuningRead ReadTuning(std::string_view bytes) {
       return Refused(TuningProblem::Kind::NamedTwice, lineNumber, name);
     }
     seen.push_back(name);
-    const TuningName* known = KnownName(name);
+    const SettingDefinition* known = KnownName(name);
     if (!known) {
       tuning.unknownNames.emplace_back(name);
       continue;
@@ -111,8 +111,8 @@ std::string PlainText(std::string_view text) {
 }  // namespace
 
 std::string_view TuningNameOf(Slider slider) {
-  for (const TuningName& known : kTuningNames) {
-    if (known.slider == slider) return known.name;
+  for (const SettingDefinition& known : kSettings) {
+    if (known.slider == slider) return known.tuningName;
   }
   return {};
 }
@@ -121,11 +121,11 @@ std::string WriteTuning(const Settings& settings, std::string_view version,
                         const UnloadedValues& leftOut) {
   std::string text =
       "# Rivalkit " + std::string(version) + " tuning for Need for Speed: Hot Pursuit 2\n";
-  for (const TuningName& known : kTuningNames) {
+  for (const SettingDefinition& known : kSettings) {
     if (known.list && !IsAttitudeWord(settings.Text(*known.list))) {
       // A list that shows no attitude word (the game files hold none) saves nothing,
       // and a tuning names only what it can set.
-      text += "# " + std::string(known.name) + " is left out: it holds no attitude word\n";
+      text += "# " + std::string(known.tuningName) + " is left out: it holds no attitude word\n";
       continue;
     }
     if (known.slider) {
@@ -134,13 +134,13 @@ std::string WriteTuning(const Settings& settings, std::string_view version,
       });
       if (value != leftOut.end()) {
         // The setting holds no value of the game's, and a tuning names only what is.
-        text += "# " + std::string(known.name) + " is left out: " + value->file + " [" +
+        text += "# " + std::string(known.tuningName) + " is left out: " + value->file + " [" +
                 value->section + "] " + value->key + " holds \"" + PlainText(value->stored) +
                 "\", which is no value\n";
         continue;
       }
     }
-    text += std::string(known.name) + " = ";
+    text += std::string(known.tuningName) + " = ";
     text +=
         known.list ? settings.Text(*known.list) : std::to_string(settings.Position(*known.slider));
     text += '\n';

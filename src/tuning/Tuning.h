@@ -20,27 +20,7 @@ namespace rivalkit {
 // position. Lines starting with "#" or ";" are comments. The names never change their
 // meaning; later versions may add names.
 
-// The names, one per setting, in the order a tuning is written.
-struct TuningName {
-  std::string_view name;
-  std::optional<Slider> slider;
-  std::optional<AttitudeList> list;
-};
-inline constexpr TuningName kTuningNames[] = {
-    {"opponents_attitude", std::nullopt, AttitudeList::Racer},
-    {"cop_mode_opponents_attitude", std::nullopt, AttitudeList::Perp},
-    {"traffic_attitude", std::nullopt, AttitudeList::Traffic},
-    {"traffic_speed", Slider::Traffic, std::nullopt},
-    {"helicopter_top_speed", Slider::Heli, std::nullopt},
-    {"race_speed_factor", Slider::Racer, std::nullopt},
-    {"cop_mode_speed_factor", Slider::Cop, std::nullopt},
-    {"beginner_difference", Slider::DiffBeginner, std::nullopt},
-    {"intermediate_difference", Slider::DiffIntermediate, std::nullopt},
-    {"skill_spread", Slider::SkillDiff, std::nullopt},
-    {"class_factor", Slider::ClassFactor, std::nullopt},
-    {"close_lap_factor", Slider::LapFactor, std::nullopt},
-    {"spread_factor", Slider::SpreadFactor, std::nullopt},
-};
+// The names are the settings table's tuning names, in its order.
 
 // A tuning is refused whole when it is larger than this.
 inline constexpr size_t kMaxTuningBytes = 64 * 1024;

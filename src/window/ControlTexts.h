@@ -71,25 +71,34 @@ inline constexpr std::array<std::string_view, 26> kBuiltInTexts = {
 
 // What a value label shows around its slider's position: the built-in prefix, the unit
 // behind the value, and whether a language switch replaces the prefix with the label's
-// language text.
+// language text. Found by the language file's key of the label, which the settings table
+// gives each slider.
 struct ValueCaption {
+  int captionKey;
   std::string_view prefix;
   std::string_view unit = {};
   bool languageSetsPrefix = true;
 };
 
-// Indexed by Slider.
 inline constexpr std::array<ValueCaption, 10> kValueCaptions = {{
-    {"Geschwindigkeit des Gegenverkehrs ", " mp/h"},
-    {"Maximalgeschwindigkeit des Polizeihubschraubers ", " mp/h"},
-    {"Geschwindigkeitsfaktor f\xFCr normale Rennen : "},
-    {"Geschwindigkeitsfaktor \"Sei ein Cop\"-Modus : "},
-    {"Faktordifferenz zum Anf\xE4ngermodus : "},
-    {"Faktordifferenz zum Fortgeschrittenenmodus : "},
-    {"Geschwindigkeitsunterschied zwischen KI-Fahrern : ", " %"},
-    {"Geschwindigkeitsfaktor Fahrzeugklassen : "},
-    {"Close Lap Factor : ", {}, false},
-    {"Rundenzeitdifferenzfaktor : "},
+    {9, "Geschwindigkeit des Gegenverkehrs ", " mp/h"},
+    {10, "Maximalgeschwindigkeit des Polizeihubschraubers ", " mp/h"},
+    {12, "Geschwindigkeitsfaktor f\xFCr normale Rennen : "},
+    {13, "Geschwindigkeitsfaktor \"Sei ein Cop\"-Modus : "},
+    {15, "Faktordifferenz zum Anf\xE4ngermodus : "},
+    {16, "Faktordifferenz zum Fortgeschrittenenmodus : "},
+    {18, "Geschwindigkeitsunterschied zwischen KI-Fahrern : ", " %"},
+    {20, "Geschwindigkeitsfaktor Fahrzeugklassen : "},
+    {24, "Close Lap Factor : ", {}, false},
+    {22, "Rundenzeitdifferenzfaktor : "},
 }};
+
+// The caption of a slider; each slider's key has one, checked where the controls are.
+constexpr const ValueCaption* CaptionOf(Slider slider) {
+  for (const ValueCaption& caption : kValueCaptions) {
+    if (caption.captionKey == rivalkit::DefinitionOf(slider).captionKey) return &caption;
+  }
+  return nullptr;
+}
 
 }  // namespace rivalkit::window

@@ -38,9 +38,9 @@ struct Row : ControlDefinition {
   constexpr Row HotTracked() const { return With(&Row::hotTracked, true); }
   constexpr Row TabOrder(int order) const { return With(&Row::tabOrder, order); }
   // A text of the language file: the row shows the built-in text of key "strNN".
-  constexpr Row Text(int languageKey) const {
-    Row row = With(&Row::languageKey, languageKey);
-    row.text = kBuiltInTexts[static_cast<size_t>(languageKey - 1)];
+  constexpr Row Text(int key) const {
+    Row row = With(&Row::languageKey, key);
+    row.text = kBuiltInTexts[static_cast<size_t>(key - 1)];
     return row;
   }
 };
@@ -90,14 +90,18 @@ constexpr Row Label(C id, std::string_view name, C parent, Place place) {
   return Make(id, name, K::Label, parent, place);
 }
 
-// A label showing its slider's value; it names the slider, which follows it in the table.
+// A label showing its slider's value, with the slider's language text and caption; it
+// names the slider, which follows it in the table.
 constexpr Row ValueLabel(C id, std::string_view name, C parent, Place place, Slider slider) {
-  Row row = Make(id, name, K::ValueLabel, parent, place);
-  const ValueCaption& caption = kValueCaptions[static_cast<size_t>(slider)];
+  Row row =
+      Make(id, name, K::ValueLabel, parent, place).Text(rivalkit::DefinitionOf(slider).captionKey);
+  const ValueCaption* caption = CaptionOf(slider);
   row.slider = slider;
-  row.prefix = caption.prefix;
-  row.unit = caption.unit;
-  row.languageSetsPrefix = caption.languageSetsPrefix;
+  if (caption != nullptr) {
+    row.prefix = caption->prefix;
+    row.unit = caption->unit;
+    row.languageSetsPrefix = caption->languageSetsPrefix;
+  }
   row.names = static_cast<Control>(static_cast<int>(id) + 1);
   return row;
 }
@@ -120,12 +124,10 @@ constexpr Row List(C id, std::string_view name, C parent, Place place, AttitudeL
   return row;
 }
 
-// The two speeds refresh their captions together, and so do the eight factors.
 constexpr Row TrackBar(C id, std::string_view name, C parent, Place place, Slider slider) {
   Row row = Make(id, name, K::Slider, parent, place);
   row.slider = slider;
-  row.group = slider == Slider::Traffic || slider == Slider::Heli ? CaptionGroup::Speeds
-                                                                  : CaptionGroup::Factors;
+  row.group = rivalkit::DefinitionOf(slider).group;
   return row;
 }
 
@@ -165,40 +167,38 @@ constexpr std::array<ControlDefinition, kControlCount> kControls = {{
     Label(ID(Label3), kAttitude, {16, 96, 369, 25}).Text(7).Names(C::cbxTraffic),
     List(ID(cbxTraffic), kAttitude, {384, 96, 233, 24}, AttitudeList::Traffic).TabOrder(2),
     HelpText(ID(StaticText5), kAttitude, {16, 128, 601, 57}).Text(8).TabOrder(5),
-    ValueLabel(ID(lblTraffic), kAttitude, {16, 216, 369, 25}, Slider::Traffic).Text(9),
+    ValueLabel(ID(lblTraffic), kAttitude, {16, 216, 369, 25}, Slider::Traffic),
     TrackBar(ID(trbTraffic), kAttitude, {384, 208, 233, 33}, Slider::Traffic).TabOrder(3),
-    ValueLabel(ID(lblHeli), kAttitude, {16, 248, 369, 25}, Slider::Heli).Text(10),
+    ValueLabel(ID(lblHeli), kAttitude, {16, 248, 369, 25}, Slider::Heli),
     TrackBar(ID(trbHeli), kAttitude, {384, 248, 233, 33}, Slider::Heli).TabOrder(4),
     HelpText(ID(StaticText7), kAttitude, {16, 280, 601, 73}).Text(11).TabOrder(6),
     // Difficulty levels.
     Page(ID(tabSpeed), 1).Text(2),
-    ValueLabel(ID(lblRacer), kLevels, {24, 16, 329, 25}, Slider::Racer).Text(12),
+    ValueLabel(ID(lblRacer), kLevels, {24, 16, 329, 25}, Slider::Racer),
     TrackBar(ID(trbRacer), kLevels, {376, 16, 281, 25}, Slider::Racer).TabOrder(0),
-    ValueLabel(ID(lblCop), kLevels, {24, 48, 329, 25}, Slider::Cop).Text(13),
+    ValueLabel(ID(lblCop), kLevels, {24, 48, 329, 25}, Slider::Cop),
     TrackBar(ID(trbCop), kLevels, {376, 48, 281, 25}, Slider::Cop).TabOrder(1),
     HelpText(ID(StaticText1), kLevels, {24, 80, 625, 57}).Text(14).TabOrder(2),
-    ValueLabel(ID(lblDiffBeginner), kLevels, {24, 152, 337, 25}, Slider::DiffBeginner).Text(15),
+    ValueLabel(ID(lblDiffBeginner), kLevels, {24, 152, 337, 25}, Slider::DiffBeginner),
     TrackBar(ID(trbDiffBeginner), kLevels, {376, 152, 281, 25}, Slider::DiffBeginner).TabOrder(3),
-    ValueLabel(ID(lblDiffIntermediate), kLevels, {24, 184, 337, 25}, Slider::DiffIntermediate)
-        .Text(16),
+    ValueLabel(ID(lblDiffIntermediate), kLevels, {24, 184, 337, 25}, Slider::DiffIntermediate),
     TrackBar(ID(trbDiffIntermediate), kLevels, {376, 184, 281, 25}, Slider::DiffIntermediate)
         .TabOrder(4),
     HelpText(ID(StaticText4), kLevels, {24, 216, 625, 41}).Text(17).TabOrder(5),
-    ValueLabel(ID(lblSkillDiff), kLevels, {24, 280, 345, 25}, Slider::SkillDiff).Text(18),
+    ValueLabel(ID(lblSkillDiff), kLevels, {24, 280, 345, 25}, Slider::SkillDiff),
     TrackBar(ID(trbSkillDiff), kLevels, {376, 280, 281, 25}, Slider::SkillDiff).TabOrder(6),
     HelpText(ID(StaticText6), kLevels, {24, 312, 625, 73}).Text(19).TabOrder(7),
     // Speed differences.
     Page(ID(TabSheet1), 2).Text(3),
-    ValueLabel(ID(lblClassFactor), kDifferences, {8, 24, 353, 25}, Slider::ClassFactor).Text(20),
+    ValueLabel(ID(lblClassFactor), kDifferences, {8, 24, 353, 25}, Slider::ClassFactor),
     TrackBar(ID(trbClassFactor), kDifferences, {376, 24, 281, 25}, Slider::ClassFactor)
         .TabOrder(0),
     HelpText(ID(StaticText8), kDifferences, {8, 64, 641, 41}).Text(21).TabOrder(3),
-    ValueLabel(ID(lblSpreadFactor), kDifferences, {8, 128, 353, 25}, Slider::SpreadFactor)
-        .Text(22),
+    ValueLabel(ID(lblSpreadFactor), kDifferences, {8, 128, 353, 25}, Slider::SpreadFactor),
     TrackBar(ID(trbSpreadFactor), kDifferences, {376, 128, 281, 25}, Slider::SpreadFactor)
         .TabOrder(2),
     HelpText(ID(StaticText9), kDifferences, {8, 168, 641, 73}).Text(23).TabOrder(4),
-    ValueLabel(ID(lblLapFactor), kDifferences, {8, 272, 353, 25}, Slider::LapFactor).Text(24),
+    ValueLabel(ID(lblLapFactor), kDifferences, {8, 272, 353, 25}, Slider::LapFactor),
     TrackBar(ID(trbLapFactor), kDifferences, {368, 272, 281, 25}, Slider::LapFactor).TabOrder(1),
     HelpText(ID(StaticText10), kDifferences, {8, 312, 641, 57}).Text(25).TabOrder(5),
     // Info.
@@ -236,6 +236,11 @@ constexpr bool RowsInOrder() {
   return true;
 }
 static_assert(RowsInOrder());
+
+// Every slider has a caption.
+static_assert(std::ranges::all_of(kSliderDefinitions, [](const SliderDefinition& slider) {
+  return CaptionOf(slider.slider) != nullptr;
+}));
 
 // Every row has what its kind needs: the controls that hold a place in the tab order
 // have one, and the texts of the language file a key.

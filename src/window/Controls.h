@@ -93,9 +93,6 @@ constexpr bool ShowsCaption(ControlKind kind) {
 
 enum class Alignment : uint8_t { Left, Centre, Right };
 
-// Which caption handler a slider's change runs.
-enum class CaptionGroup : uint8_t { None, Speeds, Factors };
-
 // What a click on a control does.
 enum class ClickAction : uint8_t {
   None,

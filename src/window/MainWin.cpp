@@ -10,7 +10,6 @@
 #include "platform/Windows1252.h"
 #include "tuning/GameFiles.h"
 #include "tuning/GameOriginals.h"
-#include "tuning/StandardValues.h"
 #include "tuning/Tuning.h"
 #include "tuning/TuningFile.h"
 #include "tuning/TuningPasses.h"
@@ -269,14 +268,14 @@ void TfrmMain::SetValuesAtOpening() {
 
 void TfrmMain::SetStandardValues() {
   // As if the player had set each control.
-  for (const StandardPosition& standard : kStandardPositions) {
-    SetPosition(standard.slider, standard.position);
-    choices_.Set(standard.slider);
-    byHand_.Set(standard.slider);
+  for (const SliderDefinition& slider : kSliderDefinitions) {
+    SetPosition(slider.slider, slider.standard);
+    choices_.Set(slider.slider);
+    byHand_.Set(slider.slider);
   }
-  for (const StandardText& standard : kStandardTexts) {
-    SetText(standard.list, standard.text);
-    choices_.Set(standard.list);
+  for (const AttitudeListDefinition& list : kAttitudeListDefinitions) {
+    SetText(list.list, list.standardText);
+    choices_.Set(list.list);
   }
 }
 

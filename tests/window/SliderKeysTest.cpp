@@ -1,24 +1,37 @@
 #include <gtest/gtest.h>
 
+#include "support/SliderKeyPositions.h"
+#include "window/ControlLooks.h"
 #include "window/SliderKeys.h"
 
 namespace rivalkit::window {
 namespace {
 
-// The moves of the keys in Windows' directions: Left, Up and Page Up back towards the
-// minimum, the others on.
-TEST(SliderKeysTest, MoveInWindowsDirections) {
-  struct Case {
-    SliderKey key;
-    SliderMove move;
-  };
-  const Case cases[] = {
-      {SliderKey::Left, SliderMove::LineBack},   {SliderKey::Right, SliderMove::LineOn},
-      {SliderKey::Up, SliderMove::LineBack},     {SliderKey::Down, SliderMove::LineOn},
-      {SliderKey::PageUp, SliderMove::PageBack}, {SliderKey::PageDown, SliderMove::PageOn},
-      {SliderKey::Home, SliderMove::ToMinimum},  {SliderKey::End, SliderMove::ToMaximum},
-  };
-  for (const Case& c : cases) EXPECT_EQ(MoveOf(c.key), c.move) << "key " << int(c.key);
+// Where a move takes a slider of the range 0 to 20, by the steps both front-ends set.
+int PositionAfter(SliderMove move, int position) {
+  switch (move) {
+    case SliderMove::LineBack:
+      return position - kSliderLineStep;
+    case SliderMove::LineOn:
+      return position + kSliderLineStep;
+    case SliderMove::PageBack:
+      return position - kSliderPageStep;
+    case SliderMove::PageOn:
+      return position + kSliderPageStep;
+    case SliderMove::ToMinimum:
+      return 0;
+    case SliderMove::ToMaximum:
+      break;
+  }
+  return 20;
+}
+
+// Every key reaches the position a Windows track bar does, the one both front-ends'
+// tests press the keys for.
+TEST(SliderKeysTest, ReachWhatWindowsTrackBarsReach) {
+  for (const testing::SliderKeyPosition& row : testing::kPositionsFromTen) {
+    EXPECT_EQ(PositionAfter(MoveOf(row.key), 10), row.position) << "key " << int(row.key);
+  }
 }
 
 }  // namespace
