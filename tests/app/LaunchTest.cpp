@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "calm.tuning"},
         ParseCase{"ApplyWithoutATuning", {"--apply"}, Action::Error, "", false},
         ParseCase{"ApplyToTwoFolders", {"--apply", "t", "a", "b"}, Action::Error, "a", false, "t"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(LaunchTexts, VersionNamesTheVersions) {
   EXPECT_EQ(app::VersionText(), "Rivalkit 1.20\nfile version 1.1.2.22, product version 1.0.2.0\n");
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AskCase{"TerminalInPartOfAGameFolder", {}, false, false, true},
                       AskCase{
                           "DesktopInPartOfAGameFolder", {"--from-desktop"}, false, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --restore: the game files back from the kept copy; without a copy or outside a game
 // folder it says so, with status 2, and changes nothing.
@@ -447,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
             "two",
             {"search", "none found", "folder dialog", "search below", "list of 2", "folder dialog"},
             nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The last game folder is remembered in a plain settings file; a missing or damaged one
 // is none.
@@ -546,6 +546,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreFolderCase{
                           "SeveralFound", "", nullptr, {"wine", "steam"}, false, "here"},
                       RestoreFolderCase{"NoneFound", "", nullptr, {}, true, "here"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"TabBefore", "\t5", std::nullopt}, IntegerCase{"Comma", "0,97", std::nullopt},
         IntegerCase{"DoubleSign", "--5", std::nullopt},
         IntegerCase{"ZeroThenX", "00x1", std::nullopt}),
-    [](const ::testing::TestParamInfo<IntegerCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<IntegerCase>& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace rivalkit

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
             [] { WriteBytes("AI/AIRacers.ini", kOriginal); },
             {{"entity2", "attitude", "timid"}, {"entity13", "speed", std::string("1\0", 2)}},
             1}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FailureCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(ProfileFileTest, OpensNothingUntilTheFirstRead) {
   ScratchFolder folder;
@@ -315,8 +315,8 @@ TEST_P(ReplaceFailureTest, LeavesTheOldFileWhole) {
   EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"AIRacers.ini"});
 }
 
-std::string StepName(const ::testing::TestParamInfo<ReplaceStep>& info) {
-  switch (info.param) {
+std::string StepName(const ::testing::TestParamInfo<ReplaceStep>& testCase) {
+  switch (testCase.param) {
     case ReplaceStep::TempCreated:
       return "TempCreated";
     case ReplaceStep::DataWritten:

@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "utf16le-empty", "duplicate-section", "duplicate-key", "mixed-line-ends",
                       "cr-only", "other-bytes-kept", "rewrite-same-key", "late-sections",
                       "lone-cr-then-blank-line"),
-    [](const ::testing::TestParamInfo<const char*>& info) {
-      std::string name = info.param;
+    [](const ::testing::TestParamInfo<const char*>& testCase) {
+      std::string name = testCase.param;
       for (char& c : name) {
         if (c == '-') c = '_';
       }

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"a", ";c", "1"}},
                  "[a]\r\n;c=1\r\n",
                  {{"a", ";c", std::nullopt}}}),
-    [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<NameCase>& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace rivalkit

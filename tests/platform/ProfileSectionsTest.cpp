@@ -152,9 +152,9 @@ TEST_P(ManySectionsTest, EveryOrderReadsAndWritesAlike) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, ManySectionsTest, ::testing::Values(0, 1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(info.param == 0   ? "Forward"
-                                              : info.param == 1 ? "Backward"
+                         [](const ::testing::TestParamInfo<int>& testCase) {
+                           return std::string(testCase.param == 0   ? "Forward"
+                                              : testCase.param == 1 ? "Backward"
                                                                 : "Shuffled");
                          });
 

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"MoreAfter", ".test.ini.rivalkit-0123456789abcdef.bak", false},
                       NameCase{"Windows", "rf1A2B.tmp", false},
                       NameCase{"OtherProgram", ".test.ini.other-0123456789abcdef", false}),
-    [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<NameCase>& testCase) { return testCase.param.name; });
 
 // A folder entry has at most 255 units (bytes here, UTF-16 units on Windows); a save of
 // a file with a long name must still find a name, cut between characters, and know it
@@ -164,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Leftovers, SaveLeftoversTest,
                          ::testing::Values(LeftoverCase{"Abandoned", 0s, false, true},
                                            LeftoverCase{"Young", 60s, false, false},
                                            LeftoverCase{"HeldByALiveSaver", 0s, true, false}),
-                         [](const ::testing::TestParamInfo<LeftoverCase>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<LeftoverCase>& testCase) {
+                           return testCase.param.name;
                          });
 
 // A save takes a file for abandoned once it has been left alone for a few minutes.

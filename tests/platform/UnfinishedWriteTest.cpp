@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FinishCase{"DamagedRecord", false, kTorn, true, kTorn},
                       FinishCase{"NoKeptSetBeside", false, kTorn, false, kTorn, false},
                       FinishCase{"NoKeptSetAtHome", true, kTorn, false, kTorn, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A record too large to be one of ours is neither read nor finished: it stays, and the
 // game file reads as it is.

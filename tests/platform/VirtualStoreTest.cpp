@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"NetworkPath", L"\\\\server\\Program Files\\NFS\\a.ini", Rule(), std::nullopt},
         PlaceCase{"TheProtectedFolderItself", L"C:\\Program Files", Rule(), std::nullopt},
         PlaceCase{"RuleOff", kGame + L"\\AI\\AIRacers.ini", Rule(false), std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct DecisionCase {
   const char* name;
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kGameFolder},
         DecisionCase{
             "NoCopyDiskFull", {true, false, WriteRefusal::DiskFull}, kGameFolder, kGameFolder}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Windows virtualizes only with the filter driver luafv running: a stopped or missing one
 // leaves every write to the game folder, whatever the token says; Wine never virtualizes.

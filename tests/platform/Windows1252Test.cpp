@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CodePoint{"Unassigned9D", 0x9D, 0x009D}, CodePoint{"AUmlaut", 0xE4, 0x00E4},
                       CodePoint{"CapitalUUmlaut", 0xDC, 0x00DC}, CodePoint{"SharpS", 0xDF, 0x00DF},
                       CodePoint{"Copyright", 0xA9, 0x00A9}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Windows1252, AllBytesGoThereAndBack) {
   std::string bytes;

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"Umlaut", ".\\Gegnerst\xE4rke.ini", L"C:\\Games\\HP2\\Gegnerst\u00E4rke.ini"},
         PathCase{"HighRange", "\x80\x8A\x9F\x81.ini",
                  L"C:\\Games\\HP2\\\u20AC\u0160\u0178\u0081.ini"}),
-    [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PathCase>& testCase) { return std::string(testCase.param.name); });
 
 // The game folder in full, as the system names the open folder (GetFinalPathNameByHandleW
 // without its "\\?\"); a missing folder or a file is refused with the system's reason.
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kGamePath},
         ExistsCase{"Folder", true, 0, kGamePath},
         ExistsCase{"HiddenFolder", true, FILE_ATTRIBUTE_HIDDEN, kGamePath}),
-    [](const ::testing::TestParamInfo<ExistsCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ExistsCase>& testCase) { return std::string(testCase.param.name); });
 
 // A file Windows marks read-only is refused at the first write with the path as passed,
 // and nothing on disk changes.
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "ReadOnlyHiddenSystem",
                           FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM,
                           nullptr}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RefusedCase>& testCase) { return std::string(testCase.param.name); });
 
 // The replacement keeps the attributes of the file it replaces.
 class WindowsAttributesTest : public ::testing::TestWithParam<DWORD> {};
@@ -330,8 +330,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowsVirtualStoreTest,
                                            StoreCase{"GameFolderDenied", false, true, true},
                                            StoreCase{"CopyInStore", true, false, true},
                                            StoreCase{"CopyInStoreAndDenied", true, true, true}),
-                         [](const ::testing::TestParamInfo<StoreCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<StoreCase>& testCase) {
+                           return std::string(testCase.param.name);
                          });
 
 // A read-only file is no denial of the right to write: it stays refused, with its cause.

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"LettersNotPadded", "abc", false, std::nullopt, "abc"},
                       ParseCase{"ErrorNamesTextWithoutPoints", "0.9x", false, std::nullopt, "09x"},
                       ParseCase{"Empty", "", true, std::nullopt, ""}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ParseCase>& testCase) { return testCase.param.name; });
 
 TEST(FormatHundredthsTest, PlacesThePointBeforeTheLastTwoDigits) {
   const std::pair<int32_t, const char*> cases[] = {{0, "0.00"},

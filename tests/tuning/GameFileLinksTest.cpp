@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  fs::create_symlink("AIRacers.ini", "loop/AIRacers.ini");
                                },
                                false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The kept set's folder is a real folder with real files: a link in the folder's place, or
 // in the place of a copy or the record, is never followed; the set is refused by name,
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    KeptSet::State::Damaged, "Rivalkit-copies.txt",
                                    CopyProblem::Link}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 #ifdef _WIN32
 // Windows marks junctions and symbolic links as reparse points; Wine makes none, so the

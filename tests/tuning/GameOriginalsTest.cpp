@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     {},
                     false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A game folder without its game files is still one to go back in; without them and
 // without a set it is none.

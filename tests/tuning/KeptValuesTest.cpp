@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {kRacetuneFile, "Intermediate", "Racer.OverallSpeedFactor", "0.70"},
                   {kRacetuneFile, "Beginner", "Racer.OverallSpeedFactor", "0.70"}},
                  false}),
-    [](const ::testing::TestParamInfo<KeptCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<KeptCase>& testCase) { return testCase.param.name; });
 
 // Only the key lines computed from the unconverted setting stay; the bytes show it.
 TEST(KeptValuesTest, LeavesTheKeyLineByteForByte) {

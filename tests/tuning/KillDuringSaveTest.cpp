@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{"InPlaceGoingBack", false, 0, Writing::InPlaceRecordBeside, true, 150, 4000},
         KillCase{"InPlaceThreeMegabytesOnDisk", true, 3'000'000, Writing::InPlaceRecordBeside,
                  false, 10, 60000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace rivalkit

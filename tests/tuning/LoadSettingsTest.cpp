@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Slider::Cop, 101}},
                  {"error: 'abc0' is not a valid integer value",
                   "error: '0,97' is not a valid integer value"}}),
-    [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LoadCase>& testCase) { return testCase.param.name; });
 
 TEST(LoadSettingsTest, MissingFilesGiveTheDefaults) {
   testing::ScratchFolder folder;
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         AttitudeCase{"QuotedAndSpacedValuesAreTrimmed",
                      "[entity2]\r\nattitude = \"angry\" \r\n[entity9]\r\nattitude='timid'\r\n",
                      "angry", "timid", "neutralneutral"}),
-    [](const ::testing::TestParamInfo<AttitudeCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<AttitudeCase>& testCase) { return testCase.param.name; });
 
 TEST(LoadSettingsTest, ChangedSlidersFireTheirChangeEvent) {
   GameFolder folder("[entity35]\r\nmaxspeed=50.0f\r\n", "");

@@ -190,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, SaveFactorsTest,
                                                        {"Racer.Glue.close_lap_factor", "0.00"},
                                                        {"Racer.ClassFactor", "0.05"},
                                                        {"Racer.SkillSpeedRange", "0.10"}}}),
-                         [](const ::testing::TestParamInfo<FactorCase>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<FactorCase>& testCase) {
+                           return testCase.param.name;
                          });
 
 TEST(SaveSettingsTest, WritesTheSpeedsOfTrafficAndHelicopter) {
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "neutral",
                          "timid",
                          "angry"}),
-    [](const ::testing::TestParamInfo<AttitudeSaveCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<AttitudeSaveCase>& testCase) { return testCase.param.name; });
 
 // Takes away every write bit, which makes a file read-only even for root; on Windows
 // this sets the read-only attribute.

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AssignCase{"Lowest32Bit", Slider::ClassFactor, INT32_MIN, 0, true},
                       AssignCase{"Highest32Bit", Slider::Traffic, INT32_MAX, 200, true},
                       AssignCase{"Negative", Slider::LapFactor, -5, 0, true}),
-    [](const ::testing::TestParamInfo<AssignCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<AssignCase>& testCase) { return testCase.param.name; });
 
 TEST(SettingValuesTest, ListsTakeAnyText) {
   SettingValues settings;

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"Huge", "traffic_speed = 99999999999999999999999\n",
                     TuningProblem::Kind::OutOfRange, 1,
                     "line 1: traffic_speed takes a whole number from 10 to 200"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace rivalkit

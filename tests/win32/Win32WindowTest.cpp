@@ -507,7 +507,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WayInCase{"InputMethod", WayIn::InputMethod},
                       WayInCase{"SetTextAsUiAutomation", WayIn::SetText},
                       WayInCase{"SliderPositionSetFromOutside", WayIn::SliderPositionSet}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The context menu at the focus (the menu key, Shift+F10): the entries as the window
 // gives them, and the one chosen with the keys carried out.

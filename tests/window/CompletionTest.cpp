@@ -59,6 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"NoMatchAfterAMatch", {"timid", 1, 4}, 'x', false, "", 0, 0, 0},
         CompletionCase{"TrailingBlankMatchesNothing", {"timid", 5, 0}, ' ', false, "", 0, 0, 0},
         CompletionCase{"SelectionPastTheEnd", {"ag", 9, 3}, 'g', true, "aggressive", 3, 7, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"PartnerNoticeNotSwitched", Control::lblSpecialInfo,
                   "SpecialEdition for Example Racing"},
         ShownCase{"CaptionNotSwitched", Control::frmMain, "Rivalkit 1.20"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(WindowTest, EnglishWithOnlyFirstKeyEmptiesFifteenTexts) {
   WriteBytes("rivalkit.ini", kOnlyEnglishStr01);
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"EnglishFlagEmptyFirstKey", "[English]\r\nstr01=\r\nstr02=Difficulty\r\n",
                     Control::SpeedButton2},
         RefusedCase{"GermanFlagEmptyFile", "", Control::SpeedButton1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class MissingLanguageFile : public WindowTest, public ::testing::WithParamInterface<Control> {};
 
@@ -149,8 +149,8 @@ TEST_P(MissingLanguageFile, OneBoxAndTheSettingsStay) {
 
 INSTANTIATE_TEST_SUITE_P(Flags, MissingLanguageFile,
                          ::testing::Values(Control::SpeedButton1, Control::SpeedButton2),
-                         [](const auto& info) {
-                           return std::string(window::DefinitionOf(info.param).name);
+                         [](const auto& testCase) {
+                           return std::string(window::DefinitionOf(testCase.param).name);
                          });
 
 enum class Copy { None, Missing, Present };
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         FallbackCase{"GameFolderWithoutInstallation", true, Copy::None, "Game folder", {}},
         FallbackCase{"InstalledFileMissing", false, Copy::Missing, "", {kFileNotFound}},
         FallbackCase{"NoInstallation", false, Copy::None, "", {kFileNotFound}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Each click reads the file anew; the same file twice leaves the window as once.
 TEST_F(WindowTest, EachClickReadsTheFileAgain) {

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartFolderCase{"ASetThereForARestore", "", "set", true, true},
                       StartFolderCase{"ASetThereIsNoGameToOpen", "", "set", false, false},
                       StartFolderCase{"ASetHereForARestore", "set", "game", true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace rivalkit::testing

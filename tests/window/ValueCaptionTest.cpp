@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"LapFactorAtZero", Slider::LapFactor, 0, "Close Lap Factor :  0"},
                       CaptionCase{"SpreadFactorClamped", Slider::SpreadFactor, 140,
                                   "Rundenzeitdifferenzfaktor :  100"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A change rebuilds every caption of its group and none of the other group.
 TEST_F(WindowTest, GroupsRebuildTogether) {
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AssignmentCase{"ClampsToTheValueItHas", Slider::SpreadFactor, 500, false},
                       AssignmentCase{"NewValue", Slider::Racer, 98, true},
                       AssignmentCase{"ClampsToANewValue", Slider::Cop, 10, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A move by the user fires the change on every notification, even at the end stop.
 TEST_F(WindowTest, UserMoveAtTheEndStopStillRebuilds) {

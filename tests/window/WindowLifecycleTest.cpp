@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCheckCase{"OnlyAIRacers", true, false, {kNotInGameFolder, "quit"}},
                       FolderCheckCase{"OnlyRacetune", false, true, {kNotInGameFolder, "quit"}},
                       FolderCheckCase{"BothPresent", true, true, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Creation: the caption goes to the heading, the check runs, then loading, whose
 // conversion error comes after the quit request and carries the box's final ".".
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"SpreadIntoBothKeys", Slider::SpreadFactor, 45,
                                 ".\\AI\\racetune.ini", "Intermediate_CopMode",
                                 "Racer.Glue.spread_behind", "0.45"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The window holds the game folder it opened as a value: whatever moves the working
 // folder afterwards (a file dialog on Windows, another thread), the close saves that folder,
@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "ask Fehler: " + kGermanQuestion},
                       WriteErrorCase{"FolderInPlaceClosesEnglish", true, true, true,
                                      "ask Error: " + kEnglishQuestion}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Where the file is known, the cause names it (its folder, for a right to write there, with
 // the folder's owner) and one thing the player can do.
