@@ -31,7 +31,7 @@ QString FromPath(const std::filesystem::path& path) {
 
 }  // namespace
 
-GameChoice ChooseFoundGame(const std::vector<FoundGame>& found) {
+window::GameChoice ChooseFoundGame(const std::vector<FoundGame>& found) {
   QDialog dialog;
   // The window's language, German at its start; Cancel is the toolkit's own.
   dialog.setWindowTitle(FromCp1252(Said(AddedText::ChooserTitle, kStartLanguage)));
@@ -64,14 +64,15 @@ GameChoice ChooseFoundGame(const std::vector<FoundGame>& found) {
   buttons->addButton(QDialogButtonBox::Cancel);
   layout->addWidget(buttons);
   open->setDefault(true);
-  GameChoice choice;
+  window::GameChoice choice;
   QObject::connect(open, &QPushButton::clicked, &dialog, [&] {
-    choice = {GameChoice::Kind::Game, found.at(static_cast<size_t>(list->currentRow())).folder};
+    choice = {window::GameChoice::Kind::Game,
+              found.at(static_cast<size_t>(list->currentRow())).folder};
     dialog.accept();
   });
   QObject::connect(list, &QListWidget::itemActivated, open, &QPushButton::click);
   QObject::connect(another, &QPushButton::clicked, &dialog, [&] {
-    choice = {GameChoice::Kind::AnotherFolder, {}};
+    choice = {window::GameChoice::Kind::AnotherFolder, {}};
     dialog.accept();
   });
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "window/StartFolder.h"
+
 namespace rivalkit::app {
 
 // Where Linux players' Wine and Proton prefixes usually live, for a home folder.
@@ -16,10 +18,7 @@ struct SearchRoots {
 
 // A game folder found: the folder that holds AI/AIRacers.ini and AI/racetune.ini, and
 // where it lives, in words ("Steam (Proton), library /data/SteamLibrary").
-struct FoundGame {
-  std::filesystem::path folder;
-  std::string where;
-};
+using FoundGame = window::FoundGame;
 
 // Looks for game folders below drive_c of every prefix in the usual places: the default
 // Wine prefix and $WINEPREFIX, Steam's compatdata prefixes in every Steam library (native

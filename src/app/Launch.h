@@ -1,159 +1,41 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
-#include <optional>
-#include <span>
 #include <string>
-#include <string_view>
-#include <vector>
+
+#include "app/GameFinder.h"
+#include "app/TerminalCommands.h"
+#include "window/CommandLine.h"
 
 namespace rivalkit::app {
 
-struct FoundGame;
+// The Linux program's start before its window: its command line, the places it reads,
+// and what it prints in a terminal.
 
-// How the program was asked to start, from its command line (the program's name left
-// out). The texts a front-end prints are plain ASCII, for any terminal.
-struct CommandLine {
-  enum class Action { Run, Help, Version, Restore, ListGames, Export, Apply, Error };
-  Action action = Action::Run;
-  // The game folder to work on; empty for the working folder.
-  std::string gameFolder;
-  // Started from the desktop entry: ask for the game folder when the working folder is none.
-  bool fromDesktop = false;
-  // For Apply: the tuning file, as given.
-  std::string tuningFile;
-  // For Error: what is wrong, one line.
-  std::string error;
-};
+// The program's own options, with those Qt itself takes out of the command line left
+// out, so that they are checked before Qt needs a display. A Qt option may start with "-"
+// or "--"; one with a value takes the next argument or one after "=".
+window::CommandLine ParseProgramArguments(int argc, const char* const argv[]);
 
-inline constexpr std::string_view kFromDesktopOption = "--from-desktop";
-inline constexpr std::string_view kRestoreOption = "--restore";
-inline constexpr std::string_view kListGamesOption = "--list-games";
-inline constexpr std::string_view kExportOption = "--export";
-inline constexpr std::string_view kApplyOption = "--apply";
+// Where the player's prefixes are looked for: $HOME and $WINEPREFIX.
+SearchRoots SearchRootsOfThePlayer();
 
-// "--help" and "--version" win over everything else, so they work whatever else is given.
-CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+// The player's settings file, below $XDG_CONFIG_HOME or ~/.config.
+std::filesystem::path SettingsFileOfThePlayer();
 
-std::string HelpText();
-
-// "--restore" in gameFolder (resolved at start; see OpenGameFolder): what to print, and
-// the exit status (0 restored, 2 no game folder or nothing kept, 1 a file that cannot be
-// written). given: the folder as the command line named it, empty for the working folder;
-// the texts name it so.
-struct RestoreReport {
-  int status;
-  std::string text;  // one line; on standard error unless the status is 0
-};
-RestoreReport RestoreFromTerminal(const std::filesystem::path& gameFolder,
-                                  const std::string& given);
-
-// What "--export" and "--apply" print and their exit status: 0 done, 1 the save was
-// refused (the cause named), 2 a bad tuning or no game folder, with nothing written.
-struct TerminalReport {
-  int status = 0;
-  std::string out;  // for standard output
-  std::string err;  // for standard error, one line a message
-};
-
-// A tuning file given on the command line: its bytes, at most a tuning's size; or
-// nothing, with why it cannot be read in error.
-std::optional<std::string> ReadTuningFromTerminal(const std::filesystem::path& path,
-                                                  std::string& error);
-
-// "--export" in gameFolder: its tuning, changing nothing. given as for a restore.
-TerminalReport ExportFromTerminal(const std::filesystem::path& gameFolder,
-                                  const std::string& given);
-// "--apply": the tuning's values set as a player would set them, then saved, the game's
-// files kept first.
-TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem::path& gameFolder,
-                                 const std::string& given);
-
-// "--restore" without a game folder: startedIn, the working folder at start, when it
-// holds the game or a kept set; else, as the window would open without asking, the last
-// game folder used, or the one game found; else startedIn. Nothing, with what to say in
-// error, when several games are found. The same for "--export" and "--apply", whose error
-// names that command.
-std::optional<std::filesystem::path> FolderToRestore(
-    const std::filesystem::path& startedIn, const std::optional<std::filesystem::path>& lastFolder,
-    const std::function<std::vector<FoundGame>()>& findGames, std::string& error,
-    std::string_view purpose = "restore");
-std::string VersionText();
-
-// Whether folder holds part of the game but not all of it: an AI folder, or one of the
-// two files. Such a folder is named with what it lacks; nothing jumps to another folder
-// from there.
-bool HoldsPartOfTheGame(const std::filesystem::path& folder);
-
-// Whether the front-end looks for the game folder before the window is made: for a start
-// without a folder outside a game folder (startedIn, the working folder at start), from
-// the menu or a terminal, unless that folder holds part of the game.
-bool AsksForGameFolder(const CommandLine& commandLine, const std::filesystem::path& startedIn);
-
-// The player's answer in the list of games found.
-struct GameChoice {
-  enum class Kind { Game, AnotherFolder, Cancel };
-  Kind kind = Kind::Cancel;
-  std::filesystem::path folder;  // for Game
-};
-
-// What the front-end shows while the game folder is looked for.
-struct StartDialogs {
-  // Several games found: one to choose, another folder, or nothing.
-  std::function<GameChoice(const std::vector<FoundGame>&)> chooseFound;
-  // The folder dialog; nothing when cancelled.
-  std::function<std::optional<std::filesystem::path>()> chooseFolder;
-  // A folder without the game named to the player: whether to choose again.
-  std::function<bool(const std::string& text)> chooseAgain;
-  // A notice before the folder dialog opens: that no game was found. May be empty.
-  std::function<void(const std::string& text)> tell = {};
-  // The games below a chosen folder that holds none itself. May be empty.
-  std::function<std::vector<FoundGame>(const std::filesystem::path&)> findBelow = {};
-};
-
-// Started without a game folder: the last folder used when it still holds the game,
-// else the one game found, else the player's choice among those found or in the folder
-// dialog. The game folder chosen, resolved; nothing when the player gave up.
-std::optional<std::filesystem::path> ChooseStartFolder(
-    const std::optional<std::filesystem::path>& lastFolder,
-    const std::function<std::vector<FoundGame>()>& findGames, const StartDialogs& dialogs);
-
-// A folder that holds no game (given on the command line, or the working folder holding
-// part of it): named to the player as shown, with what it lacks, and the player may choose
-// another in the folder dialog. The game folder chosen; nothing when the player gave up.
-std::optional<std::filesystem::path> ChooseInsteadOf(const std::filesystem::path& folder,
-                                                     const std::string& shown,
-                                                     const StartDialogs& dialogs);
-
-// The game files missing from folder, spelled as a player looks for them
-// ("AI/AIRacers.ini", "AI/racetune.ini").
-std::vector<std::string> MissingGameFiles(const std::filesystem::path& folder);
-
-// The text that tells a player a folder is no game folder: the folder, which files it
-// lacks, what a game folder holds, and the question whether to choose again. In the
-// window's language, which is German at its start; Windows-1252.
-std::string NotAGameFolderText(const std::string& folder, const std::vector<std::string>& missing);
-
-// Asks for the game folder in the folder dialog until the player picks one. A folder
-// without the game files is searched below (findBelow): one game there is taken, several
-// are offered in the list; else the folder is named to the player through chooseAgain,
-// which answers whether to choose again. The game folder chosen, resolved; nothing when
-// the player gave up (the dialog gives nothing, the list is cancelled, or chooseAgain
-// says no).
-std::optional<std::filesystem::path> ChooseGameFolder(const StartDialogs& dialogs);
-
-// The notice that no game was found, before the folder dialog opens, in the window's
-// language at its start; Windows-1252.
-std::string NoGameFoundText();
-
-// The folder the program works on, resolved once (see ResolveGameFolder): nothing, with
-// the reason in error, when it cannot be opened.
-std::optional<std::filesystem::path> OpenGameFolder(const std::filesystem::path& folder,
-                                                    std::string& error);
+// Whether Qt will find somewhere to show the window: a platform chosen by name that
+// needs no server (offscreen, vnc, ...), or an X or Wayland display.
+bool HasDisplay();
 
 // The language file an installation puts beside the program: for <prefix>/bin/rivalkit,
 // <prefix>/share/rivalkit/rivalkit.ini.
 std::filesystem::path InstalledLanguageFile(const std::filesystem::path& programFolder);
+
+// Prints a report: its output as it is, each line of its errors after the program's name.
+// Returns its status.
+int Print(const TerminalReport& report);
+
+// Prints one error line after the program's name; returns the status 2 of a start refused.
+int PrintError(const std::string& line);
 
 }  // namespace rivalkit::app

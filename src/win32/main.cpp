@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/GamePath.h"
 #include "tuning/GameOriginals.h"
@@ -17,6 +18,8 @@
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
 #include "win32/Win32Desktop.h"
+#include "window/AddedTexts.h"
+#include "window/CommandLine.h"
 #include "window/EscapedErrors.h"
 #include "window/GoingBack.h"
 #include "window/SharingTexts.h"
@@ -25,27 +28,33 @@
 
 namespace {
 
-// What Rivalkit.exe was asked on its command line: "--restore", or "--apply" and a tuning
-// file, which is named as given, before the game folder is entered.
-struct Asked {
-  bool restore = false;
-  std::optional<std::filesystem::path> tuning;
-};
+namespace window = rivalkit::window;
+using window::CommandLine;
 
-Asked AskedOnTheCommandLine() {
+// The command line as the Linux program reads it, each argument in UTF-8.
+CommandLine ReadCommandLine() {
   int count = 0;
   LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  Asked asked;
+  std::vector<std::string> utf8;
   for (int i = 1; arguments && i < count; ++i) {
-    const std::wstring_view argument(arguments[i]);
-    if (argument == L"--restore") asked.restore = true;
-    if (argument == L"--apply" && i + 1 < count) {
-      std::error_code unknown;
-      asked.tuning = std::filesystem::absolute(arguments[++i], unknown);
-    }
+    utf8.push_back(rivalkit::win32::Utf8FromWide(arguments[i]));
   }
   LocalFree(arguments);
-  return asked;
+  const std::vector<std::string_view> views(utf8.begin(), utf8.end());
+  return window::ParseCommandLine(views, window::Program::Exe);
+}
+
+std::filesystem::path PathOf(const std::string& utf8) {
+  return std::filesystem::path(rivalkit::win32::WideFromUtf8(utf8));
+}
+
+// A box in both languages, as the start's boxes are before the window has one.
+void ShowRefused(rivalkit::win32::Win32Desktop& desktop, const std::string& why) {
+  using window::AddedText;
+  desktop.ShowMessage(
+      window::Said(AddedText::CommandLineRefused, window::WindowLanguage::German, {why}) + "\n\n" +
+          window::Said(AddedText::CommandLineRefused, window::WindowLanguage::English, {why}),
+      window::kStartErrorCaption);
 }
 
 // The folder Rivalkit.exe sits in.
@@ -73,30 +82,56 @@ std::filesystem::path GameFolder(bool forRestore) {
       rivalkit::ResolveGameFolder(workingFolder, unknown).value_or(workingFolder);
   const std::filesystem::path programFolder =
       rivalkit::ResolveGameFolder(ProgramFolder(), unknown).value_or(std::filesystem::path());
-  return rivalkit::window::GameFolderToOpen(startedIn, programFolder, forRestore);
+  return window::GameFolderToOpen(startedIn, programFolder, forRestore);
 }
 
 int Run(HINSTANCE instance) {
   rivalkit::win32::Win32Desktop desktop;
-  const Asked asked = AskedOnTheCommandLine();
-  const bool restore = asked.restore;
+  const CommandLine commandLine = ReadCommandLine();
+  switch (commandLine.action) {
+    case CommandLine::Action::Help:
+      desktop.ShowMessage(window::HelpText(window::Program::Exe), window::kApplicationTitle);
+      return 0;
+    case CommandLine::Action::Version:
+      desktop.ShowMessage(window::VersionText(), window::kApplicationTitle);
+      return 0;
+    case CommandLine::Action::Error:
+      ShowRefused(desktop, commandLine.error);
+      return 2;
+    default:
+      break;
+  }
+  const bool restore = commandLine.action == CommandLine::Action::Restore;
   // The tuning is read where it was named, before the game folder is entered.
   std::optional<std::string> tuning;
-  if (asked.tuning) {
-    const rivalkit::TuningFileRead read = rivalkit::ReadTuningFile(*asked.tuning);
+  if (commandLine.action == CommandLine::Action::Apply) {
+    const std::filesystem::path file = PathOf(commandLine.tuningFile);
+    const rivalkit::TuningFileRead read = rivalkit::ReadTuningFile(file);
     if (!read.bytes) {
-      const rivalkit::window::RestoreBox box = rivalkit::window::TuningFileBox(
-          rivalkit::win32::Narrow(asked.tuning->wstring()),
-          read.problem == rivalkit::TuningFileRead::Problem::Unreadable);
+      const window::RestoreBox box =
+          window::TuningFileBox(rivalkit::win32::Narrow(file.wstring()),
+                                read.problem == rivalkit::TuningFileRead::Problem::Unreadable);
       desktop.ShowMessage(box.text, box.caption);
       return 2;
     }
     tuning = read.bytes;
   }
-  const std::filesystem::path gameFolder = GameFolder(restore);
+  std::filesystem::path gameFolder;
+  if (commandLine.gameFolder.empty()) {
+    gameFolder = GameFolder(restore);
+  } else {
+    std::string error;
+    const std::optional<std::filesystem::path> named =
+        window::OpenGameFolder(PathOf(commandLine.gameFolder), error);
+    if (!named) {
+      ShowRefused(desktop, error);
+      return 2;
+    }
+    gameFolder = *named;
+  }
   if (tuning) {
     const rivalkit::TuningApplied applied = rivalkit::ApplyTuningToGameFiles(gameFolder, *tuning);
-    const rivalkit::window::RestoreBox box = rivalkit::window::TuningAppliedBox(applied);
+    const window::RestoreBox box = window::TuningAppliedBox(applied);
     desktop.ShowMessage(box.text, box.caption);
     switch (applied.outcome) {
       case rivalkit::TuningApplied::Outcome::Applied:
@@ -112,7 +147,7 @@ int Run(HINSTANCE instance) {
   }
   if (restore) {
     const rivalkit::RestoreResult result = rivalkit::RestoreGameFiles(gameFolder);
-    const rivalkit::window::RestoreBox box = rivalkit::window::RestoreResultBox(result);
+    const window::RestoreBox box = window::RestoreResultBox(result);
     desktop.ShowMessage(box.text, box.caption);
     return result.outcome == rivalkit::RestoreOutcome::Restored ? 0 : 2;
   }
@@ -153,11 +188,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   } catch (...) {
     const std::exception_ptr error = std::current_exception();
     rivalkit::win32::Win32Desktop desktop;
-    desktop.ShowMessage(
-        rivalkit::window::EscapedErrorText(error, rivalkit::window::WindowLanguage::German) +
-            "\n\n" +
-            rivalkit::window::EscapedErrorText(error, rivalkit::window::WindowLanguage::English),
-        rivalkit::window::kStartErrorCaption);
+    desktop.ShowMessage(window::EscapedErrorText(error, window::WindowLanguage::German) + "\n\n" +
+                            window::EscapedErrorText(error, window::WindowLanguage::English),
+                        window::kStartErrorCaption);
     return 1;
   }
 }

@@ -179,6 +179,11 @@ constexpr Translation kAddedTexts[] = {
      "Versuchen Sie es gleich noch einmal.",
      "Another program holds the clipboard, so the values are not copied. Try again in a "
      "moment."},
+    {AddedText::CommandLineRefused,
+     "Rivalkit.exe versteht diesen Aufruf nicht: %1. \"Rivalkit.exe --help\" nennt, was es "
+     "versteht.",
+     "Rivalkit.exe does not understand this command line: %1. \"Rivalkit.exe --help\" names "
+     "what it understands."},
     {AddedText::GameFileTooLarge,
      "%1 ist %2 gro\xDF, gr\xF6\xDF"
      "er, als eine Spieldatei sein kann (h\xF6"

@@ -75,6 +75,8 @@ enum class AddedText : uint8_t {
   TuningNotWritten,
   TuningWrittenToTheGame,
   ClipboardHeld,
+  // A command line Rivalkit.exe does not understand.
+  CommandLineRefused,
   // What escaped a pass.
   GameFileTooLarge,
   GameFileLinkRefused,

@@ -1,7 +1,12 @@
 #include "window/StartFolder.h"
 
+#include <system_error>
+
+#include "platform/GamePath.h"
 #include "tuning/GameFiles.h"
 #include "tuning/GameOriginals.h"
+#include "window/AddedTexts.h"
+#include "window/CommandLine.h"
 
 namespace rivalkit::window {
 
@@ -19,6 +24,144 @@ std::filesystem::path GameFolderToOpen(const std::filesystem::path& startedIn,
   if (HoldsWhatIsNeeded(startedIn, forRestore) || programFolder.empty()) return startedIn;
   // Not there either: the design's box speaks of the folder it was started in.
   return HoldsWhatIsNeeded(programFolder, forRestore) ? programFolder : startedIn;
+}
+
+namespace {
+
+bool HoldsSomethingToRestore(const std::filesystem::path& folder) {
+  return HoldsGameFiles(folder) || GameOriginalsKept(folder);
+}
+
+// A folder named by the player or found: resolved, or nothing when it cannot be opened.
+std::optional<std::filesystem::path> Opened(const std::filesystem::path& folder) {
+  std::string ignored;
+  return OpenGameFolder(folder, ignored);
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> FolderToRestore(
+    const std::filesystem::path& startedIn, const std::optional<std::filesystem::path>& lastFolder,
+    const std::function<std::vector<FoundGame>()>& findGames, std::string& error,
+    std::string_view purpose) {
+  if (HoldsSomethingToRestore(startedIn)) return startedIn;
+  if (lastFolder) {
+    const std::optional<std::filesystem::path> last = Opened(*lastFolder);
+    if (last && HoldsSomethingToRestore(*last)) return last;
+  }
+  const std::vector<FoundGame> found = findGames();
+  if (found.size() == 1) {
+    if (const std::optional<std::filesystem::path> game = Opened(found.front().folder)) return game;
+  }
+  if (found.size() > 1) {
+    error = "several game folders found; name the one to " + std::string(purpose) + ":";
+    for (const FoundGame& game : found) {
+      error += "\n  " + std::filesystem::absolute(game.folder).string();
+    }
+    return std::nullopt;
+  }
+  return startedIn;
+}
+
+bool HoldsPartOfTheGame(const std::filesystem::path& folder) {
+  if (HoldsGameFiles(folder)) return false;
+  std::error_code error;
+  return std::filesystem::is_directory(ResolveGamePath(folder, ".\\AI"), error) ||
+         GameFileExists(folder, kAiRacersPath) || GameFileExists(folder, kRacetunePath);
+}
+
+bool AsksForGameFolder(const CommandLine& commandLine, const std::filesystem::path& startedIn) {
+  return commandLine.action == CommandLine::Action::Run && commandLine.gameFolder.empty() &&
+         !HoldsGameFiles(startedIn) && !HoldsPartOfTheGame(startedIn);
+}
+
+std::optional<std::filesystem::path> ChooseStartFolder(
+    const std::optional<std::filesystem::path>& lastFolder,
+    const std::function<std::vector<FoundGame>()>& findGames, const StartDialogs& dialogs) {
+  if (lastFolder && HoldsGameFiles(*lastFolder)) {
+    if (std::optional<std::filesystem::path> last = Opened(*lastFolder)) return last;
+  }
+  const std::vector<FoundGame> found = findGames();
+  if (found.size() == 1) {
+    const std::optional<std::filesystem::path> game = Opened(found.front().folder);
+    if (game && HoldsGameFiles(*game)) return game;
+  }
+  if (found.size() > 1) {
+    const GameChoice choice = dialogs.chooseFound(found);
+    if (choice.kind == GameChoice::Kind::Cancel) return std::nullopt;
+    if (choice.kind == GameChoice::Kind::Game) {
+      const std::optional<std::filesystem::path> game = Opened(choice.folder);
+      if (game && HoldsGameFiles(*game)) return game;
+    }
+  }
+  if (found.empty() && dialogs.tell) dialogs.tell(NoGameFoundText());
+  return ChooseGameFolder(dialogs);
+}
+
+std::optional<std::filesystem::path> ChooseInsteadOf(const std::filesystem::path& folder,
+                                                     const std::string& shown,
+                                                     const StartDialogs& dialogs) {
+  if (!dialogs.chooseAgain(NotAGameFolderText(shown, MissingGameFiles(folder)))) {
+    return std::nullopt;
+  }
+  return ChooseGameFolder(dialogs);
+}
+
+std::vector<std::string> MissingGameFiles(const std::filesystem::path& folder) {
+  std::vector<std::string> missing;
+  if (!GameFileExists(folder, kAiRacersPath)) missing.push_back("AI/AIRacers.ini");
+  if (!GameFileExists(folder, kRacetunePath)) missing.push_back("AI/racetune.ini");
+  return missing;
+}
+
+std::string NotAGameFolderText(const std::string& folder, const std::vector<std::string>& missing) {
+
+  const WindowLanguage language = kStartLanguage;
+  const std::string lacks = missing.size() == 1
+                                ? Said(AddedText::FolderLacksOneFile, language, {missing.front()})
+                                : std::string(Said(AddedText::FolderLacksBothFiles, language));
+  return folder + "\n\n" + lacks + " " +
+         std::string(Said(AddedText::FolderHoldsBothQuestion, language));
+}
+
+std::optional<std::filesystem::path> ChooseGameFolder(const StartDialogs& dialogs) {
+  for (;;) {
+    const std::optional<std::filesystem::path> folder = dialogs.chooseFolder();
+    if (!folder) return std::nullopt;
+    const std::optional<std::filesystem::path> game = Opened(*folder);
+    if (game && HoldsGameFiles(*game)) return game;
+    // A prefix, a library, a folder of games: the game may lie below.
+    const std::vector<FoundGame> below =
+        game && dialogs.findBelow ? dialogs.findBelow(*game) : std::vector<FoundGame>{};
+    if (below.size() == 1) {
+      if (std::optional<std::filesystem::path> found = Opened(below.front().folder)) return found;
+    }
+    if (below.size() > 1) {
+      const GameChoice choice = dialogs.chooseFound(below);
+      if (choice.kind == GameChoice::Kind::Cancel) return std::nullopt;
+      if (choice.kind == GameChoice::Kind::Game) {
+        const std::optional<std::filesystem::path> chosen = Opened(choice.folder);
+        if (chosen && HoldsGameFiles(*chosen)) return chosen;
+      }
+      continue;
+    }
+    const std::vector<std::string> missing =
+        game ? MissingGameFiles(*game)
+             : std::vector<std::string>{"AI/AIRacers.ini", "AI/racetune.ini"};
+    if (!dialogs.chooseAgain(NotAGameFolderText(folder->string(), missing))) return std::nullopt;
+  }
+}
+
+std::string NoGameFoundText() {
+  return std::string(Said(AddedText::NoGameFound, kStartLanguage));
+}
+
+std::optional<std::filesystem::path> OpenGameFolder(const std::filesystem::path& folder,
+                                                    std::string& error) {
+  std::string why;
+  std::optional<std::filesystem::path> resolved = ResolveGameFolder(folder, why);
+  if (!resolved) error = "cannot open the game folder '" + folder.string() + "': " + why;
+  return resolved;
 }
 
 }  // namespace rivalkit::window

@@ -14,81 +14,13 @@
 #include "support/ScratchFolder.h"
 #include "tuning/GameFiles.h"
 #include "tuning/Tuning.h"
+#include "window/CommandLine.h"
+#include "window/StartFolder.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
-using rivalkit::app::CommandLine;
-using Action = rivalkit::app::CommandLine::Action;
 
 namespace {
-
-struct ParseCase {
-  const char* name;
-  std::vector<std::string_view> arguments;
-  Action action;
-  std::string gameFolder;
-  bool fromDesktop;
-  std::string tuningFile = {};
-};
-
-void PrintTo(const ParseCase& row, std::ostream* out) {
-  *out << row.name;
-}
-
-class ParseCommandLine : public ::testing::TestWithParam<ParseCase> {};
-
-TEST_P(ParseCommandLine, Reads) {
-  const ParseCase& row = GetParam();
-  const CommandLine line = app::ParseCommandLine(row.arguments);
-  EXPECT_EQ(line.action, row.action);
-  EXPECT_EQ(line.gameFolder, row.gameFolder);
-  EXPECT_EQ(line.fromDesktop, row.fromDesktop);
-  EXPECT_EQ(line.tuningFile, row.tuningFile);
-  EXPECT_EQ(line.error.empty(), row.action != Action::Error) << line.error;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, ParseCommandLine,
-    ::testing::Values(
-        ParseCase{"Nothing", {}, Action::Run, "", false},
-        ParseCase{"Folder", {"/games/NFS HP2"}, Action::Run, "/games/NFS HP2", false},
-        ParseCase{"FromDesktop", {"--from-desktop"}, Action::Run, "", true},
-        ParseCase{"FromDesktopWithFolder", {"--from-desktop", "hp2"}, Action::Run, "hp2", true},
-        ParseCase{"Help", {"--help"}, Action::Help, "", false},
-        ParseCase{"ShortHelp", {"-h"}, Action::Help, "", false},
-        ParseCase{"Version", {"--version"}, Action::Version, "", false},
-        ParseCase{"HelpWinsOverVersion", {"--version", "--help"}, Action::Help, "", false},
-        ParseCase{"VersionWinsOverAnError", {"--bogus", "--version"}, Action::Version, "", false},
-        ParseCase{"UnknownOption", {"--bogus"}, Action::Error, "", false},
-        ParseCase{"TwoFolders", {"a", "b"}, Action::Error, "a", false},
-        ParseCase{"DashIsAFolder", {"-"}, Action::Run, "-", false},
-        ParseCase{"FolderAfterDoubleDash", {"--", "--help"}, Action::Run, "--help", false},
-        ParseCase{"Restore", {"--restore"}, Action::Restore, "", false},
-        ParseCase{"RestoreAFolder", {"--restore", "hp2"}, Action::Restore, "hp2", false},
-        ParseCase{"HelpWinsOverRestore", {"--restore", "--help"}, Action::Help, "", false},
-        ParseCase{"Export", {"--export"}, Action::Export, "", false},
-        ParseCase{"ExportAFolder", {"--export", "hp2"}, Action::Export, "hp2", false},
-        ParseCase{"Apply", {"--apply", "calm.tuning"}, Action::Apply, "", false, "calm.tuning"},
-        ParseCase{"ApplyToAFolder",
-                  {"--apply", "calm.tuning", "hp2"},
-                  Action::Apply,
-                  "hp2",
-                  false,
-                  "calm.tuning"},
-        ParseCase{"ApplyWithoutATuning", {"--apply"}, Action::Error, "", false},
-        ParseCase{"ApplyToTwoFolders", {"--apply", "t", "a", "b"}, Action::Error, "a", false, "t"}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
-
-TEST(LaunchTexts, VersionNamesTheVersions) {
-  EXPECT_EQ(app::VersionText(), "Rivalkit 1.20\nfile version 1.1.2.22, product version 1.0.2.0\n");
-}
-
-TEST(LaunchTexts, HelpNamesEveryOption) {
-  const std::string help = app::HelpText();
-  for (std::string_view option : {"GAME_FOLDER", "--help", "--version", "--from-desktop"}) {
-    EXPECT_NE(help.find(option), std::string::npos) << option;
-  }
-}
 
 struct AskCase {
   const char* name;
@@ -113,8 +45,9 @@ TEST_P(AsksForGameFolder, Decides) {
     WriteBytes("AI/racetune.ini", kGoodRacetune);
   }
   if (row.partOfTheGame) WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  EXPECT_EQ(app::AsksForGameFolder(app::ParseCommandLine(row.arguments), folder.Path()), row.asks);
-  EXPECT_EQ(app::HoldsPartOfTheGame(folder.Path()), row.partOfTheGame);
+  EXPECT_EQ(window::AsksForGameFolder(window::ParseCommandLine(row.arguments), folder.Path()),
+            row.asks);
+  EXPECT_EQ(window::HoldsPartOfTheGame(folder.Path()), row.partOfTheGame);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,114 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --restore: the game files back from the kept copy; without a copy or outside a game
 // folder it says so, with status 2, and changes nothing.
-TEST(RestoreFromTerminal, PutsBackWhatIsKept) {
-  ScratchFolder folder;
-  const app::RestoreReport outside = app::RestoreFromTerminal(folder.Path(), "elsewhere");
-  EXPECT_EQ(outside.status, 2);
-  EXPECT_EQ(outside.text,
-            "'elsewhere' is no game folder: it lacks AI/AIRacers.ini or AI/racetune.ini.");
-
-  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  WriteBytes("AI/racetune.ini", kGoodRacetune);
-  const app::RestoreReport nothing = app::RestoreFromTerminal(folder.Path(), "");
-  EXPECT_EQ(nothing.status, 2);
-  EXPECT_NE(nothing.text.find("No copy of the game files is kept in the current folder"),
-            std::string::npos)
-      << nothing.text;
-  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
-
-  // One copy without its partner is no set to trust.
-  WriteBytes("AI/Before Rivalkit/AIRacers.ini", "[entity2]\r\nattitude=timid\r\n");
-  const app::RestoreReport half = app::RestoreFromTerminal(folder.Path(), "hp2");
-  EXPECT_EQ(half.status, 2);
-  EXPECT_EQ(half.text,
-            "The kept game files are not whole: AI/Before Rivalkit/racetune.ini is missing. "
-            "Rivalkit puts the game files back only from a whole, checked set; nothing was "
-            "changed.");
-  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
-
-  WriteBytes("AI/Before Rivalkit/racetune.ini", kGoodRacetune);
-  const app::RestoreReport restored = app::RestoreFromTerminal(folder.Path(), "hp2");
-  EXPECT_EQ(restored.status, 0);
-  EXPECT_EQ(restored.text,
-            "The game files in 'hp2' are back as they were before Rivalkit first changed them.");
-  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), "[entity2]\r\nattitude=timid\r\n");
-  EXPECT_EQ(ReadBytes("AI/racetune.ini"), kGoodRacetune);
-}
-
-// Values that did not load (a "maxspeed" without ".0f", a factor "abc") keep the window's
-// initial values, which are no values of the game's: --export leaves them out, and the
-// differences computed from them, naming each with exit 1; --apply computes no key from
-// them that the tuning does not set, names what it kept, with exit 1.
-TEST(TerminalModes, LeaveOutWhatDidNotLoad) {
-  ScratchFolder folder;
-  WriteBytes("AI/AIRacers.ini", "[entity2]\r\nattitude=neutral\r\n[entity35]\r\nmaxspeed=230\r\n");
-  const std::string racetune =
-      "[Beginner]\r\nRacer.OverallSpeedFactor=0.80\r\n"
-      "[Intermediate]\r\nRacer.OverallSpeedFactor=0.90\r\n"
-      "[Advanced]\r\nRacer.OverallSpeedFactor=abc\r\n"
-      "[Advanced_CopMode]\r\nRacer.OverallSpeedFactor=0.93\r\n";
-  WriteBytes("AI/racetune.ini", racetune);
-
-  const app::TerminalReport exported = app::ExportFromTerminal(folder.Path(), "");
-  EXPECT_EQ(exported.status, 1);
-  for (const char* name : {"helicopter_top_speed", "race_speed_factor", "beginner_difference",
-                           "intermediate_difference"}) {
-    EXPECT_EQ(exported.out.find(std::string("\n") + name + " = "), std::string::npos) << name;
-    EXPECT_NE(exported.err.find(std::string("left out of the tuning: ") + name), std::string::npos)
-        << exported.err;
-  }
-  EXPECT_NE(exported.out.find("# race_speed_factor is left out: .\\AI\\racetune.ini [Advanced] "
-                              "Racer.OverallSpeedFactor holds \"abc\", which is no value\n"),
-            std::string::npos)
-      << exported.out;
-  EXPECT_NE(exported.out.find("\ncop_mode_speed_factor = 93\n"), std::string::npos);
-  // What is left out reads back as a tuning that sets nothing of it.
-  EXPECT_TRUE(ReadTuning(exported.out).tuning);
-
-  const app::TerminalReport applied =
-      app::ApplyFromTerminal("beginner_difference = 10\n", folder.Path(), "");
-  EXPECT_EQ(applied.status, 1) << applied.err;
-  EXPECT_NE(applied.err.find("not written: [Beginner] Racer.OverallSpeedFactor"), std::string::npos)
-      << applied.err;
-  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Beginner", "Racer.OverallSpeedFactor"), "0.80");
-
-  // A tuning that sets the value that did not load and a difference: both keys written; the
-  // other level's difference, computed from the invented factor, still keeps its key.
-  const app::TerminalReport mended = app::ApplyFromTerminal(
-      "race_speed_factor = 100\nbeginner_difference = 10\n", folder.Path(), "");
-  EXPECT_EQ(mended.status, 1) << mended.err;
-  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Beginner", "Racer.OverallSpeedFactor"), "0.90");
-  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Advanced", "Racer.OverallSpeedFactor"), "1.00");
-  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Intermediate", "Racer.OverallSpeedFactor"), "0.90");
-  EXPECT_NE(mended.err.find("not written: [Intermediate] Racer.OverallSpeedFactor"),
-            std::string::npos)
-      << mended.err;
-}
-
-// A game file too large to read ends --export and --apply with status 2 and its name and
-// size in words; nothing is read into memory or written.
-TEST(TerminalModes, NameAGameFileTooLargeToRead) {
-  ScratchFolder folder;
-  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  WriteBytes("AI/racetune.ini", kGoodRacetune);
-  std::filesystem::resize_file("AI/racetune.ini", uintmax_t{300} << 20);
-  const std::string named =
-      ".\\AI\\racetune.ini is 300 MB, larger than a game file can be (256 MB at most). Rivalkit "
-      "neither reads nor changes it; put the game's own file back in its place.";
-  const app::TerminalReport exported = app::ExportFromTerminal(folder.Path(), "");
-  EXPECT_EQ(exported.status, 2);
-  EXPECT_EQ(exported.err, named + "\n");
-  const app::TerminalReport applied =
-      app::ApplyFromTerminal("helicopter_top_speed = 99\n", folder.Path(), "");
-  EXPECT_EQ(applied.status, 2) << applied.err;
-  EXPECT_EQ(applied.err, named + "; nothing was changed\n");
-  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
-  EXPECT_FALSE(std::filesystem::exists("AI/Before Rivalkit"));
-}
-
-// The folder is resolved to a full path free of links, taken from the working folder at
-// that moment, which it never changes; a folder that is not there is named.
 TEST(OpenGameFolder, ResolvesTheFolderOnce) {
   ScratchFolder folder;
   WriteBytes("hp2/AI/AIRacers.ini", kGoodAiRacers);
@@ -247,12 +72,12 @@ TEST(OpenGameFolder, ResolvesTheFolderOnce) {
   std::filesystem::create_directory_symlink("hp2", "linked");
   WriteBytes("file", "");
   std::string error;
-  EXPECT_FALSE(app::OpenGameFolder("missing", error));
+  EXPECT_FALSE(window::OpenGameFolder("missing", error));
   EXPECT_NE(error.find("'missing'"), std::string::npos) << error;
-  EXPECT_FALSE(app::OpenGameFolder("file", error));
+  EXPECT_FALSE(window::OpenGameFolder("file", error));
   EXPECT_NE(error.find("'file'"), std::string::npos) << error;
-  EXPECT_EQ(app::OpenGameFolder("hp2/./", error), folder.Path() / "hp2");
-  EXPECT_EQ(app::OpenGameFolder("linked", error), folder.Path() / "hp2");
+  EXPECT_EQ(window::OpenGameFolder("hp2/./", error), folder.Path() / "hp2");
+  EXPECT_EQ(window::OpenGameFolder("linked", error), folder.Path() / "hp2");
   EXPECT_EQ(std::filesystem::current_path(), folder.Path());
 }
 
@@ -282,19 +107,20 @@ TEST(ChooseGameFolder, AsksAgainUntilAGameFolderOrTheEnd) {
     std::filesystem::create_directory("empty");
     size_t chosen = 0;
     std::vector<std::string> shown;
-    const std::optional<std::filesystem::path> opened = app::ChooseGameFolder(
-        app::StartDialogs{[](const std::vector<app::FoundGame>&) { return app::GameChoice{}; },
-                          [&]() -> std::optional<std::filesystem::path> {
-                            EXPECT_LT(chosen, c.choices.size());
-                            if (chosen >= c.choices.size()) return std::nullopt;
-                            const char* choice = c.choices[chosen++];
-                            if (!choice) return std::nullopt;
-                            return folder.Path() / choice;
-                          },
-                          [&](const std::string& text) {
-                            shown.push_back(text);
-                            return shown.size() <= c.answers.size() && c.answers[shown.size() - 1];
-                          }});
+    const std::optional<std::filesystem::path> opened =
+        window::ChooseGameFolder(window::StartDialogs{
+            [](const std::vector<window::FoundGame>&) { return window::GameChoice{}; },
+            [&]() -> std::optional<std::filesystem::path> {
+              EXPECT_LT(chosen, c.choices.size());
+              if (chosen >= c.choices.size()) return std::nullopt;
+              const char* choice = c.choices[chosen++];
+              if (!choice) return std::nullopt;
+              return folder.Path() / choice;
+            },
+            [&](const std::string& text) {
+              shown.push_back(text);
+              return shown.size() <= c.answers.size() && c.answers[shown.size() - 1];
+            }});
     EXPECT_EQ(chosen, c.choices.size());
     ASSERT_EQ(shown.size(), c.named.size());
     for (size_t i = 0; i < shown.size(); ++i) {
@@ -313,7 +139,7 @@ struct StartCase {
   const char* name;
   const char* remembered;            // nullptr: none
   std::vector<const char*> found;    // the games found
-  app::GameChoice::Kind choice;      // in the list of several
+  window::GameChoice::Kind choice;   // in the list of several
   const char* chosen;                // in the list, or in the folder dialog; nullptr: cancelled
   std::vector<std::string> dialogs;  // what was shown, in order
   const char* openedIn;              // nullptr: gave up
@@ -340,15 +166,15 @@ TEST_P(StartInAGameFolder, Decides) {
     WriteBytes(folder.Path() / game / "AI/racetune.ini", kGoodRacetune);
   }
   std::vector<std::string> dialogs;
-  std::vector<app::FoundGame> found;
+  std::vector<window::FoundGame> found;
   for (const char* game : row.found) found.push_back({folder.Path() / game, game});
   auto at = [&](const char* name) {
     return name ? std::optional(folder.Path() / name) : std::nullopt;
   };
-  const app::StartDialogs ask{
-      [&](const std::vector<app::FoundGame>& games) {
+  const window::StartDialogs ask{
+      [&](const std::vector<window::FoundGame>& games) {
         dialogs.push_back("list of " + std::to_string(games.size()));
-        return app::GameChoice{row.choice, row.chosen ? folder.Path() / row.chosen : ""};
+        return window::GameChoice{row.choice, row.chosen ? folder.Path() / row.chosen : ""};
       },
       [&]() -> std::optional<std::filesystem::path> {
         dialogs.push_back("folder dialog");
@@ -361,14 +187,14 @@ TEST_P(StartInAGameFolder, Decides) {
         return true;
       },
       [&](const std::string& text) {
-        EXPECT_EQ(text, app::NoGameFoundText());
+        EXPECT_EQ(text, window::NoGameFoundText());
         dialogs.push_back("none found");
       },
       [&](const std::filesystem::path& chosen) {
         dialogs.push_back("search below");
         return app::FindGamesBelow(chosen);
       }};
-  const std::optional<std::filesystem::path> opened = app::ChooseStartFolder(
+  const std::optional<std::filesystem::path> opened = window::ChooseStartFolder(
       at(row.remembered),
       [&] {
         dialogs.push_back("search");
@@ -380,7 +206,7 @@ TEST_P(StartInAGameFolder, Decides) {
   EXPECT_EQ(std::filesystem::current_path(), folder.Path());
 }
 
-using Kind = app::GameChoice::Kind;
+using Kind = window::GameChoice::Kind;
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, StartInAGameFolder,
@@ -520,10 +346,10 @@ TEST_P(FolderToRestore, GoesWhereTheWindowWould) {
     WriteBytes("here/AI/Before Rivalkit/AIRacers.ini", kGoodAiRacers);
     WriteBytes("here/AI/Before Rivalkit/racetune.ini", kGoodRacetune);
   }
-  std::vector<app::FoundGame> found;
+  std::vector<window::FoundGame> found;
   for (const char* game : row.found) found.push_back({folder.Path() / game, game});
   std::string error;
-  const std::optional<std::filesystem::path> entered = app::FolderToRestore(
+  const std::optional<std::filesystem::path> entered = window::FolderToRestore(
       folder.Path() / "here",
       row.remembered ? std::optional(folder.Path() / row.remembered) : std::nullopt,
       [&] { return found; }, error);

@@ -12,6 +12,7 @@
 #include "support/GameFolder.h"
 #include "support/GameFolders.h"
 #include "win32/WideText.h"
+#include "window/Version.h"
 #include "window/WindowTexts.h"
 
 using namespace rivalkit;
@@ -40,14 +41,14 @@ std::vector<TopLevelWindow> WindowsOf(DWORD process) {
   } search{process, {}};
   EnumWindows(
       [](HWND hwnd, LPARAM parameter) -> BOOL {
-        auto& search = *reinterpret_cast<Search*>(parameter);
+        auto& into = *reinterpret_cast<Search*>(parameter);
         DWORD owner = 0;
         GetWindowThreadProcessId(hwnd, &owner);
-        if (owner != search.process) return TRUE;
+        if (owner != into.process) return TRUE;
         wchar_t title[512] = {};
         GetWindowTextW(hwnd, title, 512);
-        search.found.push_back({hwnd, win32::Narrow(title), IsWindowVisible(hwnd) != FALSE,
-                                GetWindow(hwnd, GW_OWNER), GetWindowLongPtrW(hwnd, GWL_EXSTYLE)});
+        into.found.push_back({hwnd, win32::Narrow(title), IsWindowVisible(hwnd) != FALSE,
+                              GetWindow(hwnd, GW_OWNER), GetWindowLongPtrW(hwnd, GWL_EXSTYLE)});
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&search));
@@ -280,6 +281,52 @@ TEST(RivalkitExeTest, StartedElsewhereItWorksOnItsOwnFolder) {
   EXPECT_EQ(FolderSnapshot(), before);
 }
 
+// Rivalkit.exe reads its command line as the Linux program does: a game folder named on
+// it is the one opened, whatever folder it was started in; what it does not understand is
+// told in a box, changing nothing; "--version" names the version.
+TEST(RivalkitExeTest, ReadsItsCommandLineAsTheLinuxProgramDoes) {
+  ScratchFolder folder;
+  std::filesystem::create_directories(folder.Path() / "NFS HP2");
+  std::filesystem::create_directory(folder.Path() / "elsewhere");
+  for (const char* file : {"AI/AIRacers.ini", "AI/racetune.ini"}) {
+    std::filesystem::create_directories((folder.Path() / "NFS HP2" / file).parent_path());
+    std::filesystem::copy_file(std::filesystem::path(RIVALKIT_EXAMPLES_DIR "/demo-game") / file,
+                               folder.Path() / "NFS HP2" / file);
+  }
+  const auto before = FolderSnapshot();
+  {
+    RunningExe exe(folder.Path() / "elsewhere",
+                   L"\"" + (folder.Path() / "NFS HP2").wstring() + L"\"");
+    ASSERT_TRUE(exe.Started());
+    const HWND main = exe.WaitForWindow(window::kWindowCaption);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(exe.WaitForWindow(window::kStartErrorCaption, 0), nullptr);
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(exe.WaitForEnd(20000), 0);
+  }
+  EXPECT_EQ(FolderSnapshot(), before);
+  {
+    RunningExe exe(folder.Path() / "NFS HP2", L"--export");
+    ASSERT_TRUE(exe.Started());
+    const HWND box = exe.WaitForWindow(window::kStartErrorCaption);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(BoxText(box).find("unknown option '--export'"), std::string::npos) << BoxText(box);
+    EXPECT_NE(BoxText(box).find("Rivalkit.exe --help"), std::string::npos) << BoxText(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(exe.WaitForEnd(20000), 2);
+  }
+  {
+    RunningExe exe(folder.Path() / "NFS HP2", L"--version");
+    ASSERT_TRUE(exe.Started());
+    const HWND box = exe.WaitForWindow(window::kApplicationTitle);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box).find("Rivalkit " RIVALKIT_CAPTION_VERSION), 0u) << BoxText(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(exe.WaitForEnd(20000), 0);
+  }
+  EXPECT_EQ(FolderSnapshot(), before);
+}
+
 // Every resource the program carries (icon, manifest, version record, description) is
 // filed under German, as its version record says it is.
 TEST(RivalkitExeTest, ResourcesAreGerman) {
@@ -292,14 +339,14 @@ TEST(RivalkitExeTest, ResourcesAreGerman) {
       [](HMODULE module, LPWSTR type, LONG_PTR found) -> BOOL {
         EnumResourceNamesW(
             module, type,
-            [](HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR found) -> BOOL {
+            [](HMODULE inModule, LPCWSTR ofType, LPWSTR name, LONG_PTR into) -> BOOL {
               EnumResourceLanguagesW(
-                  module, type, name,
-                  [](HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR found) -> BOOL {
-                    reinterpret_cast<std::vector<WORD>*>(found)->push_back(language);
+                  inModule, ofType, name,
+                  [](HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR list) -> BOOL {
+                    reinterpret_cast<std::vector<WORD>*>(list)->push_back(language);
                     return TRUE;
                   },
-                  found);
+                  into);
               return TRUE;
             },
             found);

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/TerminalCommands.h"
+#include "support/GameFolders.h"
+#include "support/ScratchFolder.h"
+#include "tuning/GameFiles.h"
+#include "tuning/Tuning.h"
+
+using namespace rivalkit;
+using namespace rivalkit::testing;
+
+namespace {
+
+TEST(RestoreFromTerminal, PutsBackWhatIsKept) {
+  ScratchFolder folder;
+  const app::RestoreReport outside = app::RestoreFromTerminal(folder.Path(), "elsewhere");
+  EXPECT_EQ(outside.status, 2);
+  EXPECT_EQ(outside.text,
+            "'elsewhere' is no game folder: it lacks AI/AIRacers.ini or AI/racetune.ini.");
+
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  const app::RestoreReport nothing = app::RestoreFromTerminal(folder.Path(), "");
+  EXPECT_EQ(nothing.status, 2);
+  EXPECT_NE(nothing.text.find("No copy of the game files is kept in the current folder"),
+            std::string::npos)
+      << nothing.text;
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
+
+  // One copy without its partner is no set to trust.
+  WriteBytes("AI/Before Rivalkit/AIRacers.ini", "[entity2]\r\nattitude=timid\r\n");
+  const app::RestoreReport half = app::RestoreFromTerminal(folder.Path(), "hp2");
+  EXPECT_EQ(half.status, 2);
+  EXPECT_EQ(half.text,
+            "The kept game files are not whole: AI/Before Rivalkit/racetune.ini is missing. "
+            "Rivalkit puts the game files back only from a whole, checked set; nothing was "
+            "changed.");
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
+
+  WriteBytes("AI/Before Rivalkit/racetune.ini", kGoodRacetune);
+  const app::RestoreReport restored = app::RestoreFromTerminal(folder.Path(), "hp2");
+  EXPECT_EQ(restored.status, 0);
+  EXPECT_EQ(restored.text,
+            "The game files in 'hp2' are back as they were before Rivalkit first changed them.");
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), "[entity2]\r\nattitude=timid\r\n");
+  EXPECT_EQ(ReadBytes("AI/racetune.ini"), kGoodRacetune);
+}
+
+// Values that did not load (a "maxspeed" without ".0f", a factor "abc") keep the window's
+// initial values, which are no values of the game's: --export leaves them out, and the
+// differences computed from them, naming each with exit 1; --apply computes no key from
+// them that the tuning does not set, names what it kept, with exit 1.
+TEST(TerminalModes, LeaveOutWhatDidNotLoad) {
+  ScratchFolder folder;
+  WriteBytes("AI/AIRacers.ini", "[entity2]\r\nattitude=neutral\r\n[entity35]\r\nmaxspeed=230\r\n");
+  const std::string racetune =
+      "[Beginner]\r\nRacer.OverallSpeedFactor=0.80\r\n"
+      "[Intermediate]\r\nRacer.OverallSpeedFactor=0.90\r\n"
+      "[Advanced]\r\nRacer.OverallSpeedFactor=abc\r\n"
+      "[Advanced_CopMode]\r\nRacer.OverallSpeedFactor=0.93\r\n";
+  WriteBytes("AI/racetune.ini", racetune);
+
+  const app::TerminalReport exported = app::ExportFromTerminal(folder.Path(), "");
+  EXPECT_EQ(exported.status, 1);
+  for (const char* name : {"helicopter_top_speed", "race_speed_factor", "beginner_difference",
+                           "intermediate_difference"}) {
+    EXPECT_EQ(exported.out.find(std::string("\n") + name + " = "), std::string::npos) << name;
+    EXPECT_NE(exported.err.find(std::string("left out of the tuning: ") + name), std::string::npos)
+        << exported.err;
+  }
+  EXPECT_NE(exported.out.find("# race_speed_factor is left out: .\\AI\\racetune.ini [Advanced] "
+                              "Racer.OverallSpeedFactor holds \"abc\", which is no value\n"),
+            std::string::npos)
+      << exported.out;
+  EXPECT_NE(exported.out.find("\ncop_mode_speed_factor = 93\n"), std::string::npos);
+  // What is left out reads back as a tuning that sets nothing of it.
+  EXPECT_TRUE(ReadTuning(exported.out).tuning);
+
+  const app::TerminalReport applied =
+      app::ApplyFromTerminal("beginner_difference = 10\n", folder.Path(), "");
+  EXPECT_EQ(applied.status, 1) << applied.err;
+  EXPECT_NE(applied.err.find("not written: [Beginner] Racer.OverallSpeedFactor"), std::string::npos)
+      << applied.err;
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Beginner", "Racer.OverallSpeedFactor"), "0.80");
+
+  // A tuning that sets the value that did not load and a difference: both keys written; the
+  // other level's difference, computed from the invented factor, still keeps its key.
+  const app::TerminalReport mended = app::ApplyFromTerminal(
+      "race_speed_factor = 100\nbeginner_difference = 10\n", folder.Path(), "");
+  EXPECT_EQ(mended.status, 1) << mended.err;
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Beginner", "Racer.OverallSpeedFactor"), "0.90");
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Advanced", "Racer.OverallSpeedFactor"), "1.00");
+  EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Intermediate", "Racer.OverallSpeedFactor"), "0.90");
+  EXPECT_NE(mended.err.find("not written: [Intermediate] Racer.OverallSpeedFactor"),
+            std::string::npos)
+      << mended.err;
+}
+
+// A game file too large to read ends --export and --apply with status 2 and its name and
+// size in words; nothing is read into memory or written.
+TEST(TerminalModes, NameAGameFileTooLargeToRead) {
+  ScratchFolder folder;
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  std::filesystem::resize_file("AI/racetune.ini", uintmax_t{300} << 20);
+  const std::string named =
+      ".\\AI\\racetune.ini is 300 MB, larger than a game file can be (256 MB at most). Rivalkit "
+      "neither reads nor changes it; put the game's own file back in its place.";
+  const app::TerminalReport exported = app::ExportFromTerminal(folder.Path(), "");
+  EXPECT_EQ(exported.status, 2);
+  EXPECT_EQ(exported.err, named + "\n");
+  const app::TerminalReport applied =
+      app::ApplyFromTerminal("helicopter_top_speed = 99\n", folder.Path(), "");
+  EXPECT_EQ(applied.status, 2) << applied.err;
+  EXPECT_EQ(applied.err, named + "; nothing was changed\n");
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
+  EXPECT_FALSE(std::filesystem::exists("AI/Before Rivalkit"));
+}
+
+// The folder is resolved to a full path free of links, taken from the working folder at
+// that moment, which it never changes; a folder that is not there is named.
+
+}  // namespace
