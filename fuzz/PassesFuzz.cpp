@@ -45,6 +45,7 @@ class QuietNotices : public UserNotices {
  public:
   void ShowMessage(std::string_view, std::string_view) override {}
   void ShowError(std::string_view) override {}
+  void ShowListNotSaved(AttitudeList) override {}
 };
 
 const fs::path kAiRacers = "AI/AIRacers.ini";

@@ -18,6 +18,7 @@
 #include "window/EscapedErrors.h"
 #include "window/GoingBack.h"
 #include "window/Version.h"
+#include "window/WindowTexts.h"
 
 namespace rivalkit::app {
 
@@ -52,6 +53,9 @@ class TerminalNotices : public UserNotices {
     lines += std::string(text) + "\n";
   }
   void ShowError(std::string_view text) override { lines += window::ErrorBoxText(text) + "\n"; }
+  void ShowListNotSaved(AttitudeList list) override {
+    lines += std::string(window::ListNotSavedText(list)) + "\n";
+  }
   std::string lines;
 };
 
@@ -130,6 +134,9 @@ TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem:
     report.err += "\n";
   }
   for (const std::string& notice : applied.notices) report.err += notice + "\n";
+  for (AttitudeList list : applied.listsNotSaved) {
+    report.err += std::string(window::ListNotSavedText(list)) + "\n";
+  }
   switch (applied.outcome) {
     case TuningApplied::Outcome::BadTuning:
       return {

@@ -88,7 +88,7 @@ void SaveRow(ProfileFile& file, const StoredKey& row, const Settings& settings,
     if (!IsAttitudeWord(text)) {
       // A list the player did not set shows what loading found; its text stays in the
       // file, and there is nothing to tell.
-      if (chosen) notices.ShowMessage(row.refusal, kSavingErrorCaption);
+      if (chosen) notices.ShowListNotSaved(*row.list);
       return;
     }
   } else {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "tuning/GameFiles.h"
-#include "tuning/SavingTexts.h"
 #include "tuning/Settings.h"
 
 namespace rivalkit {
@@ -52,8 +51,6 @@ struct StoredKey {
   // The key's place in loading, which the error boxes follow; 0 for a key loading does
   // not read. Saving goes in the table's order.
   int loadStep;
-  // For a list: the box saving shows when the player set it to no attitude word.
-  std::string_view refusal = {};
 };
 
 inline constexpr std::string_view kAdvanced[] = {"Advanced"};
@@ -71,10 +68,16 @@ inline constexpr int32_t kCopBeginnerDifference = 17;
 // One row each: an attitude list's key in a group of entities, a number in entity
 // sections, a number in named sections of racetune.ini.
 constexpr StoredKey Attitude(std::span<const int> entities, AttitudeList list,
-                             std::string_view missing, int loadStep, std::string_view refusal) {
-  return {
-      GameFile::AiRacers, entities, {}, kAttitudeKey, StoredForm::AttitudeWord, list, {}, missing,
-      loadStep,           refusal};
+                             std::string_view missing, int loadStep) {
+  return {GameFile::AiRacers,
+          entities,
+          {},
+          kAttitudeKey,
+          StoredForm::AttitudeWord,
+          list,
+          {},
+          missing,
+          loadStep};
 }
 constexpr StoredKey EntityNumber(std::span<const int> entities, std::string_view key,
                                  StoredForm form, StoredNumber number, std::string_view missing,
@@ -89,9 +92,9 @@ constexpr StoredKey Tune(std::span<const std::string_view> sections, std::string
 
 inline constexpr StoredKey kStoredKeys[] = {
     // AIRacers.ini
-    Attitude(kRacerIds, AttitudeList::Racer, "0", 1, kOpponentsNotChanged),
-    Attitude(kTrafficIds, AttitudeList::Traffic, "neutralneutral", 2, kTrafficNotChanged),
-    Attitude(kPerpIds, AttitudeList::Perp, "0", 3, kOpponentsNotChanged),
+    Attitude(kRacerIds, AttitudeList::Racer, "0", 1),
+    Attitude(kTrafficIds, AttitudeList::Traffic, "neutralneutral", 2),
+    Attitude(kPerpIds, AttitudeList::Perp, "0", 3),
     EntityNumber(kTrafficIds, kSpeedKey, StoredForm::Integer, {Slider::Traffic}, "10", 4),
     EntityNumber(kHelicopterIds, kMaxSpeedKey, StoredForm::HelicopterSpeed, {Slider::Heli},
                  "230.0f", 5),

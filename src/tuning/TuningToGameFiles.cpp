@@ -12,12 +12,15 @@ namespace {
 
 class CollectedNotices : public UserNotices {
  public:
-  explicit CollectedNotices(std::vector<std::string>& texts) : texts_(texts) {}
-  void ShowMessage(std::string_view text, std::string_view) override { texts_.emplace_back(text); }
-  void ShowError(std::string_view text) override { texts_.emplace_back(text); }
+  explicit CollectedNotices(TuningApplied& applied) : applied_(applied) {}
+  void ShowMessage(std::string_view text, std::string_view) override {
+    applied_.notices.emplace_back(text);
+  }
+  void ShowError(std::string_view text) override { applied_.notices.emplace_back(text); }
+  void ShowListNotSaved(AttitudeList list) override { applied_.listsNotSaved.push_back(list); }
 
  private:
-  std::vector<std::string>& texts_;
+  TuningApplied& applied_;
 };
 
 }  // namespace
@@ -36,7 +39,7 @@ TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,
     return applied;
   }
   applied.unknownNames = read.tuning->unknownNames;
-  CollectedNotices notices(applied.notices);
+  CollectedNotices notices(applied);
   SettingValues values;
   PlayerChoices choices = PlayerChoices::None();
   try {

@@ -24,6 +24,7 @@ struct TuningApplied {
   std::filesystem::path where;                   // and the file's full path, when known
   std::vector<std::string> unknownNames;         // passed over
   std::vector<std::string> notices;              // boxes of loading and saving, as texts
+  std::vector<AttitudeList> listsNotSaved;       // lists saving kept, for their boxes
   // Keys of racetune.ini or AIRacers.ini the tuning would have written that keep their text,
   // since they are computed from a setting that did not load and that the tuning does not
   // set ("[Beginner] Racer.OverallSpeedFactor"); and what did not load.

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "tuning/Settings.h"
+
 namespace rivalkit {
 
 // How the tuning passes reach the user. The window shows these as modal boxes; tests
@@ -16,6 +18,10 @@ class UserNotices {
   // The box for an error that escaped an event: error icon, one OK button, the
   // application title as caption, and the text as ErrorBoxText() gives it.
   virtual void ShowError(std::string_view text) = 0;
+
+  // Saving kept a list's text, since the player set the list to no attitude word: the
+  // window shows its design's box for that list.
+  virtual void ShowListNotSaved(AttitudeList list) = 0;
 };
 
 }  // namespace rivalkit

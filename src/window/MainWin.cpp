@@ -330,6 +330,10 @@ void TfrmMain::ShowMessage(std::string_view text, std::string_view caption) {
   desktop_.ShowMessage(text, caption);
 }
 
+void TfrmMain::ShowListNotSaved(AttitudeList list) {
+  ShowMessage(ListNotSavedText(list), kSavingErrorCaption);
+}
+
 void TfrmMain::ShowError(std::string_view text) {
   desktop_.ShowError(ErrorBoxText(text), kApplicationTitle);
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tuning/SavingTexts.h"  // the saving pass's boxes
+#include "tuning/Settings.h"
 #include "window/Version.h"
 
 namespace rivalkit::window {
@@ -32,6 +32,17 @@ inline constexpr std::string_view kNotInGameFolder =
 inline constexpr std::string_view kLanguageErrorCaption = "Error";
 inline constexpr std::string_view kLanguageFileNotFound = "File not found: rivalkit.ini";
 inline constexpr std::string_view kLanguageFileErrors = "Errors in rivalkit.ini";
+
+// The boxes of saving, for a list the player set to no attitude word. The race opponents
+// and the cop-mode opponents share one; the missing blank is the program's own text.
+inline constexpr std::string_view kSavingErrorCaption = "Fehler";
+inline constexpr std::string_view kOpponentsNotChanged =
+    "Gegnerverhalten konnte nicht ge\xE4ndert werden!";
+inline constexpr std::string_view kTrafficNotChanged =
+    "Gegenverkehrsverhalten konnte nicht ge\xE4ndertwerden!";
+constexpr std::string_view ListNotSavedText(AttitudeList list) {
+  return list == AttitudeList::Traffic ? kTrafficNotChanged : kOpponentsNotChanged;
+}
 
 // The language file beside the tool, and its two sections.
 inline constexpr std::string_view kLanguageFilePath = ".\\rivalkit.ini";

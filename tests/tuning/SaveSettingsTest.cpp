@@ -240,10 +240,10 @@ TEST_P(SaveAttitudeTest, WritesValidAttitudesAndNamesTheOthers) {
   EXPECT_EQ(aiRacers.ReadString("entity35", "maxspeed", "?"), "50.0f");
 }
 
-const std::string kOpponentsBox =
-    "message Fehler: Gegnerverhalten konnte nicht ge\xE4ndert werden!";
-const std::string kTrafficBox =
-    "message Fehler: Gegenverkehrsverhalten konnte nicht ge\xE4ndertwerden!";
+// The lists in saving's order: racers, traffic, cop-mode opponents.
+const std::string kOpponentsBox = "list not saved: opponents_attitude";
+const std::string kTrafficBox = "list not saved: traffic_attitude";
+const std::string kPerpBox = "list not saved: cop_mode_opponents_attitude";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SaveAttitudeTest,
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "cbxRacer",
                          "cbxPerp",
                          "cbxTraffic",
-                         {kOpponentsBox, kTrafficBox, kOpponentsBox},
+                         {kOpponentsBox, kTrafficBox, kPerpBox},
                          "neutral",
                          "aggressive",
                          "neutralneutral"},
