@@ -80,6 +80,8 @@ class TfrmMain : public Settings, private UserNotices {
   void trbRacerChange();
   // Both flag buttons: SpeedButton1 switches to German, any other sender to English.
   void SpeedButton1Click(Control sender);
+  // The flags: the language file's section of the flag clicked, shown.
+  void SwitchLanguage(Control sender);
   void ApplyLanguage();
   void lblMailClick();
   void lblURLClick();

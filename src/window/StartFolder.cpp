@@ -115,7 +115,6 @@ std::vector<std::string> MissingGameFiles(const std::filesystem::path& folder) {
 }
 
 std::string NotAGameFolderText(const std::string& folder, const std::vector<std::string>& missing) {
-
   const WindowLanguage language = kStartLanguage;
   const std::string lacks = missing.size() == 1
                                 ? Said(AddedText::FolderLacksOneFile, language, {missing.front()})
