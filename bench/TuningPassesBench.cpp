@@ -17,7 +17,7 @@
 
 #include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 #include "tuning/UserNotices.h"

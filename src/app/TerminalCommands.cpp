@@ -5,7 +5,7 @@
 #include "platform/GamePath.h"
 #include "platform/ProfileWriteError.h"
 #include "tuning/GameFiles.h"
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "tuning/SettingValues.h"
 #include "tuning/Tuning.h"
 #include "tuning/TuningFile.h"
@@ -33,9 +33,10 @@ RestoreReport RestoreFromTerminal(const std::filesystem::path& gameFolder,
     case RestoreOutcome::NotAGameFolder:
       return {2, folder + " is no game folder: it lacks AI/AIRacers.ini or AI/racetune.ini."};
     case RestoreOutcome::NothingKept:
-      return {2, "No copy of the game files is kept in " + folder +
-                     " (AI/Before Rivalkit): Rivalkit has changed nothing there yet."};
-    case RestoreOutcome::CopyFolderTaken:
+      return {2, "No copy of the game files is kept in " + folder + " (AI/" +
+                     std::string(kKeptSetFolderName) +
+                     "): Rivalkit has changed nothing there yet."};
+    case RestoreOutcome::KeptSetPlaceTaken:
     case RestoreOutcome::Damaged:
       return {2, window::RestoreProblemText(result, window::WindowLanguage::English)};
     case RestoreOutcome::Failed:

@@ -22,14 +22,14 @@ std::string NameOf(const fs::path& path) {
   return std::string(name.begin(), name.end());
 }
 
-fs::path CopyFolderBeside(const fs::path& file) {
-  return FolderOf(file) / fs::path(std::u8string(kCopyFolderName.begin(), kCopyFolderName.end()));
+fs::path KeptSetFolderBeside(const fs::path& file) {
+  return FolderOf(file) / fs::path(std::u8string(kKeptSetFolderName.begin(), kKeptSetFolderName.end()));
 }
 
-fs::path RecordInCopyFolder(const fs::path& file) {
+fs::path RecordInKeptSet(const fs::path& file) {
   fs::path name = file.filename();
   name += ".unfinished";
-  return CopyFolderBeside(file) / name;
+  return KeptSetFolderBeside(file) / name;
 }
 
 // The player's data folder, when it is a real folder or none yet: a link there is not
@@ -86,7 +86,7 @@ InPlaceProbe& TestInPlaceProbe() {
 bool HoldsKeptSetAt(const fs::path& copies, const fs::path& file) {
   if (!IsRealFolder(copies)) return false;
   std::error_code ec;
-  const fs::path record(std::u8string(kCopiesRecordName.begin(), kCopiesRecordName.end()));
+  const fs::path record(std::u8string(kKeptSetRecordName.begin(), kKeptSetRecordName.end()));
   for (const fs::path& kept : {copies / record, copies / file.filename()}) {
     if (!IsLink(kept) && fs::is_regular_file(fs::symlink_status(kept, ec))) return true;
   }
@@ -130,8 +130,8 @@ void RemoveAbandonedPendingFiles(const fs::path& folder) {
 }
 
 void RemoveLeftoversAt(const fs::path& file) {
-  RemoveSaveLeftovers(file);
-  const fs::path copies = CopyFolderBeside(file);
+  RemoveLeftoversBeside(file);
+  const fs::path copies = KeptSetFolderBeside(file);
   std::error_code ec;
   for (fs::directory_iterator it(FolderOf(file), ec), end; !ec && it != end; it.increment(ec)) {
     if (!IsSaveTempName(copies, it->path().filename())) continue;
@@ -175,7 +175,7 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
                                          const std::optional<std::string>& knownOld) {
   // Its record is honoured only beside a kept set (see FinishInterruptedWrite): without
   // one a kill would leave the file torn, so the folder's refusal stands.
-  if (!HoldsKeptSet(CopyFolderBeside(file), file)) return WriteRefusal::NoRight;
+  if (!HoldsKeptSet(KeptSetFolderBeside(file), file)) return WriteRefusal::NoRight;
   system::InPlaceHold hold;
   if (!hold.Take(file)) return WriteRefusal::HeldByAnotherProgram;
   FinishHeld(file);
@@ -217,7 +217,7 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
 fs::path KeptSetInDataFolder(const fs::path& aiFolder) {
   const fs::path data = DataFolder();
   if (data.empty()) return {};
-  std::string name(kCopyFolderName);
+  std::string name(kKeptSetFolderName);
   name += '.';
   name += PathDigest(aiFolder);
   return data / name;
@@ -239,7 +239,7 @@ void GameFileWriter::Fail(WriteRefusal refusal) const {
 void GameFileWriter::Replace(std::string_view bytes, const std::optional<std::string>& knownOld) {
   if (place_.refusal) Fail(*place_.refusal);
   // First, so that the space a killed write held is free for this one.
-  RemoveWriteLeftovers(gameFolder_, windowsPath_);
+  RemoveLeftoversOf(gameFolder_, windowsPath_);
   if (place_.inPlace) {
     if (const std::optional<WriteRefusal> refusal = WriteInPlace(place_.path, bytes, knownOld)) {
       Fail(*refusal);
@@ -253,7 +253,7 @@ void GameFileWriter::Replace(std::string_view bytes, const std::optional<std::st
 bool GameFileWriter::Create(std::string_view bytes) {
   if (GameFileExists(gameFolder_, windowsPath_)) return false;
   if (place_.refusal) Fail(*place_.refusal);
-  RemoveWriteLeftovers(gameFolder_, windowsPath_);
+  RemoveLeftoversOf(gameFolder_, windowsPath_);
   WriteRefusal refusal = WriteRefusal::Unknown;
   switch (CreateFileContents(place_.path, bytes, &refusal)) {
     case CreateOutcome::Created:
@@ -269,7 +269,7 @@ bool GameFileWriter::Create(std::string_view bytes) {
 bool GameFileWriter::CreateFolder(std::span<const NamedBytes> files) {
   if (GameFileExists(gameFolder_, windowsPath_)) return false;
   if (place_.refusal) Fail(*place_.refusal);
-  RemoveWriteLeftovers(gameFolder_, windowsPath_);
+  RemoveLeftoversOf(gameFolder_, windowsPath_);
   const fs::path& target = place_.path;
   fs::path building;
   for (int attempt = 0;; ++attempt) {
@@ -302,13 +302,13 @@ bool GameFileWriter::CreateFolder(std::span<const NamedBytes> files) {
 }
 
 UnfinishedWritePlaces UnfinishedWritePlacesOf(const fs::path& path) {
-  return {RecordInCopyFolder(path), RecordInDataFolder(path)};
+  return {RecordInKeptSet(path), RecordInDataFolder(path)};
 }
 
 void FinishInterruptedWrite(const fs::path& path) {
   // Only where the game's files are kept: a save keeps them before it writes in place, so
   // a record beside no kept set is none of Rivalkit's saves, and stays as it is.
-  if (!HoldsKeptSet(CopyFolderBeside(path), path)) return;
+  if (!HoldsKeptSet(KeptSetFolderBeside(path), path)) return;
   // A live writer holds the file until its record is gone; one that never lets go is
   // left to finish, and its record stays.
   system::InPlaceHold hold;
@@ -321,7 +321,7 @@ ReadOutcome ReadGameFile(const fs::path& path, std::string& bytes) {
   return ReadFileBytes(path, bytes);
 }
 
-void RemoveWriteLeftovers(const fs::path& gameFolder, std::string_view windowsPath) {
+void RemoveLeftoversOf(const fs::path& gameFolder, std::string_view windowsPath) {
   const GamePlaces places = GamePlacesOf(gameFolder, windowsPath);
   RemoveLeftoversAt(FollowLinks(places.gameFolder));
   if (places.store) RemoveLeftoversAt(FollowLinks(*places.store));

@@ -17,9 +17,9 @@ namespace rivalkit {
 
 // The folder beside the game's files where Rivalkit keeps the copies a player can go
 // back to: ".\AI\Before Rivalkit" for the files of ".\AI".
-inline constexpr std::string_view kCopyFolderName = "Before Rivalkit";
+inline constexpr std::string_view kKeptSetFolderName = "Before Rivalkit";
 // The record of the kept copies in that folder.
-inline constexpr std::string_view kCopiesRecordName = "Rivalkit-copies.txt";
+inline constexpr std::string_view kKeptSetRecordName = "Rivalkit-copies.txt";
 
 // One write of a game file, or of a kept copy: every such write goes through here. It
 // owns
@@ -104,6 +104,6 @@ void SetInPlaceProbe(InPlaceProbe probe);
 // it, half-built copy folders beside it, and save files in the copy folder and in the
 // user's data folder. Only Rivalkit's own names, only when no live writer holds them
 // and they are older than kLeftoverAge. Ignores what it cannot remove.
-void RemoveWriteLeftovers(const std::filesystem::path& gameFolder, std::string_view windowsPath);
+void RemoveLeftoversOf(const std::filesystem::path& gameFolder, std::string_view windowsPath);
 
 }  // namespace rivalkit

@@ -76,11 +76,6 @@ fs::path ResolveGamePath(const fs::path& gameFolder, std::string_view windowsPat
   return result;
 }
 
-// Nothing is virtualized here, not even under Wine.
-GamePlaces GamePlacesOf(const fs::path& gameFolder, std::string_view windowsPath) {
-  return {ResolveGamePath(gameFolder, windowsPath), std::nullopt};
-}
-
 bool GameFileExists(const fs::path& gameFolder, std::string_view windowsPath) {
   return EntryExists(ResolveGamePath(gameFolder, windowsPath));
 }

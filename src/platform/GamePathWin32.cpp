@@ -14,13 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Windows takes the program's paths as they are written; the bytes are Windows-1252,
-// handed to the wide functions so that no other code page changes them.
-fs::path AsWritten(std::string_view windowsPath) {
-  const std::u16string text = Windows1252ToUtf16(windowsPath);
-  return fs::path(std::wstring(text.begin(), text.end()));
-}
-
 // "\\?\C:\Games" as "C:\Games", "\\?\UNC\server\share" as "\\server\share": the names a
 // player knows, and the ones the virtualization rule compares.
 std::wstring WithoutLongPrefix(std::wstring path) {
@@ -77,16 +70,6 @@ std::optional<fs::path> ResolveGameFolder(const fs::path& given, std::string& er
   if (length == 0) return full.lexically_normal();
   final.resize(length);
   return fs::path(WithoutLongPrefix(std::move(final)));
-}
-
-GamePlaces GamePlacesOf(const fs::path& gameFolder, std::string_view windowsPath) {
-  GamePlaces places{(gameFolder / AsWritten(windowsPath)).lexically_normal(), std::nullopt};
-  const VirtualStoreRule& rule = CurrentVirtualStoreRule();
-  if (!rule.active) return places;
-  if (std::optional<std::wstring> store = VirtualStorePlace(places.gameFolder.native(), rule)) {
-    places.store = fs::path(*store);
-  }
-  return places;
 }
 
 fs::path ResolveGamePath(const fs::path& gameFolder, std::string_view windowsPath) {

@@ -3,8 +3,30 @@
 #include "platform/GamePath.h"
 #include "platform/ReplaceFile.h"
 #include "platform/VirtualStore.h"
+#include "platform/Windows1252.h"
 
 namespace rivalkit {
+
+#ifdef _WIN32
+// Windows takes the program's paths as they are written; the bytes are Windows-1252,
+// handed to the wide functions so that no other code page changes them.
+GamePlaces GamePlacesOf(const std::filesystem::path& gameFolder, std::string_view windowsPath) {
+  const std::u16string text = Windows1252ToUtf16(windowsPath);
+  GamePlaces places{(gameFolder / std::wstring(text.begin(), text.end())).lexically_normal(),
+                    std::nullopt};
+  const VirtualStoreRule& rule = CurrentVirtualStoreRule();
+  if (!rule.active) return places;
+  if (std::optional<std::wstring> store = VirtualStorePlace(places.gameFolder.native(), rule)) {
+    places.store = std::filesystem::path(*store);
+  }
+  return places;
+}
+#else
+// Nothing is virtualized here, not even under Wine.
+GamePlaces GamePlacesOf(const std::filesystem::path& gameFolder, std::string_view windowsPath) {
+  return {ResolveGamePath(gameFolder, windowsPath), std::nullopt};
+}
+#endif
 
 std::filesystem::path ReadPlaceOf(const GamePlaces& places) {
   std::error_code ec;

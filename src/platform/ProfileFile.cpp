@@ -88,8 +88,8 @@ void ProfileFile::UpdateFile(const std::function<void()>& beforeReplacing) {
   dirty_ = false;
 }
 
-void ProfileFile::RemoveSaveLeftovers() {
-  RemoveWriteLeftovers(folder_, path_);
+void ProfileFile::RemoveLeftovers() {
+  RemoveLeftoversOf(folder_, path_);
 }
 
 }  // namespace rivalkit

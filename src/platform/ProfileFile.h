@@ -76,9 +76,9 @@ class ProfileFile {
   // was.
   void UpdateFile(const std::function<void()>& beforeReplacing = {});
 
-  // Removes what killed saves of this file left (see RemoveWriteLeftovers), so that none
+  // Removes what killed saves of this file left (see RemoveLeftoversOf), so that none
   // outlives a save, also one that changes nothing.
-  void RemoveSaveLeftovers();
+  void RemoveLeftovers();
 
  private:
   void Load();

@@ -160,7 +160,7 @@ bool OverwriteFileContents(const fs::path& path, std::string_view bytes, WriteRe
   return false;
 }
 
-size_t RemoveSaveLeftovers(const fs::path& path, std::chrono::seconds minAge) {
+size_t RemoveLeftoversBeside(const fs::path& path, std::chrono::seconds minAge) {
   size_t removed = 0;
   std::error_code ec;
   for (fs::directory_iterator it(FolderOf(path), ec), end; !ec && it != end; it.increment(ec)) {

@@ -76,7 +76,7 @@ inline constexpr std::chrono::seconds kLeftoverAge{180};
 // Removes the save files of path (see SaveTempName) that killed saves left in its
 // folder: those no saver holds locked and that are at least minAge old. Ignores what it
 // cannot remove. Returns how many it removed.
-size_t RemoveSaveLeftovers(const std::filesystem::path& path,
+size_t RemoveLeftoversBeside(const std::filesystem::path& path,
                            std::chrono::seconds minAge = kLeftoverAge);
 
 }  // namespace rivalkit

@@ -6,7 +6,7 @@
 #include "platform/ProfileFile.h"
 #include "tuning/Attitudes.h"
 #include "tuning/FactorText.h"
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "tuning/StoredKeys.h"
 #include "tuning/TuningPasses.h"
 
@@ -116,12 +116,12 @@ void SaveGameFile(const std::filesystem::path& gameFolder, GameFile game, const 
                   UserNotices& notices, const PlayerChoices& choices, const Untrusted& untrusted,
                   std::vector<std::string>* notWritten) {
   ProfileFile file{gameFolder, std::string(PathOf(game))};
-  file.RemoveSaveLeftovers();
+  file.RemoveLeftovers();
   for (const StoredKey& row : kStoredKeys) {
     if (row.file == game) SaveRow(file, row, settings, notices, choices, untrusted, notWritten);
   }
   // Before the first of the game's files is replaced, both are kept as they are.
-  file.UpdateFile([&gameFolder] { KeepGameOriginals(gameFolder); });
+  file.UpdateFile([&gameFolder] { MakeKeptSet(gameFolder); });
 }
 
 }  // namespace

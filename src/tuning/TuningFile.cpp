@@ -7,7 +7,7 @@
 #include "platform/GamePlaces.h"
 #include "platform/ReplaceFile.h"
 #include "tuning/GameFiles.h"
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "tuning/Tuning.h"
 
 namespace rivalkit {
@@ -45,7 +45,7 @@ bool IsTheGames(const std::filesystem::path& gameFolder, const std::filesystem::
   std::error_code ec;
   const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
   if (ec) return true;
-  for (std::string_view game : {kAiRacersPath, kRacetunePath, kOriginalsFolderPath}) {
+  for (std::string_view game : {kAiRacersPath, kRacetunePath, kKeptSetFolderPath}) {
     const GamePlaces places = GamePlacesOf(gameFolder, game);
     if (SameOrInside(target, places.gameFolder)) return true;
     if (places.store && SameOrInside(target, *places.store)) return true;

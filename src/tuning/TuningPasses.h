@@ -58,7 +58,7 @@ LoadedSettings LoadSettings(const std::filesystem::path& gameFolder, Settings& s
 // byte for byte, when the player set none of its settings, or when the text already
 // stands for the value (as the game reads it). A missing key is written. A file none
 // of whose bytes change is not replaced. Before the first file is replaced, the game's
-// own files are kept (KeepGameOriginals). Throws ProfileWriteError when a file or the
+// own files are kept (MakeKeptSet). Throws ProfileWriteError when a file or the
 // kept copy cannot be written; the writes after it, the second file included, do not
 // happen.
 // A key computed from an untrusted setting keeps its text, unless the player set one of

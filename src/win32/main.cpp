@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/GamePath.h"
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "tuning/Tuning.h"
 #include "tuning/TuningFile.h"
 #include "tuning/TuningToGameFiles.h"

@@ -44,7 +44,7 @@ constexpr Translation kAddedTexts[] = {
      "ffnen des Fensters",
      "Values as when the window opened"},
     {AddedText::MenuStandardValues, "Standardwerte des Spiels", "The game's standard values"},
-    {AddedText::MenuGameOriginals, "Spieldateien vor der ersten \xC4nderung durch Rivalkit\x85",
+    {AddedText::MenuKeptSet, "Spieldateien vor der ersten \xC4nderung durch Rivalkit\x85",
      "Game files as before Rivalkit's first change\x85"},
     {AddedText::MenuOpenGameFolder,
      "Spielordner \xF6"
@@ -77,7 +77,7 @@ constexpr Translation kAddedTexts[] = {
     {AddedText::RestoreNothingKept,
      "Es gibt keine Kopie der Spieldateien (%1): Rivalkit hat hier noch nichts ge\xE4ndert.",
      "No copy of the game files is kept (%1): Rivalkit has changed nothing here yet."},
-    {AddedText::CopyFolderTaken,
+    {AddedText::KeptSetPlaceTaken,
      "Wo Rivalkit die Spieldateien aufbewahrt, in %1, steht eine Datei oder etwas anderes als "
      "ein Ordner. Verschieben oder benennen Sie es um, dann kann Rivalkit die Spieldateien dort "
      "aufbewahren.",

@@ -26,7 +26,7 @@ enum class AddedText : uint8_t {
   // The context menu and going back.
   MenuValuesAtOpening,
   MenuStandardValues,
-  MenuGameOriginals,
+  MenuKeptSet,
   MenuOpenGameFolder,
   MenuCopyValues,
   MenuPasteValues,
@@ -38,7 +38,7 @@ enum class AddedText : uint8_t {
   RestoreNotAGameFolder,
   RestoreNothingKept,
   // The kept set of the game's files.
-  CopyFolderTaken,
+  KeptSetPlaceTaken,
   DamagedSet,
   CopyMissing,
   CopyNotAFile,

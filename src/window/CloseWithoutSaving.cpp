@@ -4,7 +4,7 @@
 #include "platform/Windows1252.h"
 #include "window/AddedTexts.h"
 #include "window/ErrorBoxText.h"
-#include "window/KeptCopiesTexts.h"
+#include "window/KeptSetTexts.h"
 
 namespace rivalkit::window {
 
@@ -30,8 +30,8 @@ std::string WriteRefusalTextAt(WriteRefusal refusal, WindowLanguage language,
       return Said(AddedText::DiskFullAt, language, {file});
     case WriteRefusal::HeldByAnotherProgram:
       return Said(AddedText::HeldByAnotherProgramAt, language, {file});
-    case WriteRefusal::CopyFolderTaken:
-      return CopyFolderTakenText(language);
+    case WriteRefusal::KeptSetPlaceTaken:
+      return KeptSetPlaceTakenText(language);
     case WriteRefusal::Unknown:
       break;
   }
@@ -58,8 +58,8 @@ std::string WriteRefusalText(WriteRefusal refusal, WindowLanguage language,
       return std::string(Said(AddedText::DiskFull, language));
     case WriteRefusal::HeldByAnotherProgram:
       return std::string(Said(AddedText::HeldByAnotherProgram, language));
-    case WriteRefusal::CopyFolderTaken:
-      return CopyFolderTakenText(language);
+    case WriteRefusal::KeptSetPlaceTaken:
+      return KeptSetPlaceTakenText(language);
     case WriteRefusal::Unknown:
       break;
   }

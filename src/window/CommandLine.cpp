@@ -1,5 +1,6 @@
 #include "window/CommandLine.h"
 
+#include "platform/GameFileWriter.h"
 #include "window/Version.h"
 
 namespace rivalkit::window {
@@ -17,7 +18,9 @@ std::string ExeHelpText() {
          "  -h, --help    show this help\n"
          "  --version     show the version\n"
          "  --restore     put the game's AI files back as they were before Rivalkit first\n"
-         "                changed them (kept in AI\\Before Rivalkit)\n"
+         "                changed them (kept in AI\\" +
+         std::string(kKeptSetFolderName) +
+         ")\n"
          "  --apply TUNING_FILE\n"
          "                set the values the tuning names, as in the window, and save them\n"
          "                (the game's files kept first)\n";
@@ -94,7 +97,9 @@ std::string HelpText(Program program) {
          "  --from-desktop    start as from the menu (the desktop entry starts Rivalkit\n"
          "                    this way)\n"
          "  --restore         put the game's AI files back as they were before Rivalkit\n"
-         "                    first changed them (kept in AI/Before Rivalkit), and exit;\n"
+         "                    first changed them (kept in AI/" +
+         std::string(kKeptSetFolderName) +
+         "), and exit;\n"
          "                    without GAME_FOLDER outside a game folder, in the folder the\n"
          "                    window would open\n"
          "  --export          print the game folder's tuning (its thirteen values as a\n"

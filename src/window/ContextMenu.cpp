@@ -1,7 +1,7 @@
 #include "platform/StoreNotice.h"
 #include "platform/Windows1252.h"
 #include "tuning/GameFiles.h"
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "window/AddedTexts.h"
 #include "window/GoingBack.h"
 #include "window/MainWin.h"
@@ -16,8 +16,8 @@ std::vector<TfrmMain::MenuEntry> TfrmMain::ContextMenu() const {
   for (MenuCommand command : kMenuCommands) {
     MenuEntry entry{command, std::string(MenuText(command, language_)), true};
     switch (command) {
-      case MenuCommand::GameOriginals:
-        entry.enabled = GameOriginalsKept(gameFolder_);
+      case MenuCommand::KeptSet:
+        entry.enabled = KeptSetStands(gameFolder_);
         break;
       case MenuCommand::OpenGameFolder:
         entry.folder = FolderTheGameReads(gameFolder_);
@@ -51,7 +51,7 @@ void TfrmMain::ContextMenuChoice(MenuCommand command) {
     case MenuCommand::StandardValues:
       SetStandardValues();
       break;
-    case MenuCommand::GameOriginals:
+    case MenuCommand::KeptSet:
       RestoreGameFiles();
       break;
     case MenuCommand::OpenGameFolder:

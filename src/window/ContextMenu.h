@@ -8,7 +8,7 @@ namespace rivalkit::window {
 enum class MenuCommand {
   ValuesAtOpening,  // the values the window opened with
   StandardValues,   // the game's standard values, as the Info tab lists them
-  GameOriginals,    // the game's files as they were before Rivalkit first changed them
+  KeptSet,          // the game's files as they were before Rivalkit first changed them
   CopyValues,       // the tuning of the values shown, onto the clipboard
   PasteValues,      // a tuning from the clipboard, set as the player would
   SaveValuesAs,     // the tuning into a file the player chooses
@@ -22,7 +22,7 @@ enum class MenuCommand {
 
 inline constexpr MenuCommand kMenuCommands[] = {MenuCommand::ValuesAtOpening,
                                                 MenuCommand::StandardValues,
-                                                MenuCommand::GameOriginals,
+                                                MenuCommand::KeptSet,
                                                 MenuCommand::CopyValues,
                                                 MenuCommand::PasteValues,
                                                 MenuCommand::SaveValuesAs,

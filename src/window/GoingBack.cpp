@@ -3,7 +3,7 @@
 #include "window/AddedTexts.h"
 #include "window/ErrorBoxText.h"
 #include "window/EscapedErrors.h"
-#include "window/KeptCopiesTexts.h"
+#include "window/KeptSetTexts.h"
 #include "window/WindowTexts.h"
 
 namespace rivalkit::window {
@@ -14,8 +14,8 @@ std::string_view MenuText(MenuCommand command, WindowLanguage language) {
       return Said(AddedText::MenuValuesAtOpening, language);
     case MenuCommand::StandardValues:
       return Said(AddedText::MenuStandardValues, language);
-    case MenuCommand::GameOriginals:
-      return Said(AddedText::MenuGameOriginals, language);
+    case MenuCommand::KeptSet:
+      return Said(AddedText::MenuKeptSet, language);
     case MenuCommand::OpenGameFolder:
       return Said(AddedText::MenuOpenGameFolder, language);
     case MenuCommand::OpenAnotherGameFolder:
@@ -48,8 +48,8 @@ std::string RestoreProblemText(const RestoreResult& result, WindowLanguage langu
       return std::string(Said(AddedText::RestoreNotAGameFolder, language));
     case RestoreOutcome::NothingKept:
       return Said(AddedText::RestoreNothingKept, language, {ShownCopyPath()});
-    case RestoreOutcome::CopyFolderTaken:
-      return CopyFolderTakenText(language, result.keptAt);
+    case RestoreOutcome::KeptSetPlaceTaken:
+      return KeptSetPlaceTakenText(language, result.keptAt);
     case RestoreOutcome::Damaged:
       return DamagedSetText(result.file, result.problem, language, result.keptAt);
     case RestoreOutcome::Failed:
@@ -72,7 +72,7 @@ RestoreBox RestoreResultBox(const RestoreResult& result) {
       return {RestoreProblemText(result, WindowLanguage::German) + " / " +
                   RestoreProblemText(result, WindowLanguage::English),
               kStartErrorCaption};
-    case RestoreOutcome::CopyFolderTaken:
+    case RestoreOutcome::KeptSetPlaceTaken:
     case RestoreOutcome::Damaged:
       return {RestoreProblemText(result, WindowLanguage::German) + "\n\n" +
                   RestoreProblemText(result, WindowLanguage::English),

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "window/CloseWithoutSaving.h"
 #include "window/ContextMenu.h"
 

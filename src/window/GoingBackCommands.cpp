@@ -1,4 +1,4 @@
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "window/GoingBack.h"
 #include "window/MainWin.h"
 
@@ -37,7 +37,7 @@ void TfrmMain::RestoreGameFiles() {
   // A set that cannot be trusted is told about before anything is asked.
   if (!kept.Usable()) {
     RestoreResult refused;
-    refused.outcome = kept.state == KeptSet::State::PlaceTaken ? RestoreOutcome::CopyFolderTaken
+    refused.outcome = kept.state == KeptSet::State::PlaceTaken ? RestoreOutcome::KeptSetPlaceTaken
                                                                : RestoreOutcome::Damaged;
     refused.file = kept.file;
     refused.problem = kept.problem;

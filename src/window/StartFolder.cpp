@@ -4,7 +4,7 @@
 
 #include "platform/GamePath.h"
 #include "tuning/GameFiles.h"
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "window/AddedTexts.h"
 #include "window/CommandLine.h"
 
@@ -13,7 +13,7 @@ namespace rivalkit::window {
 namespace {
 
 bool HoldsWhatIsNeeded(const std::filesystem::path& folder, bool forRestore) {
-  return HoldsGameFiles(folder) || (forRestore && GameOriginalsKept(folder));
+  return HoldsGameFiles(folder) || (forRestore && KeptSetStands(folder));
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ std::filesystem::path GameFolderToOpen(const std::filesystem::path& startedIn,
 namespace {
 
 bool HoldsSomethingToRestore(const std::filesystem::path& folder) {
-  return HoldsGameFiles(folder) || GameOriginalsKept(folder);
+  return HoldsGameFiles(folder) || KeptSetStands(folder);
 }
 
 // A folder named by the player or found: resolved, or nothing when it cannot be opened.

@@ -132,7 +132,7 @@ TEST_P(SaveLeftoversTest, RemovesOnlyAbandonedFilesOfTheAge) {
     WriteBytes(leftover, "[s]\r\nk=half");
   }
 
-  EXPECT_EQ(RemoveSaveLeftovers("AI/test.ini", c.minAge), c.removed ? 1u : 0u);
+  EXPECT_EQ(RemoveLeftoversBeside("AI/test.ini", c.minAge), c.removed ? 1u : 0u);
 
   EXPECT_EQ(fs::exists(leftover), !c.removed);
   EXPECT_EQ(ReadBytes("AI/test.ini"), "[s]\r\nk=1\r\n");
@@ -205,7 +205,7 @@ TEST(SaveLeftoversTest, LeavesOtherFilesAndAFolderOfThatName) {
   const fs::path folder = fs::path("AI") / SaveTempName("AI/test.ini", 7);
   fs::create_directory(folder);
 
-  EXPECT_EQ(RemoveSaveLeftovers("AI/test.ini", 0s), 0u);
+  EXPECT_EQ(RemoveLeftoversBeside("AI/test.ini", 0s), 0u);
 
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_EQ(FolderEntries("AI").size(), 4u);

@@ -13,7 +13,7 @@
 #include "support/GameFolders.h"
 #include "support/RecordingNotices.h"
 #include "support/ScratchFolder.h"
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 

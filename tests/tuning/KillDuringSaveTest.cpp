@@ -29,7 +29,7 @@
 #include "support/PlayerHome.h"
 #include "support/RecordingNotices.h"
 #include "support/SaveLoopSettings.h"
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 

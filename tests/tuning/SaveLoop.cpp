@@ -19,7 +19,7 @@
 #include "support/PlayerAccount.h"
 #include "support/RecordingNotices.h"
 #include "support/SaveLoopSettings.h"
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 

@@ -30,7 +30,7 @@
 #include "support/RecordingNotices.h"
 #include "support/SaveLoopSettings.h"
 #include "tuning/GameFiles.h"
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
       if (withRestores) rivalkit::RestoreGameFiles(game);
       if (cleanNow) {
         for (std::string_view path : {rivalkit::kAiRacersPath, rivalkit::kRacetunePath}) {
-          rivalkit::RemoveSaveLeftovers(rivalkit::ResolveGamePath(game, path),
+          rivalkit::RemoveLeftoversBeside(rivalkit::ResolveGamePath(game, path),
                                         std::chrono::seconds(0));
         }
       }

@@ -333,7 +333,7 @@ TEST_F(Win32WindowTest, AKeptSetInTheStoreIsNamedWhereItIs) {
   ASSERT_TRUE(again.Make(GetModuleHandleW(nullptr)));
   again.Create();
   desktop_.calls.clear();
-  again.Behaviour().ContextMenuChoice(window::MenuCommand::GameOriginals);
+  again.Behaviour().ContextMenuChoice(window::MenuCommand::KeptSet);
   ASSERT_EQ(desktop_.calls.size(), 1u);
   EXPECT_NE(desktop_.calls[0].find(Narrow(copy.lexically_normal().wstring()) + " fehlt"),
             std::string::npos)

@@ -7,7 +7,7 @@
 #include "support/GameFolder.h"
 #include "tuning/FactorText.h"
 #include "tuning/GameFiles.h"
-#include "window/KeptCopiesTexts.h"
+#include "window/KeptSetTexts.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
@@ -165,12 +165,12 @@ TEST_F(DemoWindowTest, GameFilesAsBeforeRivalkitAfterAConfirmation) {
   window.Show();
   ASSERT_TRUE(window.behaviour.ContextMenu()[2].enabled);
   window.view.answerYes = false;
-  window.behaviour.ContextMenuChoice(MenuCommand::GameOriginals);
+  window.behaviour.ContextMenuChoice(MenuCommand::KeptSet);
   EXPECT_EQ(ReadBytes(kAiRacersFile), changed);
   EXPECT_EQ(window.behaviour.Position(Slider::Heli), 111);
 
   window.view.answerYes = true;
-  window.behaviour.ContextMenuChoice(MenuCommand::GameOriginals);
+  window.behaviour.ContextMenuChoice(MenuCommand::KeptSet);
   EXPECT_TRUE(GameFilesAsBefore());
   EXPECT_NE(window.behaviour.Position(Slider::Heli), 111);
   const std::string question =
@@ -284,7 +284,7 @@ TEST_F(KeptSetWindowTest, ADamagedSetIsNamedAndNothingIsAsked) {
   window.behaviour.SpeedButton1Click(Control::SpeedButton2);
   ASSERT_TRUE(window.behaviour.ContextMenu()[2].enabled);
   window.view.answerYes = true;
-  window.behaviour.ContextMenuChoice(MenuCommand::GameOriginals);
+  window.behaviour.ContextMenuChoice(MenuCommand::KeptSet);
   EXPECT_EQ(
       window.view.calls,
       (std::vector<std::string>{ErrorBox(
@@ -302,7 +302,7 @@ TEST_F(KeptSetWindowTest, AGameFileGoneComesBack) {
   window.Show();
   fs::remove(kAiRacersFile);
   window.view.answerYes = true;
-  window.behaviour.ContextMenuChoice(MenuCommand::GameOriginals);
+  window.behaviour.ContextMenuChoice(MenuCommand::KeptSet);
   EXPECT_TRUE(GameFilesAsBefore());
   EXPECT_NE(window.behaviour.Position(Slider::Heli), 111);
 }

@@ -3,7 +3,7 @@
 #include "WindowFixture.h"
 #include "platform/SystemFile.h"
 #include "platform/Windows1252.h"
-#include "window/KeptCopiesTexts.h"
+#include "window/KeptSetTexts.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;

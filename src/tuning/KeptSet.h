@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/GameFileWriter.h"
+#include "platform/JoinedText.h"
 #include "platform/WriteRefusal.h"
 
 namespace rivalkit {
@@ -17,10 +18,18 @@ namespace rivalkit {
 // digest. The set appears as a whole or not at all, and it is checked against its record
 // before it is trusted. Where the game's files are virtualized (see
 // platform/VirtualStore.h), the set follows the same rule as the game's files.
-inline constexpr std::string_view kOriginalsFolderPath = ".\\AI\\Before Rivalkit";
-inline constexpr std::string_view kOriginalAiRacersPath = ".\\AI\\Before Rivalkit\\AIRacers.ini";
-inline constexpr std::string_view kOriginalRacetunePath = ".\\AI\\Before Rivalkit\\racetune.ini";
-inline constexpr std::string_view kCopiesRecordPath = ".\\AI\\Before Rivalkit\\Rivalkit-copies.txt";
+inline constexpr std::string_view kAiFolderPrefix = ".\\AI\\";
+inline constexpr std::string_view kPathSeparator = "\\";
+inline constexpr std::string_view kAiRacersName = "AIRacers.ini";
+inline constexpr std::string_view kRacetuneName = "racetune.ini";
+inline constexpr std::string_view kKeptSetFolderPath =
+    Joined<kAiFolderPrefix, kKeptSetFolderName>::value;
+inline constexpr std::string_view kKeptAiRacersPath =
+    Joined<kKeptSetFolderPath, kPathSeparator, kAiRacersName>::value;
+inline constexpr std::string_view kKeptRacetunePath =
+    Joined<kKeptSetFolderPath, kPathSeparator, kRacetuneName>::value;
+inline constexpr std::string_view kKeptSetRecordPath =
+    Joined<kKeptSetFolderPath, kPathSeparator, kKeptSetRecordName>::value;
 
 // What is wrong with one file of a set.
 enum class CopyProblem {
@@ -64,24 +73,24 @@ KeptSet CheckKeptSet(const std::filesystem::path& gameFolder);
 // never completed or made anew from files Rivalkit may have changed already. A set
 // without a record gets one. A missing game file has nothing to keep. Throws
 // ProfileWriteError naming the copy when the set cannot be made, also with
-// WriteRefusal::CopyFolderTaken when something else stands in the folder's place.
-void KeepGameOriginals(const std::filesystem::path& gameFolder);
+// WriteRefusal::KeptSetPlaceTaken when something else stands in the folder's place.
+void MakeKeptSet(const std::filesystem::path& gameFolder);
 
 // Whether anything stands where the set is kept, to go back to or to tell about.
-bool GameOriginalsKept(const std::filesystem::path& gameFolder);
+bool KeptSetStands(const std::filesystem::path& gameFolder);
 
 // Going back: the game's files put back from the kept set.
 enum class RestoreOutcome {
   Restored,
-  NotAGameFolder,   // no game files and no set
-  NothingKept,      // a game folder without a set
-  CopyFolderTaken,  // something other than a folder in the set's place
-  Damaged,          // the set failed its check: nothing was changed
-  Failed,           // a game file could not be written: nothing was changed
+  NotAGameFolder,     // no game files and no set
+  NothingKept,        // a game folder without a set
+  KeptSetPlaceTaken,  // something other than a folder in the set's place
+  Damaged,            // the set failed its check: nothing was changed
+  Failed,             // a game file could not be written: nothing was changed
 };
 struct RestoreResult {
   RestoreOutcome outcome = RestoreOutcome::Restored;
-  // For Damaged: the file and its problem; for Damaged and CopyFolderTaken where the set
+  // For Damaged: the file and its problem; for Damaged and KeptSetPlaceTaken where the set
   // is kept, when that is not the game folder's own AI folder.
   std::string file;
   CopyProblem problem = CopyProblem::Missing;

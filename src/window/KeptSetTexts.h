@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "window/CloseWithoutSaving.h"
 
 namespace rivalkit::window {
@@ -16,7 +16,7 @@ namespace rivalkit::window {
 std::string ShownCopyPath(std::string_view file = {}, const std::filesystem::path& keptAt = {});
 
 // Something other than a folder stands where the set is kept: where, and what to do.
-std::string CopyFolderTakenText(WindowLanguage language, const std::filesystem::path& keptAt = {});
+std::string KeptSetPlaceTakenText(WindowLanguage language, const std::filesystem::path& keptAt = {});
 
 // A set that failed its check: the file and what is wrong with it, and that nothing was
 // changed. Windows-1252.

@@ -1,4 +1,4 @@
-#include "window/KeptCopiesTexts.h"
+#include "window/KeptSetTexts.h"
 
 #include "platform/Windows1252.h"
 #include "window/AddedTexts.h"
@@ -42,13 +42,13 @@ std::string ShownCopyPath(std::string_view file, const std::filesystem::path& ke
 #else
   constexpr char kSeparator = '/';
 #endif
-  std::string path = std::string("AI") + kSeparator + "Before Rivalkit";
+  std::string path = std::string("AI") + kSeparator + std::string(kKeptSetFolderName);
   if (!file.empty()) path += kSeparator + std::string(file);
   return path;
 }
 
-std::string CopyFolderTakenText(WindowLanguage language, const std::filesystem::path& keptAt) {
-  return Said(AddedText::CopyFolderTaken, language, {ShownCopyPath({}, keptAt)});
+std::string KeptSetPlaceTakenText(WindowLanguage language, const std::filesystem::path& keptAt) {
+  return Said(AddedText::KeptSetPlaceTaken, language, {ShownCopyPath({}, keptAt)});
 }
 
 std::string DamagedSetText(std::string_view file, CopyProblem problem, WindowLanguage language,

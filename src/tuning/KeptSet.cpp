@@ -1,4 +1,4 @@
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 
 #include <algorithm>
 #include <charconv>
@@ -28,8 +28,8 @@ struct KeptFile {
   std::string_view copy;
 };
 
-constexpr KeptFile kKeptFiles[] = {{"AIRacers.ini", kAiRacersPath, kOriginalAiRacersPath},
-                                   {"racetune.ini", kRacetunePath, kOriginalRacetunePath}};
+constexpr KeptFile kKeptFiles[] = {{"AIRacers.ini", kAiRacersPath, kKeptAiRacersPath},
+                                   {"racetune.ini", kRacetunePath, kKeptRacetunePath}};
 
 const KeptFile* KeptFileNamed(std::string_view name) {
   for (const KeptFile& file : kKeptFiles) {
@@ -49,7 +49,7 @@ struct SetPlace {
 };
 
 SetPlace InTheGame(const fs::path& gameFolder) {
-  return {gameFolder, std::string(kOriginalsFolderPath)};
+  return {gameFolder, std::string(kKeptSetFolderPath)};
 }
 
 std::optional<SetPlace> InTheDataFolder(const fs::path& gameFolder) {
@@ -130,14 +130,14 @@ bool LooksLikeProfile(std::string_view bytes) {
 
 // The set as checked, with the bytes of each copy that passed, so that a restore puts
 // back exactly what was checked.
-struct CheckedSet {
+struct KeptSetRead {
   KeptSet kept;
   std::vector<GameFileWriter::NamedBytes> copies;
   std::optional<SetPlace> place;  // where it is, when there is one
 };
 
-CheckedSet DamagedSet(std::string_view file, CopyProblem problem) {
-  CheckedSet set;
+KeptSetRead DamagedSet(std::string_view file, CopyProblem problem) {
+  KeptSetRead set;
   set.kept.state = KeptSet::State::Damaged;
   set.kept.file = std::string(file);
   set.kept.problem = problem;
@@ -173,15 +173,15 @@ ReadOutcome ReadKept(const fs::path& path, std::string& bytes, size_t limit = kM
 // going back needs every copy checked.
 enum class Look { Presence, Checked };
 
-CheckedSet CheckPlace(const SetPlace& place, Look look);
+KeptSetRead CheckPlace(const SetPlace& place, Look look);
 
 // The set, checked, and where it is kept when that is not the game folder's own AI folder
 // (the player's VirtualStore or data folder).
-CheckedSet Check(const fs::path& gameFolder, Look look = Look::Checked) {
-  CheckedSet set = CheckPlace(InTheGame(gameFolder), look);
+KeptSetRead Check(const fs::path& gameFolder, Look look = Look::Checked) {
+  KeptSetRead set = CheckPlace(InTheGame(gameFolder), look);
   if (set.kept.state == KeptSet::State::None) {
     if (const std::optional<SetPlace> data = InTheDataFolder(gameFolder)) {
-      CheckedSet there = CheckPlace(*data, look);
+      KeptSetRead there = CheckPlace(*data, look);
       if (there.kept.state != KeptSet::State::None) {
         there.place = data;
         there.kept.keptAt = data->Folder();
@@ -191,13 +191,13 @@ CheckedSet Check(const fs::path& gameFolder, Look look = Look::Checked) {
     return set;
   }
   set.place = InTheGame(gameFolder);
-  const GamePlaces places = GamePlacesOf(gameFolder, kOriginalsFolderPath);
+  const GamePlaces places = GamePlacesOf(gameFolder, kKeptSetFolderPath);
   if (places.store && ReadPlaceOf(places) == *places.store) set.kept.keptAt = *places.store;
   return set;
 }
 
-CheckedSet CheckPlace(const SetPlace& place, Look look) {
-  CheckedSet set;
+KeptSetRead CheckPlace(const SetPlace& place, Look look) {
+  KeptSetRead set;
   const fs::path folder = place.Folder();
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(folder, ec))) return set;
@@ -207,17 +207,17 @@ CheckedSet CheckPlace(const SetPlace& place, Look look) {
     return set;
   }
   std::string record;
-  const ReadOutcome recordRead = ReadKept(place.File(kCopiesRecordName), record, kMaxRecordBytes);
+  const ReadOutcome recordRead = ReadKept(place.File(kKeptSetRecordName), record, kMaxRecordBytes);
   if (recordRead == ReadOutcome::Read && look == Look::Presence) {
     set.kept.state = KeptSet::State::Checked;
     return set;
   }
   if (recordRead != ReadOutcome::Missing) {
     if (const std::optional<CopyProblem> problem = ProblemOf(recordRead)) {
-      return DamagedSet(kCopiesRecordName, *problem);
+      return DamagedSet(kKeptSetRecordName, *problem);
     }
     const std::optional<std::vector<RecordLine>> lines = ParseRecord(record);
-    if (!lines) return DamagedSet(kCopiesRecordName, CopyProblem::Malformed);
+    if (!lines) return DamagedSet(kKeptSetRecordName, CopyProblem::Malformed);
     for (const RecordLine& line : *lines) {
       std::string bytes;
       const ReadOutcome read = ReadKept(place.File(line.file->name), bytes);
@@ -237,7 +237,7 @@ CheckedSet CheckPlace(const SetPlace& place, Look look) {
       const bool listed = std::any_of(lines->begin(), lines->end(),
                                       [&](const RecordLine& line) { return line.file == &file; });
       if (!listed && fs::exists(fs::symlink_status(place.File(file.name), ec))) {
-        return DamagedSet(kCopiesRecordName, CopyProblem::Malformed);
+        return DamagedSet(kKeptSetRecordName, CopyProblem::Malformed);
       }
     }
     set.kept.state = KeptSet::State::Checked;
@@ -255,7 +255,7 @@ CheckedSet CheckPlace(const SetPlace& place, Look look) {
     reads.emplace_back(&file, read);
     if (read == ReadOutcome::Read) set.copies.push_back({std::string(file.name), std::move(bytes)});
   }
-  if (!anyThere) return CheckedSet{};
+  if (!anyThere) return KeptSetRead{};
   for (const auto& [file, read] : reads) {
     if (const std::optional<CopyProblem> problem = ProblemOf(read)) {
       return DamagedSet(file->name, *problem);
@@ -271,10 +271,10 @@ CheckedSet CheckPlace(const SetPlace& place, Look look) {
 
 // A set of an earlier version gets its record; one that cannot be written now is
 // written by a later save or restore, and the set stays usable meanwhile.
-void RecordUnrecorded(const CheckedSet& set) {
+void RecordUnrecorded(const KeptSetRead& set) {
   if (set.kept.state != KeptSet::State::Unrecorded || !set.place) return;
   try {
-    GameFileWriter(set.place->base, set.place->Of(kCopiesRecordName))
+    GameFileWriter(set.place->base, set.place->Of(kKeptSetRecordName))
         .Create(RecordText(set.copies));
   } catch (const ProfileWriteError&) {
   }
@@ -303,15 +303,15 @@ void MakeSet(const fs::path& gameFolder) {
   std::vector<GameFileWriter::NamedBytes> files = GameFilesNow(gameFolder);
   if (files.empty()) return;
   const std::string_view firstCopy = KeptFileNamed(files.front().name)->copy;
-  files.push_back({std::string(kCopiesRecordName), RecordText(files)});
+  files.push_back({std::string(kKeptSetRecordName), RecordText(files)});
   // An empty folder of that name holds no set and gives way; an earlier version left
   // one behind when it was killed right after making it.
-  const fs::path folder = ResolveGamePath(gameFolder, kOriginalsFolderPath);
+  const fs::path folder = ResolveGamePath(gameFolder, kKeptSetFolderPath);
   std::error_code ec;
   if (fs::is_directory(fs::symlink_status(folder, ec))) fs::remove(folder, ec);
   bool made = false;
   try {
-    made = GameFileWriter(gameFolder, kOriginalsFolderPath).CreateFolder(files);
+    made = GameFileWriter(gameFolder, kKeptSetFolderPath).CreateFolder(files);
   } catch (const ProfileWriteError& error) {
     // An AI folder that takes no new file: the set goes to the player's data folder, so
     // that the save can still keep the game's files before it writes them in place.
@@ -345,8 +345,8 @@ KeptSet CheckKeptSet(const fs::path& gameFolder) {
   return Check(gameFolder).kept;
 }
 
-void KeepGameOriginals(const fs::path& gameFolder) {
-  const CheckedSet set = Check(gameFolder, Look::Presence);
+void MakeKeptSet(const fs::path& gameFolder) {
+  const KeptSetRead set = Check(gameFolder, Look::Presence);
   switch (set.kept.state) {
     case KeptSet::State::Checked:
     case KeptSet::State::Damaged:
@@ -355,25 +355,25 @@ void KeepGameOriginals(const fs::path& gameFolder) {
       RecordUnrecorded(set);
       return;
     case KeptSet::State::PlaceTaken:
-      throw UnableToWrite(kOriginalAiRacersPath, WriteRefusal::CopyFolderTaken);
+      throw UnableToWrite(kKeptAiRacersPath, WriteRefusal::KeptSetPlaceTaken);
     case KeptSet::State::None:
       break;
   }
   MakeSet(gameFolder);
 }
 
-bool GameOriginalsKept(const fs::path& gameFolder) {
+bool KeptSetStands(const fs::path& gameFolder) {
   return Check(gameFolder, Look::Presence).kept.state != KeptSet::State::None;
 }
 
 RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
-  const CheckedSet set = Check(gameFolder);
+  const KeptSetRead set = Check(gameFolder);
   switch (set.kept.state) {
     case KeptSet::State::None:
       return Outcome(HoldsGameFiles(gameFolder) ? RestoreOutcome::NothingKept
                                                 : RestoreOutcome::NotAGameFolder);
     case KeptSet::State::PlaceTaken: {
-      RestoreResult result = Outcome(RestoreOutcome::CopyFolderTaken);
+      RestoreResult result = Outcome(RestoreOutcome::KeptSetPlaceTaken);
       result.keptAt = set.kept.keptAt;
       return result;
     }

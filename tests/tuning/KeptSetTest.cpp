@@ -13,7 +13,7 @@
 #include "support/FileAge.h"
 #include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
-#include "tuning/GameOriginals.h"
+#include "tuning/KeptSet.h"
 #include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 
@@ -57,14 +57,14 @@ std::string RecordOf(const std::string& aiRacers, const std::string& racetune) {
          " racetune.ini\n";
 }
 
-TEST(GameOriginalsTest, KeptOnceAsACheckedSetAndNeverOverwritten) {
+TEST(KeptSetTest, KeptOnceAsACheckedSetAndNeverOverwritten) {
   testing::ScratchFolder folder;
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
   const std::string aiRacers = ReadBytes(testing::kAiRacersFile);
   const std::string racetune = ReadBytes(testing::kRacetuneFile);
   SaveHelicopter();  // every key there already means its value: nothing changes
   EXPECT_FALSE(fs::exists(kKept));
-  EXPECT_FALSE(GameOriginalsKept(WorkingFolder()));
+  EXPECT_FALSE(KeptSetStands(WorkingFolder()));
 
   SaveHelicopter(180);
   EXPECT_EQ(CheckKeptSet(WorkingFolder()).state, KeptSet::State::Checked);
@@ -85,7 +85,7 @@ TEST(GameOriginalsTest, KeptOnceAsACheckedSetAndNeverOverwritten) {
 
 // Something else in the folder's place stops the save before any game file is
 // replaced, with the copy's path in the error and the cause to tell the player.
-TEST(GameOriginalsTest, AFileInTheFoldersPlaceRefusesTheSave) {
+TEST(KeptSetTest, AFileInTheFoldersPlaceRefusesTheSave) {
   GameFolder folder(kAiRacers, kRacetune);
   WriteBytes(kKept, "a file where the folder belongs");
   try {
@@ -93,14 +93,14 @@ TEST(GameOriginalsTest, AFileInTheFoldersPlaceRefusesTheSave) {
     ADD_FAILURE() << "saved without a kept copy";
   } catch (const ProfileWriteError& error) {
     EXPECT_STREQ(error.what(), "Unable to write to .\\AI\\Before Rivalkit\\AIRacers.ini");
-    EXPECT_EQ(error.Refusal(), WriteRefusal::CopyFolderTaken);
+    EXPECT_EQ(error.Refusal(), WriteRefusal::KeptSetPlaceTaken);
   }
   EXPECT_EQ(folder.AiRacers(), kAiRacers);
   EXPECT_EQ(folder.Racetune(), kRacetune);
-  EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::CopyFolderTaken);
+  EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::KeptSetPlaceTaken);
 }
 
-TEST(GameOriginalsTest, RestorePutsBackWhatWasKeptAndTheSetStays) {
+TEST(KeptSetTest, RestorePutsBackWhatWasKeptAndTheSetStays) {
   GameFolder folder(kAiRacers, kRacetune);
   EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::NothingKept);
   EXPECT_EQ(folder.AiRacers(), kAiRacers);
@@ -117,7 +117,7 @@ TEST(GameOriginalsTest, RestorePutsBackWhatWasKeptAndTheSetStays) {
 }
 
 // A set is never completed or made anew from files Rivalkit may have changed.
-TEST(GameOriginalsTest, AnIncompleteSetIsNeverCompleted) {
+TEST(KeptSetTest, AnIncompleteSetIsNeverCompleted) {
   GameFolder folder(kAiRacers, kRacetune);
   SaveHelicopter(180);
   fs::remove(kKeptRacetune);
@@ -132,7 +132,7 @@ TEST(GameOriginalsTest, AnIncompleteSetIsNeverCompleted) {
 
 // A set of an earlier version, two whole copies without a record, is trusted and gets
 // its record; an empty folder such a version left when killed holds no set.
-TEST(GameOriginalsTest, SetsOfEarlierVersions) {
+TEST(KeptSetTest, SetsOfEarlierVersions) {
   GameFolder folder(kAiRacers, kRacetune);
   WriteBytes(kKeptAiRacers, kAiRacers);
   WriteBytes(kKeptRacetune, kRacetune);
@@ -151,7 +151,7 @@ TEST(GameOriginalsTest, SetsOfEarlierVersions) {
 
 // What killed saves left, in the AI folder and in the copy folder, goes with the next
 // save, also one that changes nothing; what a live saver may still be writing stays.
-TEST(GameOriginalsTest, LeftoversGoWhereverTheyLie) {
+TEST(KeptSetTest, LeftoversGoWhereverTheyLie) {
   GameFolder folder(kAiRacers, kRacetune);
   SaveHelicopter(180);
   const fs::path inCopies = kKept / SaveTempName("racetune.ini", 0x1234);
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::remove_all(kKept);
                       WriteBytes(kKept, "x");
                     },
-                    RestoreOutcome::CopyFolderTaken,
+                    RestoreOutcome::KeptSetPlaceTaken,
                     "",
                     {},
                     false}),
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A game folder without its game files is still one to go back in; without them and
 // without a set it is none.
-TEST(GameOriginalsTest, ASetIsEnoughForARestore) {
+TEST(KeptSetTest, ASetIsEnoughForARestore) {
   testing::ScratchFolder folder;
   fs::create_directory("AI");
   EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::NotAGameFolder);
@@ -357,7 +357,7 @@ TEST(GameOriginalsTest, ASetIsEnoughForARestore) {
 // or one made so): the first save keeps the game's files in the player's data folder, then
 // writes them in place, and going back works from there. Wine applies no access list, so
 // the program reads the folder's list as Windows applies it.
-TEST(GameOriginalsTest, AnAiFolderThatTakesNoNewFileKeepsTheSetInTheDataFolder) {
+TEST(KeptSetTest, AnAiFolderThatTakesNoNewFileKeepsTheSetInTheDataFolder) {
   GameFolder folder(kAiRacers, kRacetune);
   ASSERT_TRUE(testing::SetAccess("AI", testing::kReadOnlyFolder));
   const fs::path kept = KeptSetInDataFolder(WorkingFolder() / "AI");
@@ -371,7 +371,7 @@ TEST(GameOriginalsTest, AnAiFolderThatTakesNoNewFileKeepsTheSetInTheDataFolder) 
   const KeptSet set = CheckKeptSet(WorkingFolder());
   EXPECT_EQ(set.state, KeptSet::State::Checked);
   EXPECT_EQ(set.keptAt, kept);
-  EXPECT_TRUE(GameOriginalsKept(WorkingFolder()));
+  EXPECT_TRUE(KeptSetStands(WorkingFolder()));
   EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::Restored);
   EXPECT_EQ(folder.AiRacers(), kAiRacers);
   testing::SetAccess("AI", testing::kOpenFolder);
