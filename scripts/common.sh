@@ -2,7 +2,7 @@
 # distributions' names for them are in PACKAGE_NAMES below.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n
   libssl-dev fonts-dejavu-core fonts-liberation)
-TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev desktop-file-utils appstream)
+TEST_PACKAGES=(libgtest-dev clang clang-tidy libclang-rt-14-dev desktop-file-utils appstream)
 BENCH_PACKAGES=(libbenchmark-dev)
 # Rivalkit.exe, cross-built with mingw-w64; its tests run under Wine (Xvfb for the window's).
 WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64 googletest)

@@ -21,6 +21,8 @@ stage_done() {
 # Every warning is an error here.
 cmake --preset werror
 cmake --build --preset werror
+# The checks of .clang-tidy, on what the last commit touched.
+scripts/tidy.sh
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 QT_QPA_PLATFORM=offscreen ctest --preset werror | tee "$log"

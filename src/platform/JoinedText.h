@@ -7,7 +7,7 @@
 namespace rivalkit {
 
 // Texts joined at compile time, so that a name said once can stand in longer constants:
-// Joined<kA, kB>::value is kA followed by kB.
+// Joined<kA, kB>::kText is kA followed by kB.
 template <const std::string_view&... parts>
 struct Joined {
   static constexpr std::array<char, (parts.size() + ... + 0) + 1> kCharacters = [] {
@@ -18,7 +18,7 @@ struct Joined {
     }
     return characters;
   }();
-  static constexpr std::string_view value{kCharacters.data(), kCharacters.size() - 1};
+  static constexpr std::string_view kText{kCharacters.data(), kCharacters.size() - 1};
 };
 
 }  // namespace rivalkit

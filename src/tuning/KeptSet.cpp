@@ -319,8 +319,8 @@ void MakeSet(const fs::path& gameFolder) {
     if (error.Refusal() != WriteRefusal::NoRight || !data) {
       throw UnableToWrite(firstCopy, error.Refusal(), error.Where());
     }
-    std::error_code made_ec;
-    fs::create_directories(data->base, made_ec);
+    std::error_code notMade;
+    fs::create_directories(data->base, notMade);
     try {
       made = GameFileWriter(data->base, data->folder).CreateFolder(files);
     } catch (const ProfileWriteError&) {

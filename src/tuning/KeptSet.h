@@ -23,13 +23,13 @@ inline constexpr std::string_view kPathSeparator = "\\";
 inline constexpr std::string_view kAiRacersName = "AIRacers.ini";
 inline constexpr std::string_view kRacetuneName = "racetune.ini";
 inline constexpr std::string_view kKeptSetFolderPath =
-    Joined<kAiFolderPrefix, kKeptSetFolderName>::value;
+    Joined<kAiFolderPrefix, kKeptSetFolderName>::kText;
 inline constexpr std::string_view kKeptAiRacersPath =
-    Joined<kKeptSetFolderPath, kPathSeparator, kAiRacersName>::value;
+    Joined<kKeptSetFolderPath, kPathSeparator, kAiRacersName>::kText;
 inline constexpr std::string_view kKeptRacetunePath =
-    Joined<kKeptSetFolderPath, kPathSeparator, kRacetuneName>::value;
+    Joined<kKeptSetFolderPath, kPathSeparator, kRacetuneName>::kText;
 inline constexpr std::string_view kKeptSetRecordPath =
-    Joined<kKeptSetFolderPath, kPathSeparator, kKeptSetRecordName>::value;
+    Joined<kKeptSetFolderPath, kPathSeparator, kKeptSetRecordName>::kText;
 
 // What is wrong with one file of a set.
 enum class CopyProblem {
