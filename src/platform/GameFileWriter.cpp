@@ -23,7 +23,8 @@ std::string NameOf(const fs::path& path) {
 }
 
 fs::path KeptSetFolderBeside(const fs::path& file) {
-  return FolderOf(file) / fs::path(std::u8string(kKeptSetFolderName.begin(), kKeptSetFolderName.end()));
+  return FolderOf(file) /
+         fs::path(std::u8string(kKeptSetFolderName.begin(), kKeptSetFolderName.end()));
 }
 
 fs::path RecordInKeptSet(const fs::path& file) {

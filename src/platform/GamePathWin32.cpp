@@ -7,6 +7,7 @@
 #include "platform/GamePlaces.h"
 #include "platform/VirtualStore.h"
 #include "platform/Windows1252.h"
+#include "platform/WindowsHandles.h"
 
 namespace rivalkit {
 
@@ -39,10 +40,10 @@ std::optional<fs::path> ResolveGameFolder(const fs::path& given, std::string& er
   }
   // Windows opens a folder only with backup semantics; reading its attributes needs no
   // right on the folder's contents, and sharing everything lets others go on.
-  const HANDLE folder = ::CreateFileW(full.c_str(), FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (folder == INVALID_HANDLE_VALUE) {
+  const KernelHandle folder(::CreateFileW(
+      full.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!folder.valid()) {
     error = SystemMessage(::GetLastError());
     return std::nullopt;
   }
@@ -50,18 +51,18 @@ std::optional<fs::path> ResolveGameFolder(const fs::path& given, std::string& er
   std::wstring final(MAX_PATH, L'\0');
   DWORD length = 0;
   bool isFolder = false;
-  if (::GetFileInformationByHandle(folder, &info)) {
+  if (::GetFileInformationByHandle(folder.get(), &info)) {
     isFolder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     // The final path: links and junctions resolved, short names long, the case the
     // folder has on disk; with its drive letter.
     for (;;) {
-      length = ::GetFinalPathNameByHandleW(folder, final.data(), static_cast<DWORD>(final.size()),
-                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+      length =
+          ::GetFinalPathNameByHandleW(folder.get(), final.data(), static_cast<DWORD>(final.size()),
+                                      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
       if (length < final.size()) break;
       final.resize(length);
     }
   }
-  ::CloseHandle(folder);
   if (!isFolder) {
     error = SystemMessage(ERROR_DIRECTORY);
     return std::nullopt;
@@ -80,10 +81,8 @@ fs::path ResolveGamePath(const fs::path& gameFolder, std::string_view windowsPat
 bool GameFileExists(const fs::path& gameFolder, std::string_view windowsPath) {
   const fs::path path = ResolveGamePath(gameFolder, windowsPath);
   WIN32_FIND_DATAW found;
-  const HANDLE search = ::FindFirstFileW(path.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return false;
-  ::FindClose(search);
-  return true;
+  const FindHandle search(::FindFirstFileW(path.c_str(), &found));
+  return search.valid();
 }
 
 }  // namespace rivalkit

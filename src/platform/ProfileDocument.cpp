@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "platform/Windows1252.h"
 
 namespace rivalkit {
@@ -32,33 +33,22 @@ bool IsBreak(Unit c) {
 }
 
 template <class Unit>
-Unit LowerUnit(Unit c) {
-  return (c >= Unit('A') && c <= Unit('Z')) ? Unit(c - Unit('A') + Unit('a')) : c;
+bool SameName(View<Unit> a, View<Unit> b) {
+  return EqualsIgnoringAsciiCase(a, b);
 }
 
+// The blanks IsBlank names.
 template <class Unit>
-bool SameName(View<Unit> a, View<Unit> b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerUnit(a[i]) != LowerUnit(b[i])) return false;
-  }
-  return true;
-}
+constexpr Unit kBlanks[] = {Unit(' '), Unit('\t'), Unit('\v')};
 
 template <class Unit>
 View<Unit> TrimBlanks(View<Unit> text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
+  return TrimmedOf(text, View<Unit>(kBlanks<Unit>, 3));
 }
 
 // The caller's names lose spaces at both ends, and only spaces.
 std::string_view StripSpaces(std::string_view text) {
-  const size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return {};
-  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+  return TrimmedOf(text, " ");
 }
 
 template <class Unit>
@@ -277,7 +267,7 @@ class ProfileText {
   // Of a name, ignoring the case of ASCII letters.
   static uint32_t NameHash(V name) {
     uint32_t hash = 2166136261u;
-    for (Unit c : name) hash = (hash ^ static_cast<uint32_t>(LowerUnit(c))) * 16777619u;
+    for (Unit c : name) hash = (hash ^ static_cast<uint32_t>(LowerAscii(c))) * 16777619u;
     return hash;
   }
 
@@ -290,7 +280,7 @@ class ProfileText {
          ++i) {
       if (IsBlank(text[i]) && !started) continue;
       started = true;
-      hash = (hash ^ static_cast<uint32_t>(LowerUnit(text[i]))) * 16777619u;
+      hash = (hash ^ static_cast<uint32_t>(LowerAscii(text[i]))) * 16777619u;
       if (!IsBlank(text[i])) beforeBlanks = hash;
     }
     return beforeBlanks;

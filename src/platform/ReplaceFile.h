@@ -77,6 +77,6 @@ inline constexpr std::chrono::seconds kLeftoverAge{180};
 // folder: those no saver holds locked and that are at least minAge old. Ignores what it
 // cannot remove. Returns how many it removed.
 size_t RemoveLeftoversBeside(const std::filesystem::path& path,
-                           std::chrono::seconds minAge = kLeftoverAge);
+                             std::chrono::seconds minAge = kLeftoverAge);
 
 }  // namespace rivalkit

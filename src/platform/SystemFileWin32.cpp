@@ -11,6 +11,7 @@
 #include "platform/SystemFile.h"
 #include "platform/UnderWine.h"
 #include "platform/Windows1252.h"
+#include "platform/WindowsHandles.h"
 
 namespace rivalkit {
 
@@ -31,6 +32,7 @@ std::wstring LongPath(const fs::path& path) {
   return L"\\\\?\\" + normal;
 }
 
+// The system's own comparison of names, as the file system matches them.
 bool SameName(const std::wstring& a, const std::wstring& b) {
   return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
                                 static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
@@ -51,24 +53,27 @@ bool IsMissing(DWORD error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-class Handle {
- public:
-  explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
-  ~Handle() {
-    if (valid()) ::CloseHandle(handle_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-
-  HANDLE get() const { return handle_; }
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
-
- private:
-  HANDLE handle_;
-};
+using Handle = KernelHandle;
 
 // How long a save waits for a file another program holds open, in all.
 constexpr DWORD kHeldFileWaitMilliseconds = 2500;
+
+// Tries again while another program holds what attempt needs: until attempt succeeds,
+// its error is not one held says is a holder's, or the wait is over, with pauses growing
+// from 10 to 250 ms. The last attempt's error stays the last error.
+template <class Attempt, class Held>
+bool RetriedWhileHeld(Attempt attempt, Held held) {
+  DWORD pause = 10;
+  for (DWORD waited = 0;; waited += pause, pause = std::min<DWORD>(pause * 2, 250)) {
+    if (attempt()) return true;
+    const DWORD error = ::GetLastError();
+    if (!held(error) || waited >= kHeldFileWaitMilliseconds) {
+      ::SetLastError(error);
+      return false;
+    }
+    ::Sleep(pause);
+  }
+}
 
 // The byte a saver locks, far beyond any data: Windows' locks keep readers off the
 // bytes they cover.
@@ -267,13 +272,9 @@ bool InPlaceHold::Take(const fs::path& path) {
                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file_ == INVALID_HANDLE_VALUE) return false;
   open_ = true;
-  for (DWORD waited = 0;; waited += 10) {
-    if (Lock(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY)) return true;
-    if (::GetLastError() != ERROR_LOCK_VIOLATION || waited >= kHeldFileWaitMilliseconds) {
-      return false;
-    }
-    ::Sleep(10);
-  }
+  return RetriedWhileHeld(
+      [this] { return Lock(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY); },
+      [](DWORD error) { return error == ERROR_LOCK_VIOLATION; });
 }
 
 bool LastErrorWasExists() {
@@ -398,9 +399,8 @@ bool PendingFile::Flush() {
 std::wstring StoredName(const fs::path& path) {
   std::wstring name = LongPath(path);
   WIN32_FIND_DATAW found;
-  const HANDLE search = ::FindFirstFileW(name.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return name;
-  ::FindClose(search);
+  const FindHandle search(::FindFirstFileW(name.c_str(), &found));
+  if (!search.valid()) return name;
   return name.substr(0, name.find_last_of(L'\\') + 1) + found.cFileName;
 }
 
@@ -458,25 +458,24 @@ bool PendingFile::CommitOver(const fs::path& target) {
   const std::wstring from = LongPath(path_);
   const std::wstring to = StoredName(target);
   bool posix = true;
-  DWORD pause = 10;
-  for (DWORD waited = 0;; waited += pause, pause = std::min<DWORD>(pause * 2, 250)) {
-    if (posix && RenameOverPosixStyle(file_, to)) break;
-    if (posix && Unsupported(::GetLastError())) posix = false;
-    if (!posix && ::MoveFileExW(from.c_str(), to.c_str(),
-                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      break;
-    }
+  const bool renamed = RetriedWhileHeld(
+      [&] {
+        if (posix && RenameOverPosixStyle(file_, to)) return true;
+        if (posix && Unsupported(::GetLastError())) posix = false;
+        return !posix && ::MoveFileExW(from.c_str(), to.c_str(),
+                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+      },
+      [](DWORD error) {
+        return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+               error == ERROR_LOCK_VIOLATION;
+      });
+  if (!renamed) {
+    // Denied although the right to replace it was there: another program holds it.
     const DWORD error = ::GetLastError();
-    const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
-                      error == ERROR_LOCK_VIOLATION;
-    if (!held || waited >= kHeldFileWaitMilliseconds) {
-      // Denied although the right to replace it was there: another program holds it.
-      const bool heldOpen = HeldOpen(to) || (error == ERROR_ACCESS_DENIED &&
-                                             ReplaceRefusal(fs::path(to)) == std::nullopt);
-      ::SetLastError(heldOpen ? ERROR_SHARING_VIOLATION : error);
-      return false;
-    }
-    ::Sleep(pause);
+    const bool heldOpen = HeldOpen(to) || (error == ERROR_ACCESS_DENIED &&
+                                           ReplaceRefusal(fs::path(to)) == std::nullopt);
+    ::SetLastError(heldOpen ? ERROR_SHARING_VIOLATION : error);
+    return false;
   }
   committed_ = true;
   ::FlushFileBuffers(file_);
@@ -534,17 +533,9 @@ bool MakeFolder(const fs::path& folder) {
 bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
   const std::wstring source = LongPath(from);
   const std::wstring destination = LongPath(target);
-  DWORD pause = 10;
-  for (DWORD waited = 0;; waited += pause, pause = std::min<DWORD>(pause * 2, 250)) {
-    if (::MoveFileExW(source.c_str(), destination.c_str(), 0)) return true;
-    const DWORD error = ::GetLastError();
-    const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
-    if (!held || waited >= kHeldFileWaitMilliseconds) {
-      ::SetLastError(error);
-      return false;
-    }
-    ::Sleep(pause);
-  }
+  return RetriedWhileHeld(
+      [&] { return ::MoveFileExW(source.c_str(), destination.c_str(), 0) != 0; },
+      [](DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED; });
 }
 
 void FlushFolder(const fs::path&) {

@@ -1,5 +1,7 @@
 #include "platform/VirtualStore.h"
 
+#include "platform/AsciiCase.h"
+
 namespace rivalkit {
 
 namespace {
@@ -27,11 +29,7 @@ wchar_t Folded(wchar_t c) {
 }
 
 bool SameName(std::wstring_view a, std::wstring_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Folded(a[i]) != Folded(b[i])) return false;
-  }
-  return true;
+  return EqualsFolded(a, b, Folded);
 }
 
 // Whether path is folder or lies below it.

@@ -9,6 +9,7 @@
 
 #include "platform/UnderWine.h"
 #include "platform/VirtualStore.h"
+#include "platform/WindowsHandles.h"
 
 namespace rivalkit {
 
@@ -29,15 +30,16 @@ std::optional<DWORD> PolicyValue(const wchar_t* name) {
 // for it, and user account control with virtualization on by policy (both are the
 // default when the values are missing).
 bool TokenIsVirtualizable() {
-  HANDLE token = nullptr;
-  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+  HANDLE opened = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &opened)) return false;
+  const KernelHandle token(opened);
   TOKEN_ELEVATION elevation{};
   DWORD allowed = 0;
   DWORD size = 0;
   const bool known =
-      ::GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size) &&
-      ::GetTokenInformation(token, TokenVirtualizationAllowed, &allowed, sizeof allowed, &size);
-  ::CloseHandle(token);
+      ::GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof elevation, &size) &&
+      ::GetTokenInformation(token.get(), TokenVirtualizationAllowed, &allowed, sizeof allowed,
+                            &size);
   if (!known || elevation.TokenIsElevated || !allowed) return false;
   return PolicyValue(L"EnableLUA").value_or(1) != 0 &&
          PolicyValue(L"EnableVirtualization").value_or(1) != 0;
@@ -103,13 +105,13 @@ std::optional<VirtualStoreRule>& Current() {
 }  // namespace
 
 bool TokenIsElevated() {
-  HANDLE token = nullptr;
-  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+  HANDLE opened = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &opened)) return false;
+  const KernelHandle token(opened);
   TOKEN_ELEVATION elevation{};
   DWORD size = 0;
   const bool known =
-      ::GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size);
-  ::CloseHandle(token);
+      ::GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof elevation, &size);
   return known && elevation.TokenIsElevated;
 }
 

@@ -10,7 +10,7 @@ enum class WriteRefusal {
   ReadOnlyVolume,        // the file system, mount or medium it is on takes no writes
   DiskFull,              // no space left, or the user's quota is used up
   HeldByAnotherProgram,  // another program holds the file open and shuts writers out
-  KeptSetPlaceTaken,       // something other than a folder stands where the kept copies go
+  KeptSetPlaceTaken,     // something other than a folder stands where the kept copies go
   Unknown,               // anything else: a missing folder, a folder in the file's place, ...
 };
 

@@ -1,5 +1,6 @@
 #include "tuning/FactorText.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/IntegerText.h"
 
 namespace rivalkit {
@@ -16,8 +17,7 @@ int32_t ParseFactorText(std::string_view text, bool padShort) {
 }
 
 std::optional<int64_t> FactorTextMeaning(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  text = TrimmedOf(text, " \t");
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';

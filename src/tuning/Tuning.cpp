@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/AsciiCase.h"
 #include "tuning/Attitudes.h"
 
 namespace rivalkit {
 
 namespace {
 
+// A line loses its blanks, and a carriage return of a Windows line end at its end.
 std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-    text.remove_suffix(1);
-  }
-  return text;
+  return TrimmedOf(text.substr(0, text.find_last_not_of(" \t\r") + 1), " \t");
 }
 
 bool IsNameCharacter(char c) {

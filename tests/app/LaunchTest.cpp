@@ -10,7 +10,7 @@
 #include "app/GameFinder.h"
 #include "app/LastGameFolder.h"
 #include "app/Launch.h"
-#include "support/GameFolders.h"
+#include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
 #include "tuning/GameFiles.h"
 #include "tuning/Tuning.h"

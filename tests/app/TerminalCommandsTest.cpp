@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/TerminalCommands.h"
-#include "support/GameFolders.h"
+#include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
 #include "tuning/GameFiles.h"
 #include "tuning/Tuning.h"

@@ -10,7 +10,7 @@
 #include "platform/GameFileLink.h"
 #include "platform/SystemFile.h"
 #include "support/FileAge.h"
-#include "support/GameFolders.h"
+#include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
 #include "support/ScratchFolder.h"
 #include "tuning/KeptSet.h"

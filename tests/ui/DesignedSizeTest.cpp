@@ -6,7 +6,7 @@
 
 #include "ApplicationMain.h"
 #include "WindowTestSupport.h"
-#include "support/GameFolders.h"
+#include "support/GameFolder.h"
 #include "window/DesignScale.h"
 
 using namespace rivalkit;

@@ -14,7 +14,7 @@
 #include "TextFit.h"
 #include "WindowTestSupport.h"
 #include "support/DesignedPlaces.h"
-#include "support/GameFolders.h"
+#include "support/GameFolder.h"
 #include "ui/CaptionLabel.h"
 #include "ui/CompletingComboBox.h"
 #include "ui/FlagPictures.h"

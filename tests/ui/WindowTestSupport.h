@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/ProfileFile.h"
-#include "support/GameFolders.h"
+#include "support/GameFolder.h"
 #include "support/RecordingDesktop.h"
 #include "support/ScratchFolder.h"
 #include "ui/Cp1252.h"

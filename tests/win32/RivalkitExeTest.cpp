@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "support/GameFolder.h"
-#include "support/GameFolders.h"
 #include "win32/WideText.h"
 #include "window/Version.h"
 #include "window/WindowTexts.h"

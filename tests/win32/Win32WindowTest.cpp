@@ -16,7 +16,6 @@
 #include "platform/ProfileFile.h"
 #include "support/DesignedPlaces.h"
 #include "support/GameFolder.h"
-#include "support/GameFolders.h"
 #include "support/RecordingDesktop.h"
 #include "support/ScratchFolder.h"
 #include "support/SliderKeyPositions.h"

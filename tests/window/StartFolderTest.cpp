@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/GameFolders.h"
+#include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
 #include "window/StartFolder.h"
 

@@ -8,7 +8,7 @@
 
 #include "RecordingView.h"
 #include "platform/ProfileFile.h"
-#include "support/GameFolders.h"
+#include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
 #include "window/MainWin.h"
 
