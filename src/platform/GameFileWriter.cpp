@@ -95,8 +95,7 @@ bool HoldsKeptSetAt(const fs::path& copies, const fs::path& file) {
 }
 
 void RemoveRecord(const fs::path& record) {
-  std::error_code ec;
-  fs::remove(record, ec);
+  system::RemoveEntry(record);
   system::FlushFolder(FolderOf(record));
 }
 
@@ -116,7 +115,7 @@ void RemoveAbandonedFolder(const fs::path& folder) {
     if (!fs::is_regular_file(it->symlink_status(statusError)) || statusError) return;
     if (!system::RemoveAbandonedPendingFile(it->path(), kLeftoverAge)) return;
   }
-  if (!ec) fs::remove(folder, ec);
+  if (!ec) system::RemoveEntry(folder);
 }
 
 // The save files of any name in folder.
@@ -195,7 +194,7 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
   if (!IsRealFolder(FolderOf(record)) || ReplaceRefusal(record)) {
     record = places.atHome;
     if (record.empty()) return WriteRefusal::Unknown;
-    fs::create_directories(FolderOf(record), ec);
+    system::MakeFolders(FolderOf(record));
     RemoveAbandonedPendingFiles(FolderOf(record));
   }
   WriteRefusal refusal = WriteRefusal::Unknown;
@@ -283,8 +282,7 @@ bool GameFileWriter::CreateFolder(std::span<const NamedBytes> files) {
     const fs::path& folder;
     bool placed = false;
     ~Building() {
-      std::error_code ec;
-      if (!placed) fs::remove_all(folder, ec);
+      if (!placed) system::RemoveTree(folder);
     }
   } guard{building};
   for (const NamedBytes& file : files) {

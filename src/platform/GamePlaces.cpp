@@ -2,6 +2,7 @@
 
 #include "platform/GamePath.h"
 #include "platform/ReplaceFile.h"
+#include "platform/SystemFile.h"
 #include "platform/VirtualStore.h"
 #include "platform/Windows1252.h"
 
@@ -56,8 +57,7 @@ WritePlace WritePlaceOf(const GamePlaces& places) {
   if (!copyInStore &&
       PlaceToWrite({places.store.has_value(), false, place.refusal}) == FilePlace::Store) {
     // Denied in the game folder: a new copy in the store, which the game reads from then on.
-    std::error_code ignored;
-    std::filesystem::create_directories(places.store->parent_path(), ignored);
+    system::MakeFolders(places.store->parent_path());
     place.path = *places.store;
     place.refusal = ReplaceRefusal(place.path);
   }

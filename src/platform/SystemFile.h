@@ -190,4 +190,12 @@ bool RenameFolderAsNew(const std::filesystem::path& from, const std::filesystem:
 // Makes a rename in folder durable, where the system asks for that.
 void FlushFolder(const std::filesystem::path& folder);
 
+// Removes the file, link or empty folder at path, never following a link; false when
+// nothing was removed.
+bool RemoveEntry(const std::filesystem::path& path);
+// Removes folder and everything in it, entry by entry, following no link.
+void RemoveTree(const std::filesystem::path& folder);
+// Makes folder and the folders above it that are missing.
+void MakeFolders(const std::filesystem::path& folder);
+
 }  // namespace rivalkit::system

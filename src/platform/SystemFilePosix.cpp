@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/SystemFile.h"
+#include "platform/WritingSteps.h"
 
 namespace rivalkit {
 
@@ -36,8 +37,16 @@ bool Lock(int fd, short type, bool wait) {
   }
 }
 
+// A step writing refused, with the error a dead process's call would leave.
+bool Refused() {
+  errno = EIO;
+  return false;
+}
+
 // Writes all of bytes at the file's position.
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view all) {
+  std::string_view bytes = system::PartToWrite(all);
+  const bool whole = bytes.size() == all.size() && !system::WritingEnded();
   while (!bytes.empty()) {
     const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
     if (wrote < 0) {
@@ -46,7 +55,7 @@ bool WriteAll(int fd, std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<size_t>(wrote));
   }
-  return true;
+  return whole || Refused();
 }
 
 }  // namespace
@@ -108,8 +117,10 @@ namespace system {
 bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
   const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
   if (file < 0) return false;
-  const bool done = WriteAll(file, bytes) && ::fsync(file) == 0 &&
-                    ::ftruncate(file, static_cast<off_t>(bytes.size())) == 0 && ::fsync(file) == 0;
+  const bool done = WriteAll(file, bytes) && (MayTakeStep() || Refused()) && ::fsync(file) == 0 &&
+                    (MayTakeStep() || Refused()) &&
+                    ::ftruncate(file, static_cast<off_t>(bytes.size())) == 0 &&
+                    (MayTakeStep() || Refused()) && ::fsync(file) == 0;
   const int error = errno;
   ::close(file);
   errno = error;
@@ -190,11 +201,15 @@ void PendingFile::Discard() {
   if (!open_ || committed_) return;
   // Removed while still locked, so that no clean-up looks at it meanwhile.
   const int error = errno;
-  ::unlink(path_.c_str());
+  if (MayTakeStep()) ::unlink(path_.c_str());
   errno = error;
 }
 
 PendingFile::Created PendingFile::Create(const fs::path& path, bool replacesAFile) {
+  if (!MayTakeStep()) {
+    Refused();
+    return Created::Failed;
+  }
   // A new file gets the usual bits less the umask; a replacing one gets the old bits.
   file_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, replacesAFile ? 0600 : 0666);
   if (file_ < 0) return errno == EEXIST ? Created::NameTaken : Created::Failed;
@@ -222,6 +237,7 @@ bool PendingFile::Write(std::string_view bytes) {
 }
 
 bool PendingFile::KeepMetadataOf(const fs::path& old) {
+  if (!MayTakeStep()) return Refused();
   struct stat info;
   if (::stat(old.c_str(), &info) != 0) return errno == ENOENT;
   // The owner first: changing it may clear set-id bits that fchmod then restores.
@@ -235,15 +251,18 @@ bool PendingFile::KeepMetadataOf(const fs::path& old) {
 }
 
 bool PendingFile::Flush() {
+  if (!MayTakeStep()) return Refused();
   return ::fsync(file_) == 0;
 }
 
 bool PendingFile::CommitOver(const fs::path& target) {
+  if (!MayTakeStep()) return Refused();
   committed_ = ::rename(path_.c_str(), target.c_str()) == 0;
   return committed_;
 }
 
 bool PendingFile::CommitAsNew(const fs::path& target) {
+  if (!MayTakeStep()) return Refused();
   if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
     committed_ = true;
     return true;
@@ -252,7 +271,7 @@ bool PendingFile::CommitAsNew(const fs::path& target) {
   // A file system without that kind of rename: a second name, then the first one gone.
   if (::link(path_.c_str(), target.c_str()) != 0) return false;
   committed_ = true;
-  ::unlink(path_.c_str());
+  if (MayTakeStep()) ::unlink(path_.c_str());
   return true;
 }
 
@@ -274,16 +293,18 @@ bool RemoveAbandonedPendingFile(const fs::path& leftover, std::chrono::seconds m
   bool remove = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && Lock(fd, F_RDLCK, false) &&
                 now - info.st_mtime >= minAge.count();
   // Unlinked while locked, so that no saver can take the lock in between.
-  remove = remove && ::unlink(leftover.c_str()) == 0;
+  remove = remove && MayTakeStep() && ::unlink(leftover.c_str()) == 0;
   ::close(fd);
   return remove;
 }
 
 bool MakeFolder(const fs::path& folder) {
+  if (!MayTakeStep()) return Refused();
   return ::mkdir(folder.c_str(), 0777) == 0;
 }
 
 bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
+  if (!MayTakeStep()) return Refused();
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
     return true;
   }
@@ -299,6 +320,7 @@ bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
 }
 
 void FlushFolder(const fs::path& folder) {
+  if (!MayTakeStep()) return;
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);

@@ -12,6 +12,7 @@
 #include "platform/UnderWine.h"
 #include "platform/Windows1252.h"
 #include "platform/WindowsHandles.h"
+#include "platform/WritingSteps.h"
 
 namespace rivalkit {
 
@@ -38,15 +39,23 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
                                 static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
 
+// A step writing refused, with the error a dead process's call would leave.
+bool Refused() {
+  ::SetLastError(ERROR_GEN_FAILURE);
+  return false;
+}
+
 // Writes all of bytes at the file's position.
-bool WriteAll(HANDLE file, std::string_view bytes) {
+bool WriteAll(HANDLE file, std::string_view all) {
+  std::string_view bytes = system::PartToWrite(all);
+  const bool whole = bytes.size() == all.size() && !system::WritingEnded();
   while (!bytes.empty()) {
     const DWORD size = static_cast<DWORD>(std::min(bytes.size(), size_t{1} << 30));
     DWORD wrote = 0;
     if (!::WriteFile(file, bytes.data(), size, &wrote, nullptr) || wrote == 0) return false;
     bytes.remove_prefix(wrote);
   }
-  return true;
+  return whole || Refused();
 }
 
 bool IsMissing(DWORD error) {
@@ -256,8 +265,9 @@ bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
   Handle file(::CreateFileW(LongPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid() || !WriteAll(file.get(), bytes)) return false;
-  return ::FlushFileBuffers(file.get()) && ::SetEndOfFile(file.get()) &&
-         ::FlushFileBuffers(file.get());
+  return (MayTakeStep() || Refused()) && ::FlushFileBuffers(file.get()) &&
+         (MayTakeStep() || Refused()) && ::SetEndOfFile(file.get()) &&
+         (MayTakeStep() || Refused()) && ::FlushFileBuffers(file.get());
 }
 
 InPlaceHold::~InPlaceHold() {
@@ -342,11 +352,15 @@ void PendingFile::Discard() {
   if (!open_ || committed_) return;
   const DWORD error = ::GetLastError();
   Close();
-  ::DeleteFileW(LongPath(path_).c_str());
+  if (MayTakeStep()) ::DeleteFileW(LongPath(path_).c_str());
   ::SetLastError(error);
 }
 
 PendingFile::Created PendingFile::Create(const fs::path& path, bool) {
+  if (!MayTakeStep()) {
+    Refused();
+    return Created::Failed;
+  }
   // Shared for the rename, which opens the file again to move it, and for readers: once
   // renamed it is the game's file, which the game and others may read while the saver
   // still holds it. The lock, not the sharing, keeps the clean-up away.
@@ -378,10 +392,12 @@ PendingFile::Created PendingFile::Create(const fs::path& path, bool) {
 }
 
 bool PendingFile::Write(std::string_view bytes) {
+  // WriteAll counts its own steps.
   return WriteAll(file_, bytes);
 }
 
 bool PendingFile::KeepMetadataOf(const fs::path& old) {
+  if (!MayTakeStep()) return Refused();
   const DWORD attributes = ::GetFileAttributesW(LongPath(old).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return IsMissing(::GetLastError());
   FILE_BASIC_INFO info{};  // zero times stay as they are
@@ -391,6 +407,7 @@ bool PendingFile::KeepMetadataOf(const fs::path& old) {
 }
 
 bool PendingFile::Flush() {
+  if (!MayTakeStep()) return Refused();
   return ::FlushFileBuffers(file_) != 0;
 }
 
@@ -455,6 +472,7 @@ bool Unsupported(DWORD error) {
 // growing pauses for a few seconds before the save gives up. After it the file is flushed,
 // so that the rename, journalled with it, is on disk.
 bool PendingFile::CommitOver(const fs::path& target) {
+  if (!MayTakeStep()) return Refused();
   const std::wstring from = LongPath(path_);
   const std::wstring to = StoredName(target);
   bool posix = true;
@@ -478,11 +496,12 @@ bool PendingFile::CommitOver(const fs::path& target) {
     return false;
   }
   committed_ = true;
-  ::FlushFileBuffers(file_);
+  if (MayTakeStep()) ::FlushFileBuffers(file_);
   return true;
 }
 
 bool PendingFile::CommitAsNew(const fs::path& target) {
+  if (!MayTakeStep()) return Refused();
   committed_ =
       ::MoveFileExW(LongPath(path_).c_str(), LongPath(target).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
   return committed_;
@@ -521,10 +540,11 @@ bool RemoveAbandonedPendingFile(const fs::path& leftover, std::chrono::seconds m
     remove = current >= written &&
              current - written >= static_cast<ULONGLONG>(minAge.count()) * kTicksPerSecond;
   }
-  return remove && ::DeleteFileW(name.c_str()) != 0;
+  return remove && MayTakeStep() && ::DeleteFileW(name.c_str()) != 0;
 }
 
 bool MakeFolder(const fs::path& folder) {
+  if (!MayTakeStep()) return Refused();
   return ::CreateDirectoryW(LongPath(folder).c_str(), nullptr) != 0;
 }
 
@@ -533,6 +553,7 @@ bool MakeFolder(const fs::path& folder) {
 bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
   const std::wstring source = LongPath(from);
   const std::wstring destination = LongPath(target);
+  if (!MayTakeStep()) return Refused();
   return RetriedWhileHeld(
       [&] { return ::MoveFileExW(source.c_str(), destination.c_str(), 0) != 0; },
       [](DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED; });

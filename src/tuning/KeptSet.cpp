@@ -14,6 +14,7 @@
 #include "platform/GamePath.h"
 #include "platform/GamePlaces.h"
 #include "platform/Sha256.h"
+#include "platform/SystemFile.h"
 #include "tuning/GameFiles.h"
 
 namespace rivalkit {
@@ -308,7 +309,7 @@ void MakeSet(const fs::path& gameFolder) {
   // one behind when it was killed right after making it.
   const fs::path folder = ResolveGamePath(gameFolder, kKeptSetFolderPath);
   std::error_code ec;
-  if (fs::is_directory(fs::symlink_status(folder, ec))) fs::remove(folder, ec);
+  if (fs::is_directory(fs::symlink_status(folder, ec))) system::RemoveEntry(folder);
   bool made = false;
   try {
     made = GameFileWriter(gameFolder, kKeptSetFolderPath).CreateFolder(files);
@@ -319,8 +320,7 @@ void MakeSet(const fs::path& gameFolder) {
     if (error.Refusal() != WriteRefusal::NoRight || !data) {
       throw UnableToWrite(firstCopy, error.Refusal(), error.Where());
     }
-    std::error_code notMade;
-    fs::create_directories(data->base, notMade);
+    system::MakeFolders(data->base);
     try {
       made = GameFileWriter(data->base, data->folder).CreateFolder(files);
     } catch (const ProfileWriteError&) {
@@ -440,8 +440,7 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
           if (steps[j].before) {
             steps[j].writer->Replace(*steps[j].before);
           } else {
-            std::error_code ec;
-            fs::remove(ResolveGamePath(gameFolder, steps[j].game), ec);
+            system::RemoveEntry(ResolveGamePath(gameFolder, steps[j].game));
           }
         } catch (const ProfileWriteError&) {
         }

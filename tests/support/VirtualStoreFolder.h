@@ -13,24 +13,13 @@
 
 #include "platform/SystemFile.h"
 #include "platform/VirtualStore.h"
+#include "platform/WindowsHandles.h"
 #include "support/ScratchFolder.h"
 
 namespace rivalkit::testing {
 
 // A handle closed when it goes.
-class WindowsHandle {
- public:
-  explicit WindowsHandle(HANDLE handle) : handle_(handle) {}
-  ~WindowsHandle() {
-    if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
-  }
-  WindowsHandle(const WindowsHandle&) = delete;
-  WindowsHandle& operator=(const WindowsHandle&) = delete;
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
+using WindowsHandle = KernelHandle;
 
 // Whether this process's user may open path for access by the entry's own access list,
 // as Windows decides it; where there is no list to read, the open itself decides.
