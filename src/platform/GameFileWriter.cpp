@@ -325,7 +325,22 @@ void RemoveLeftoversOf(const fs::path& gameFolder, std::string_view windowsPath)
   RemoveLeftoversAt(FollowLinks(places.gameFolder));
   if (places.store) RemoveLeftoversAt(FollowLinks(*places.store));
   const fs::path data = DataFolder();
-  if (!data.empty() && IsRealFolder(data)) RemoveAbandonedPendingFiles(data);
+  if (data.empty() || !IsRealFolder(data)) return;
+  RemoveAbandonedPendingFiles(data);
+  // The set an AI folder that takes no new file keeps in the data folder: half-built by a
+  // killed first save, it goes as one beside the game's files does.
+  const std::string_view folder = windowsPath.substr(0, windowsPath.find_last_of('\\'));
+  const fs::path set = KeptSetInDataFolder(ResolveGamePath(gameFolder, folder));
+  if (set.empty()) return;
+  std::error_code ec;
+  for (fs::directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code statusError;
+    if (IsSaveTempName(set, it->path().filename()) &&
+        fs::is_directory(it->symlink_status(statusError)) && !statusError) {
+      RemoveAbandonedFolder(it->path());
+    }
+  }
+  if (IsRealFolder(set)) RemoveAbandonedPendingFiles(set);
 }
 
 }  // namespace rivalkit
