@@ -1,4 +1,6 @@
-// Kills a process in the middle of saving, hundreds of times at random moments: after
+// Kills a process in the middle of saving, a few dozen times a case at random moments, as
+// a check that KillAtEveryStepTest, which ends every path at each of its steps, counts
+// every step a real kill can fall between: after
 // the next start each game file must hold exactly the bytes of one whole save (or, where
 // the loop also goes back, the game's own), and the next save must leave nothing of the
 // killed one behind. Every other kill hits the first save, which also keeps the game's
@@ -320,14 +322,14 @@ TEST_P(KillDuringSaveTest, EveryFileIsWholeAfterTheNextStartAndNoLeftoverOutlive
 INSTANTIATE_TEST_SUITE_P(
     Folders, KillDuringSaveTest,
     ::testing::Values(
-        KillCase{"DemoInMemory", false, 0, Writing::Replace, false, 300, 3000},
-        KillCase{"ThreeMegabytesOnDisk", true, 3'000'000, Writing::Replace, false, 40, 60000},
-        KillCase{"GoingBackInMemory", false, 0, Writing::Replace, true, 200, 4000},
-        KillCase{"InPlaceRecordedBeside", false, 0, Writing::InPlaceRecordBeside, false, 200, 3000},
-        KillCase{"InPlaceRecordedAtHome", false, 0, Writing::InPlaceRecordAtHome, false, 150, 3000},
-        KillCase{"InPlaceGoingBack", false, 0, Writing::InPlaceRecordBeside, true, 150, 4000},
+        KillCase{"DemoInMemory", false, 0, Writing::Replace, false, 40, 3000},
+        KillCase{"ThreeMegabytesOnDisk", true, 3'000'000, Writing::Replace, false, 10, 60000},
+        KillCase{"GoingBackInMemory", false, 0, Writing::Replace, true, 30, 4000},
+        KillCase{"InPlaceRecordedBeside", false, 0, Writing::InPlaceRecordBeside, false, 30, 3000},
+        KillCase{"InPlaceRecordedAtHome", false, 0, Writing::InPlaceRecordAtHome, false, 30, 3000},
+        KillCase{"InPlaceGoingBack", false, 0, Writing::InPlaceRecordBeside, true, 30, 4000},
         KillCase{"InPlaceThreeMegabytesOnDisk", true, 3'000'000, Writing::InPlaceRecordBeside,
-                 false, 10, 60000}),
+                 false, 5, 60000}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

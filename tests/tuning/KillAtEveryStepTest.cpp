@@ -1,0 +1,388 @@
+// Every write path ended at every one of its file-system steps, as a kill would end it
+// there: after the next start each game file holds the bytes it had before or the bytes
+// the write gives it, never a mix; the kept set is whole and checked, or not there; and
+// the next save leaves nothing of the ended write behind. The steps are counted by the
+// system-file layer itself (platform/WritingSteps.h), on both systems, so that no moment
+// is left to chance. The real process kills of the other kill tests check that this
+// count sees every step.
+#ifdef _WIN32
+#include "support/VirtualStoreFolder.h"
+#else
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/PlayerAccount.h"
+#include "support/PlayerHome.h"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ReplaceFile.h"
+#include "platform/UserDataFolder.h"
+#include "platform/WritingSteps.h"
+#include "support/GameFolder.h"
+#include "support/RecordingNotices.h"
+#include "support/SaveLoopSettings.h"
+#include "support/ScratchFolder.h"
+#include "tuning/KeptSet.h"
+#include "tuning/SettingValues.h"
+#include "tuning/TuningPasses.h"
+
+namespace rivalkit {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+enum class WritePath {
+  LaterSave,            // both files replaced beside a kept set
+  FirstSave,            // the set made, then both files replaced
+  InPlaceRecordBeside,  // over the files, recorded first in the set's folder
+  InPlaceRecordAtHome,  // over the files, recorded first in the player's data folder
+  FirstSaveInPlace,     // the set made in the player's data folder, then in place
+  Restore,              // the game's own files back from the set
+};
+
+struct StepCase {
+  const char* name;
+  WritePath path;
+};
+
+void PrintTo(const StepCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+bool InPlace(WritePath path) {
+  return path == WritePath::InPlaceRecordBeside || path == WritePath::InPlaceRecordAtHome ||
+         path == WritePath::FirstSaveInPlace;
+}
+
+void Save(bool second) {
+  SettingValues settings;
+  testing::ApplySaveLoopSettings(settings, second);
+  testing::RecordingNotices notices;
+  SaveSettings(WorkingFolder(), settings, notices);
+}
+
+// The next start: the window loads the game files, which finishes a write in place.
+void Start() {
+  SettingValues settings;
+  testing::RecordingNotices notices;
+  LoadSettings(WorkingFolder(), settings, notices);
+}
+
+// The files under folder and their bytes, and the folders, as the test left them.
+using Tree = std::map<std::string, std::optional<std::string>>;
+
+Tree TreeOf(const fs::path& folder) {
+  Tree tree;
+  std::error_code ec;
+  if (!fs::exists(folder, ec)) return tree;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string name = fs::relative(entry.path(), folder).generic_string();
+    if (entry.is_directory()) {
+      tree[name] = std::nullopt;
+    } else {
+      tree[name] = ReadBytes(entry.path());
+    }
+  }
+  return tree;
+}
+
+// The AI folder, and for the set's folder too, taking no new file, as a player meets a
+// game folder copied as administrator; or taking them again.
+void Shut(const fs::path& folder, bool shut) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return;
+#ifdef _WIN32
+  // Wine keeps access lists without applying them; the program reads them as Windows does.
+  testing::SetAccess(folder, shut ? testing::kReadOnlyFolder : testing::kOpenFolder);
+#else
+  const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(folder, write, shut ? fs::perm_options::remove : fs::perm_options::add, ec);
+#endif
+}
+
+// Makes the entry at path look written long enough ago for the clean-up to take it.
+void MakeOld(const fs::path& path) {
+#ifdef _WIN32
+  // std::filesystem cannot open a folder to set its time; the system can, with backup
+  // semantics.
+  const testing::WindowsHandle entry(::CreateFileW(
+      path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  FILETIME now{};
+  ::GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER time{};
+  time.LowPart = now.dwLowDateTime;
+  time.HighPart = now.dwHighDateTime;
+  time.QuadPart -=
+      static_cast<ULONGLONG>((kLeftoverAge + std::chrono::seconds(5)).count()) * 10'000'000;
+  const FILETIME old{time.LowPart, time.HighPart};
+  ::SetFileTime(entry.get(), nullptr, nullptr, &old);
+#else
+  std::error_code ec;
+  fs::last_write_time(
+      path, fs::file_time_type::clock::now() - kLeftoverAge - std::chrono::seconds(5), ec);
+#endif
+}
+
+// One write path, its folder as it stands before the write, and the texts each file may
+// hold whole afterwards.
+class PathUnderTest {
+ public:
+  explicit PathUnderTest(WritePath path) : path_(path) {}
+
+  // Lays the folder out as the path starts from it; false, with the failure, when the
+  // saves that make the states fail.
+  std::string Prepare() {
+    testing::GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+    const std::string gameAiRacers = ReadBytes(testing::kAiRacersFile);
+    const std::string gameRacetune = ReadBytes(testing::kRacetuneFile);
+    // The two saves' texts, from a scratch run of each.
+    Save(false);
+    const std::string firstAiRacers = ReadBytes(testing::kAiRacersFile);
+    const std::string firstRacetune = ReadBytes(testing::kRacetuneFile);
+    Save(true);
+    const std::string secondAiRacers = ReadBytes(testing::kAiRacersFile);
+    const std::string secondRacetune = ReadBytes(testing::kRacetuneFile);
+    if (firstAiRacers == secondAiRacers || firstRacetune == secondRacetune) {
+      return "the two saves are alike";
+    }
+    secondAiRacers_ = secondAiRacers;
+    keptAiRacers_ = gameAiRacers;
+    keptRacetune_ = gameRacetune;
+    // Before: the game's own (a first save), else the first save over a kept set.
+    const bool first = path_ == WritePath::FirstSave || path_ == WritePath::FirstSaveInPlace;
+    fs::remove_all(testing::kAiRacersFile.parent_path() / kKeptSetFolderName);
+    if (first) {
+      WriteBytes(testing::kAiRacersFile, gameAiRacers);
+      WriteBytes(testing::kRacetuneFile, gameRacetune);
+      after_ = {firstAiRacers, firstRacetune};
+    } else {
+      WriteBytes(testing::kAiRacersFile, gameAiRacers);
+      WriteBytes(testing::kRacetuneFile, gameRacetune);
+      Save(false);
+      after_ = path_ == WritePath::Restore ? Files{gameAiRacers, gameRacetune}
+                                           : Files{secondAiRacers, secondRacetune};
+    }
+    before_ = {ReadBytes(testing::kAiRacersFile), ReadBytes(testing::kRacetuneFile)};
+    prepared_ = TreeOf("AI");
+    ClearDataFolder();
+    return {};
+  }
+
+  // Back to the prepared folder, shut as the path needs it.
+  void Reset() const {
+    Shut("AI/" + std::string(kKeptSetFolderName), false);
+    Shut("AI", false);
+    fs::remove_all("AI");
+    fs::create_directory("AI");
+    for (const auto& [name, bytes] : prepared_) {
+      if (bytes) {
+        WriteBytes(fs::path("AI") / name, *bytes);
+      } else {
+        fs::create_directories(fs::path("AI") / name);
+      }
+    }
+    ClearDataFolder();
+    if (InPlace(path_)) Shut("AI", true);
+    if (path_ == WritePath::InPlaceRecordAtHome)
+      Shut("AI/" + std::string(kKeptSetFolderName), true);
+  }
+
+  void Write() const {
+    if (path_ == WritePath::Restore) {
+      RestoreGameFiles(WorkingFolder());
+    } else {
+      Save(!(path_ == WritePath::FirstSave || path_ == WritePath::FirstSaveInPlace));
+    }
+  }
+
+  // After the next start: what is wrong, or nothing.
+  std::string Check(uint64_t step) const {
+    const std::string at = " after the end at step " + std::to_string(step);
+    const KeptSet kept = CheckKeptSet(WorkingFolder());
+    if (kept.state != KeptSet::State::Checked && kept.state != KeptSet::State::None) {
+      return "the set is " + std::to_string(static_cast<int>(kept.state)) + at;
+    }
+    const bool setInAi = fs::exists(fs::path("AI") / kKeptSetFolderName);
+    if (kept.state == KeptSet::State::Checked && setInAi) {
+      const fs::path folder = fs::path("AI") / kKeptSetFolderName;
+      if (ReadBytes(folder / "AIRacers.ini") != keptAiRacers_ ||
+          ReadBytes(folder / "racetune.ini") != keptRacetune_) {
+        return "the set holds other files than the game's own" + at;
+      }
+    }
+    try {
+      Start();
+    } catch (const std::exception& error) {
+      return std::string("the next start failed: ") + error.what() + at;
+    }
+    const std::string aiRacers = ReadBytes(testing::kAiRacersFile);
+    const std::string racetune = ReadBytes(testing::kRacetuneFile);
+    if (aiRacers != before_.aiRacers && aiRacers != after_.aiRacers) {
+      return "AIRacers.ini is torn" + at;
+    }
+    if (racetune != before_.racetune && racetune != after_.racetune) {
+      return "racetune.ini is torn" + at;
+    }
+    // The game's files are kept before the first of them changes.
+    const bool changed = aiRacers != before_.aiRacers || racetune != before_.racetune;
+    if (changed && path_ != WritePath::Restore && kept.state != KeptSet::State::Checked) {
+      return "a game file changed before the set was whole" + at;
+    }
+    return {};
+  }
+
+  // The next save, once what the ended write left has grown old: what it leaves but the
+  // game files and the set, or nothing.
+  std::string CheckNoLeftover(uint64_t step) const {
+    const std::string at = " after the end at step " + std::to_string(step);
+    for (const fs::path& folder : {fs::path("AI"), UserDataFolder()}) {
+      std::error_code ec;
+      if (!fs::exists(folder, ec)) continue;
+      for (const auto& entry : fs::recursive_directory_iterator(folder)) MakeOld(entry.path());
+    }
+    try {
+      // A save that changes the files, so that a set the end cut short is made.
+      Save(ReadBytes(testing::kAiRacersFile) != secondAiRacers_);
+    } catch (const std::exception& error) {
+      return std::string("the next save failed: ") + error.what() + at;
+    }
+    std::vector<std::string> expected = {"AIRacers.ini", "racetune.ini"};
+    if (path_ != WritePath::FirstSaveInPlace) expected.push_back(std::string(kKeptSetFolderName));
+    std::sort(expected.begin(), expected.end());
+    if (testing::FolderEntries("AI") != expected) return "a leftover in AI" + at;
+    const fs::path set = path_ == WritePath::FirstSaveInPlace ? CheckKeptSet(WorkingFolder()).keptAt
+                                                              : fs::path("AI") / kKeptSetFolderName;
+    const std::vector<std::string> whole = {"AIRacers.ini", "Rivalkit-copies.txt", "racetune.ini"};
+    if (set.empty() || testing::FolderEntries(set) != whole) return "the set is not whole" + at;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(UserDataFolder(), ec)) {
+      if (entry.path().filename() != set.filename()) {
+        return "a leftover in the data folder: " + entry.path().filename().string() + at;
+      }
+    }
+    return {};
+  }
+
+  bool EndsWithTheNewFiles() const {
+    return ReadBytes(testing::kAiRacersFile) == after_.aiRacers &&
+           ReadBytes(testing::kRacetuneFile) == after_.racetune;
+  }
+
+ private:
+  struct Files {
+    std::string aiRacers;
+    std::string racetune;
+  };
+
+  static void ClearDataFolder() {
+    std::error_code ec;
+    const fs::path data = UserDataFolder();
+    for (const auto& entry : fs::directory_iterator(data, ec)) fs::remove_all(entry.path(), ec);
+  }
+
+  WritePath path_;
+  Files before_;
+  Files after_;
+  std::string secondAiRacers_;
+  std::string keptAiRacers_;
+  std::string keptRacetune_;
+  Tree prepared_;
+};
+
+// Ends the write at step 1, 2, ... until it runs to its end unhindered; the first failure,
+// or nothing.
+std::string EndAtEveryStep(WritePath path, size_t& steps) {
+  PathUnderTest test(path);
+  if (std::string failed = test.Prepare(); !failed.empty()) return failed;
+  constexpr uint64_t kMostSteps = 5000;
+  for (uint64_t step = 1; step < kMostSteps; ++step) {
+    test.Reset();
+    system::EndWritingAtStep(step);
+    try {
+      test.Write();
+    } catch (const std::exception&) {
+      // A dead process throws nothing; what the ended steps made of the write plays no part.
+    }
+    const bool ended = system::WritingEnded();
+    system::EndWritingAtStep(std::nullopt);
+    if (!ended) {
+      steps = step - 1;
+      return test.EndsWithTheNewFiles() ? std::string() : "the unhindered write did not end well";
+    }
+    if (std::string failed = test.Check(step); !failed.empty()) return failed;
+    if (std::string failed = test.CheckNoLeftover(step); !failed.empty()) return failed;
+  }
+  return "the write takes more than " + std::to_string(kMostSteps) + " steps";
+}
+
+class KillAtEveryStepTest : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(KillAtEveryStepTest, LeavesEachFileWholeAndNothingBehind) {
+  const StepCase& row = GetParam();
+  testing::ScratchFolder folder;
+  size_t steps = 0;
+  std::string failed;
+#ifdef _WIN32
+  failed = EndAtEveryStep(row.path, steps);
+  Shut("AI/" + std::string(kKeptSetFolderName), false);
+  Shut("AI", false);
+#else
+  const testing::PlayerHome home(folder.Path() / "state");
+  if (InPlace(row.path) && testing::RunsAsRoot()) {
+    // Root writes into any folder: the player's account meets the folder as a player does.
+    std::error_code ec;
+    for (const fs::path& shared : {folder.Path(), folder.Path() / "state"}) {
+      fs::permissions(shared, fs::perms::all, ec);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (!testing::BecomePlayer()) ::_exit(3);
+      const std::string result = EndAtEveryStep(row.path, steps);
+      if (!result.empty()) std::fprintf(stderr, "%s\n", result.c_str());
+      ::_exit(result.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "no player's account to run as";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the line above";
+    Shut("AI/" + std::string(kKeptSetFolderName), false);
+    Shut("AI", false);
+    return;
+  }
+  failed = EndAtEveryStep(row.path, steps);
+  Shut("AI/" + std::string(kKeptSetFolderName), false);
+  Shut("AI", false);
+#endif
+  EXPECT_EQ(failed, "");
+  EXPECT_GT(steps, 0u);
+  RecordProperty("Steps", static_cast<int>(steps));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, KillAtEveryStepTest,
+    ::testing::Values(StepCase{"LaterSave", WritePath::LaterSave},
+                      StepCase{"FirstSave", WritePath::FirstSave},
+                      StepCase{"InPlaceRecordBeside", WritePath::InPlaceRecordBeside},
+                      StepCase{"InPlaceRecordAtHome", WritePath::InPlaceRecordAtHome},
+                      StepCase{"FirstSaveInPlace", WritePath::FirstSaveInPlace},
+                      StepCase{"Restore", WritePath::Restore}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
+}  // namespace rivalkit
