@@ -1,19 +1,26 @@
-// One loading pass plus one saving pass over a game folder, the first save of a game
-// (which also keeps both files), and going back to the kept set, each beside the durable
-// copy of what it writes: a new file flushed to disk and renamed into place, the folder
-// flushed, as saving must. A change of the race opponents' speed factor replaces
-// racetune.ini alone; the first save also makes the two kept copies. A plain copy of both
-// files (read each, write each) is the floor. Folders: the demo game folder and synthetic
-// ones whose two files are about 1 MB and 10 MB each.
+// The saves a player makes, each beside its floor, the durable copy of what it writes that
+// no save can beat: the files read, written as new files, flushed, renamed into place, the
+// folder flushed. The later save of a change to both files, the first save (which also
+// keeps both files in a new set), going back to the kept set, and the save in place of an
+// AI folder that takes no new file. Folders: the demo game folder and synthetic ones whose
+// two files are about 1, 10 and 100 MB each. At the end the run prints each save's time as
+// a multiple of its floor's.
+//
+// Run as root, the program becomes the player's account ("nobody") first: root writes into
+// any folder, so only a player meets a folder that takes no new file.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
@@ -93,7 +100,52 @@ void BM_LoadAndSave(benchmark::State& state) {
   SetFolderCounters(state);
 }
 
-// The first save of a game: both files kept in a new set, then racetune.ini replaced.
+// The window opened and closed after a change to both files: both replaced.
+void BM_LaterSave(benchmark::State& state) {
+  rivalkit::testing::ScratchFolder folder;
+  PrepareFolder(state.range(0));
+  SilentNotices notices;
+  bool second = false;
+  for (auto _ : state) {
+    rivalkit::SettingValues settings;
+    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices);
+    settings.SetPosition(rivalkit::Slider::Racer, second ? 101 : 100);
+    settings.SetPosition(rivalkit::Slider::Heli, second ? 201 : 200);
+    rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices);
+    second = !second;
+  }
+  SetFolderCounters(state);
+}
+
+// The same where the AI folder takes no new file: both written over in place, each
+// recorded first beside the kept set.
+void BM_SaveInPlace(benchmark::State& state) {
+  rivalkit::testing::ScratchFolder folder;
+  PrepareFolder(state.range(0));
+  SilentNotices notices;
+  {
+    rivalkit::SettingValues settings;
+    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices);
+    settings.SetPosition(rivalkit::Slider::Racer, 99);
+    rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices);
+  }
+  std::filesystem::permissions("AI", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  bool second = false;
+  for (auto _ : state) {
+    rivalkit::SettingValues settings;
+    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices);
+    settings.SetPosition(rivalkit::Slider::Racer, second ? 101 : 100);
+    settings.SetPosition(rivalkit::Slider::Heli, second ? 201 : 200);
+    rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices);
+    second = !second;
+  }
+  std::filesystem::permissions("AI", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  SetFolderCounters(state);
+}
+
+// The first save of a game: both files kept in a new set, then both replaced.
 void BM_FirstSave(benchmark::State& state) {
   rivalkit::testing::ScratchFolder folder;
   PrepareFolder(state.range(0));
@@ -108,8 +160,8 @@ void BM_FirstSave(benchmark::State& state) {
     state.ResumeTiming();
     rivalkit::SettingValues settings;
     rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices);
-    settings.SetPosition(rivalkit::Slider::Racer,
-                         settings.Position(rivalkit::Slider::Racer) == 100 ? 101 : 100);
+    settings.SetPosition(rivalkit::Slider::Racer, 100);
+    settings.SetPosition(rivalkit::Slider::Heli, 200);
     rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices);
   }
   if (!std::filesystem::exists("AI/Before Rivalkit/racetune.ini")) {
@@ -226,7 +278,7 @@ void BM_DurableCopyOfTheReplacedFile(benchmark::State& state) {
   SetFolderCounters(state);
 }
 
-// What the first save writes: both files into a new folder, and racetune.ini, durably.
+// What the first save writes: both files into a new folder, and both files, durably.
 void BM_DurableCopyWithBothKept(benchmark::State& state) {
   rivalkit::testing::ScratchFolder folder;
   PrepareFolder(state.range(0));
@@ -238,33 +290,88 @@ void BM_DurableCopyWithBothKept(benchmark::State& state) {
     DurableCopyFile(kAiRacersFile, "AI/copies/AIRacers.ini");
     DurableCopyFile(kRacetuneFile, "AI/copies/racetune.ini");
     SyncFolder("AI");
+    DurableCopyFile(kAiRacersFile, "AI/AIRacers.copy");
     DurableCopyFile(kRacetuneFile, "AI/racetune.copy");
   }
   SetFolderCounters(state);
 }
 
 // 0 stands for the demo game folder.
-BENCHMARK(BM_LoadAndSave)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainCopy)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DurableCopy)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DurableCopyOfTheReplacedFile)
-    ->Arg(0)
-    ->Arg(1 << 20)
-    ->Arg(10 << 20)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstSave)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DurableCopyWithBothKept)
-    ->Arg(0)
-    ->Arg(1 << 20)
-    ->Arg(10 << 20)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RestoreFromTheCheckedSet)
-    ->Arg(0)
-    ->Arg(1 << 20)
-    ->Arg(10 << 20)
-    ->Unit(benchmark::kMillisecond);
+void Folders(benchmark::internal::Benchmark* bench) {
+  for (int64_t bytes : {int64_t{0}, int64_t{1} << 20, int64_t{10} << 20, int64_t{100} << 20}) {
+    bench->Arg(bytes);
+  }
+  bench->Unit(benchmark::kMillisecond)->MinTime(0.5);
+}
+BENCHMARK(BM_LoadAndSave)->Apply(Folders);
+BENCHMARK(BM_PlainCopy)->Apply(Folders);
+BENCHMARK(BM_DurableCopy)->Apply(Folders);
+BENCHMARK(BM_DurableCopyOfTheReplacedFile)->Apply(Folders);
+BENCHMARK(BM_LaterSave)->Apply(Folders);
+BENCHMARK(BM_FirstSave)->Apply(Folders);
+BENCHMARK(BM_DurableCopyWithBothKept)->Apply(Folders);
+BENCHMARK(BM_RestoreFromTheCheckedSet)->Apply(Folders);
+BENCHMARK(BM_SaveInPlace)->Apply(Folders);
 BENCHMARK(BM_LoadBehindManySections)->Unit(benchmark::kMillisecond);
+
+// Keeps each run's time beside the console's report, for the table of ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        times_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+
+  // Each save as a multiple of its floor, per folder.
+  void PrintRatios() const {
+    struct Pair {
+      const char* save;
+      const char* floor;
+      const char* what;
+    };
+    const Pair pairs[] = {
+        {"BM_LaterSave", "BM_DurableCopy", "later save"},
+        {"BM_FirstSave", "BM_DurableCopyWithBothKept", "first save"},
+        {"BM_RestoreFromTheCheckedSet", "BM_DurableCopy", "restore"},
+        {"BM_SaveInPlace", "BM_DurableCopy", "save in place"},
+    };
+    std::printf("\n%-14s %12s %12s %12s %12s\n", "save / floor", "demo", "1 MB", "10 MB", "100 MB");
+    for (const Pair& pair : pairs) {
+      std::printf("%-14s", pair.what);
+      for (const char* folder : {"0", "1048576", "10485760", "104857600"}) {
+        const auto save = times_.find(std::string(pair.save) + "/" + folder);
+        const auto floor = times_.find(std::string(pair.floor) + "/" + folder);
+        if (save == times_.end() || floor == times_.end() || floor->second <= 0) {
+          std::printf(" %12s", "-");
+        } else {
+          std::printf(" %11.2fx", save->second / floor->second);
+        }
+      }
+      std::printf("\n");
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (::geteuid() == 0 &&
+      (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+    std::fprintf(stderr, "cannot become the player's account\n");
+    return 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}

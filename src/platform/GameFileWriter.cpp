@@ -250,6 +250,19 @@ void GameFileWriter::Replace(std::string_view bytes, const std::optional<std::st
   if (!ReplaceFileContents(place_.path, bytes, {}, &refusal)) Fail(refusal);
 }
 
+void GameFileWriter::Replace(std::span<const std::string_view> pieces) {
+  if (place_.inPlace || place_.refusal) {
+    // Written in place, the text is recorded and compared whole.
+    std::string bytes;
+    for (std::string_view piece : pieces) bytes += piece;
+    Replace(bytes);
+    return;
+  }
+  RemoveLeftoversOf(gameFolder_, windowsPath_);
+  WriteRefusal refusal = WriteRefusal::Unknown;
+  if (!ReplaceFileContents(place_.path, pieces, &refusal)) Fail(refusal);
+}
+
 bool GameFileWriter::Create(std::string_view bytes) {
   if (GameFileExists(gameFolder_, windowsPath_)) return false;
   if (place_.refusal) Fail(*place_.refusal);

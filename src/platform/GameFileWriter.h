@@ -47,6 +47,9 @@ class GameFileWriter {
   // knownOld: what the caller read of the file just before, if anything; a write in place
   // that finds the file still so records it from there instead of reading a copy.
   void Replace(std::string_view bytes, const std::optional<std::string>& knownOld = std::nullopt);
+  // The same for bytes given as pieces one after another, written as they are where the
+  // file is replaced.
+  void Replace(std::span<const std::string_view> pieces);
 
   // Makes the file with bytes; false, writing nothing, when an entry of that name is
   // there already (also one another program made meanwhile).

@@ -169,29 +169,52 @@ class ProfileText {
     }
   }
 
-  // Whether text is the text as it was read, before any write.
-  bool IsAsRead(const T& text) const { return text == text_; }
-
-  T Bytes() const {
-    T out;
-    out.reserve(text_.size() + 64 * edits_.size());
+  // The text with every write, as pieces that stay valid while the text is unchanged:
+  // spans of the text as read, and the new lines.
+  std::vector<V> Pieces() const {
+    Out out;
     size_t copied = 0;
     for (const auto& [index, edits] : edits_) {
       if (index >= starts_.size()) break;
       WriteSection(SectionAt(index), edits, out, copied);
     }
-    out.append(V(text_).substr(copied));
+    out.Add(V(text_).substr(copied));
     bool first = true;
     for (const auto& [index, edits] : edits_) {
       if (index < starts_.size()) continue;
       // A new section starts on a line of its own.
-      if (first && out.size() > contentStart_ && !IsBreak(out.back())) out += lineBreak_;
+      if (first && out.size > contentStart_ && !IsBreak(out.last)) out.Add(lineBreak_);
       first = false;
-      out += appended_[index - starts_.size()];
-      out += lineBreak_;
-      for (const T& line : edits.inserted) out += line + lineBreak_;
+      out.Add(appended_[index - starts_.size()]);
+      out.Add(lineBreak_);
+      for (const T& line : edits.inserted) {
+        out.Add(line);
+        out.Add(lineBreak_);
+      }
     }
-    return out;
+    return std::move(out.pieces);
+  }
+
+  T Bytes() const {
+    const std::vector<V> pieces = Pieces();
+    size_t size = 0;
+    for (V piece : pieces) size += piece.size();
+    T bytes;
+    bytes.reserve(size);
+    for (V piece : pieces) bytes.append(piece);
+    return bytes;
+  }
+
+  // Whether the text with every write differs from the text as read, compared piece by
+  // piece, with no copy of either.
+  bool ChangesText() const {
+    const V text(text_);
+    size_t at = 0;
+    for (V piece : Pieces()) {
+      if (piece.size() > text.size() - at || text.substr(at, piece.size()) != piece) return true;
+      at += piece.size();
+    }
+    return at != text.size();
   }
 
  private:
@@ -376,11 +399,26 @@ class ProfileText {
   }
 
   // Appends the text from `copied` to the section's end with its edits.
-  void WriteSection(const Section& section, const Edits& edits, T& out, size_t& copied) const {
+  // Where the pieces go as the text is put together, with what a line break needs to
+  // know of what came before.
+  struct Out {
+    std::vector<V> pieces;
+    size_t size = 0;
+    Unit last = Unit(0);
+    void Add(V piece) {
+      if (piece.empty()) return;
+      pieces.push_back(piece);
+      size += piece.size();
+      last = piece.back();
+    }
+  };
+  static constexpr Unit kCrLf[] = {Unit('\r'), Unit('\n')};
+
+  void WriteSection(const Section& section, const Edits& edits, Out& out, size_t& copied) const {
     const V text(text_);
     const size_t insertAt = InsertAt(section);
     auto copyTo = [&](size_t end) {
-      out.append(text.substr(copied, end - copied));
+      out.Add(text.substr(copied, end - copied));
       copied = end;
     };
     bool insertedDone = false;
@@ -389,22 +427,22 @@ class ProfileText {
       if (edits.inserted.empty()) return;
       copyTo(insertAt);
       // Only the file's last line can lack its line break; a line after it needs one.
-      if (!out.empty() && !IsBreak(out.back())) out += lineBreak_;
+      if (out.size != 0 && !IsBreak(out.last)) out.Add(lineBreak_);
       // A lone CR right before an LF would join it into one line break and swallow the
       // line the LF ends, so the last new line then ends in CR LF.
       const bool joinsLf =
           insertAt < text.size() && text[insertAt] == Unit('\n') && lineBreak_ == T(1, Unit('\r'));
       for (size_t i = 0; i < edits.inserted.size(); ++i) {
-        out += edits.inserted[i];
-        out += joinsLf && i + 1 == edits.inserted.size() ? T{Unit('\r'), Unit('\n')} : lineBreak_;
+        out.Add(edits.inserted[i]);
+        out.Add(joinsLf && i + 1 == edits.inserted.size() ? V(kCrLf, 2) : V(lineBreak_));
       }
     };
     for (const auto& [begin, replacement] : edits.replaced) {
       if (!insertedDone && begin >= insertAt) insert();
       copyTo(begin);
-      out += replacement.content;
+      out.Add(replacement.content);
       copied = replacement.end;
-      if (replacement.lineEnd == replacement.end) out += lineBreak_;
+      if (replacement.lineEnd == replacement.end) out.Add(lineBreak_);
     }
     if (!insertedDone) insert();
     copyTo(section.end);
@@ -440,7 +478,8 @@ bool IsWritableKey(std::string_view key) {
 
 struct ProfileDocument::Engine {
   std::variant<ProfileText<char>, ProfileText<char16_t>> text;
-  std::string oddByte;  // a UTF-16 file of odd length keeps its last byte at the end
+  std::string oddByte;     // a UTF-16 file of odd length keeps its last byte at the end
+  std::string utf16Bytes;  // a UTF-16 file's bytes, which Pieces() gives as one piece
 };
 
 namespace {
@@ -459,12 +498,13 @@ std::u16string Utf16Units(std::string_view bytes) {
 ProfileDocument::ProfileDocument(std::string bytes) {
   if (!StartsWithUtf16Mark(bytes)) {
     engine_.reset(new Engine{
-        decltype(Engine::text)(std::in_place_type<ProfileText<char>>, std::move(bytes), 0), ""});
+        decltype(Engine::text)(std::in_place_type<ProfileText<char>>, std::move(bytes), 0), "",
+        ""});
     return;
   }
   engine_.reset(new Engine{
       decltype(Engine::text)(std::in_place_type<ProfileText<char16_t>>, Utf16Units(bytes), 1),
-      bytes.size() % 2 ? bytes.substr(bytes.size() - 1) : ""});
+      bytes.size() % 2 ? bytes.substr(bytes.size() - 1) : "", ""});
 }
 
 ProfileDocument::~ProfileDocument() = default;
@@ -517,10 +557,15 @@ bool ProfileDocument::Write(std::string_view section, std::string_view key, std:
 
 bool ProfileDocument::ChangesBytes() const {
   if (const auto* ansi = std::get_if<ProfileText<char>>(&engine_->text)) {
-    return !ansi->IsAsRead(ansi->Bytes());
+    return ansi->ChangesText();
   }
-  const auto& utf16 = std::get<ProfileText<char16_t>>(engine_->text);
-  return !utf16.IsAsRead(utf16.Bytes());
+  return std::get<ProfileText<char16_t>>(engine_->text).ChangesText();
+}
+
+std::vector<std::string_view> ProfileDocument::Pieces() const {
+  if (const auto* ansi = std::get_if<ProfileText<char>>(&engine_->text)) return ansi->Pieces();
+  engine_->utf16Bytes = Bytes();
+  return {engine_->utf16Bytes};
 }
 
 std::string ProfileDocument::Bytes() const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rivalkit {
 
@@ -51,6 +52,10 @@ class ProfileDocument {
 
   // The file's bytes with every write made so far.
   std::string Bytes() const;
+  // The same bytes as pieces to be written one after another, so that no whole copy is
+  // made: spans of the text as read and the new lines. Valid until the next write or the
+  // document's end.
+  std::vector<std::string_view> Pieces() const;
   // Whether those differ from the bytes that were read.
   bool ChangesBytes() const;
 

@@ -84,7 +84,7 @@ void ProfileFile::UpdateFile(const std::function<void()>& beforeReplacing) {
     return;
   }
   if (beforeReplacing) beforeReplacing();
-  writer_->Replace(document_->Bytes());
+  writer_->Replace(document_->Pieces());
   dirty_ = false;
 }
 
