@@ -195,6 +195,8 @@ class ProfileText {
     return std::move(out.pieces);
   }
 
+  V AsRead() const { return text_; }
+
   T Bytes() const {
     const std::vector<V> pieces = Pieces();
     size_t size = 0;
@@ -560,6 +562,11 @@ bool ProfileDocument::ChangesBytes() const {
     return ansi->ChangesText();
   }
   return std::get<ProfileText<char16_t>>(engine_->text).ChangesText();
+}
+
+std::optional<std::string_view> ProfileDocument::AsRead() const {
+  if (const auto* ansi = std::get_if<ProfileText<char>>(&engine_->text)) return ansi->AsRead();
+  return std::nullopt;
 }
 
 std::vector<std::string_view> ProfileDocument::Pieces() const {

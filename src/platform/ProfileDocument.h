@@ -58,6 +58,9 @@ class ProfileDocument {
   std::vector<std::string_view> Pieces() const;
   // Whether those differ from the bytes that were read.
   bool ChangesBytes() const;
+  // The bytes as they were read, for an 8-bit file; nothing for a UTF-16 one, whose text
+  // is kept converted.
+  std::optional<std::string_view> AsRead() const;
 
  private:
   struct Engine;

@@ -6,6 +6,7 @@
 #include "platform/GamePath.h"
 #include "platform/IntegerText.h"
 #include "platform/ProfileDocument.h"
+#include "platform/ReplaceFile.h"
 
 namespace rivalkit {
 
@@ -20,11 +21,21 @@ void ProfileFile::Load() {
   loaded_ = true;
   std::string bytes;
   const std::filesystem::path place = ResolveGamePath(folder_, path_);
+  loadedFrom_ = place;
   try {
     CheckGameFileLink(place, path_);
   } catch (const RefusedLink&) {
     loaded_ = false;
     throw;
+  }
+  if (adopted_) {
+    Loaded adopted = std::move(*adopted_);
+    adopted_.reset();
+    const std::optional<std::string_view> asRead = adopted.document->AsRead();
+    if (adopted.place == place && asRead && FileHolds(place, *asRead)) {
+      document_ = std::move(adopted.document);
+      return;
+    }
   }
   const ReadOutcome read = ReadGameFile(place, bytes);
   if (read == ReadOutcome::TooLarge) {
@@ -86,6 +97,17 @@ void ProfileFile::UpdateFile(const std::function<void()>& beforeReplacing) {
   if (beforeReplacing) beforeReplacing();
   writer_->Replace(document_->Pieces());
   dirty_ = false;
+}
+
+std::optional<ProfileFile::Loaded> ProfileFile::TakeLoaded() {
+  if (!loaded_ || loadFailed_ || dirty_ || !document_) return std::nullopt;
+  std::optional<Loaded> loaded = Loaded{loadedFrom_, std::move(document_)};
+  loaded_ = false;
+  return loaded;
+}
+
+void ProfileFile::Adopt(Loaded loaded) {
+  if (!loaded_ && loaded.document) adopted_ = std::move(loaded);
 }
 
 void ProfileFile::RemoveLeftovers() {

@@ -80,6 +80,20 @@ class ProfileFile {
   // outlives a save, also one that changes nothing.
   void RemoveLeftovers();
 
+  // The document a read of the file loaded, and where it was read, for a later
+  // ProfileFile of the same file to take over instead of reading and indexing the file
+  // again. Nothing when the file was not read whole or has been written to.
+  struct Loaded {
+    std::filesystem::path place;
+    std::unique_ptr<ProfileDocument> document;
+  };
+  std::optional<Loaded> TakeLoaded();
+  // Takes over what an earlier ProfileFile of the file loaded. The first read or write
+  // uses it only when the file is still where it was read and holds the same bytes, byte
+  // for byte; otherwise the file is read as ever, so another program's change is never
+  // written over.
+  void Adopt(Loaded loaded);
+
  private:
   void Load();
   void EnsureWritable();
@@ -88,6 +102,8 @@ class ProfileFile {
   std::string path_;
   std::unique_ptr<GameFileWriter> writer_;  // once the first write asked for it
   std::unique_ptr<ProfileDocument> document_;
+  std::optional<Loaded> adopted_;
+  std::filesystem::path loadedFrom_;
   bool loaded_ = false;
   bool loadFailed_ = false;  // the file is there but could not be read
   bool dirty_ = false;

@@ -66,11 +66,12 @@ void LoadRow(ProfileFile& file, const StoredKey& row, Settings& settings, UserNo
 }
 
 void LoadFile(const std::filesystem::path& gameFolder, GameFile game, Settings& settings,
-              UserNotices& notices, UnloadedValues& unloaded) {
+              UserNotices& notices, UnloadedValues& unloaded, LoadedGameFiles* keep) {
   ProfileFile file{gameFolder, std::string(PathOf(game))};
   for (const StoredKey& row : RowsLoadedFrom(game)) {
     LoadRow(file, row, settings, notices, unloaded);
   }
+  if (keep) keep->Of(game) = file.TakeLoaded();
 }
 
 }  // namespace
@@ -81,10 +82,10 @@ bool IsUnloaded(const UnloadedValues& unloaded, Slider slider) {
 }
 
 LoadedSettings LoadSettings(const std::filesystem::path& gameFolder, Settings& settings,
-                            UserNotices& notices, UnloadedValues* unloaded) {
+                            UserNotices& notices, UnloadedValues* unloaded, LoadedGameFiles* keep) {
   UnloadedValues failed;
-  LoadFile(gameFolder, GameFile::AiRacers, settings, notices, failed);
-  LoadFile(gameFolder, GameFile::Racetune, settings, notices, failed);
+  LoadFile(gameFolder, GameFile::AiRacers, settings, notices, failed, keep);
+  LoadFile(gameFolder, GameFile::Racetune, settings, notices, failed, keep);
   // A difference taken from a slider that did not load is no value of the game's either.
   for (const StoredKey& row : kStoredKeys) {
     if (row.loadStep == 0 || !row.number || !row.number->lessSlider) continue;

@@ -114,8 +114,12 @@ void SaveRow(ProfileFile& file, const StoredKey& row, const Settings& settings,
 
 void SaveGameFile(const std::filesystem::path& gameFolder, GameFile game, const Settings& settings,
                   UserNotices& notices, const PlayerChoices& choices, const Untrusted& untrusted,
-                  std::vector<std::string>* notWritten) {
+                  std::vector<std::string>* notWritten, LoadedGameFiles* loaded) {
   ProfileFile file{gameFolder, std::string(PathOf(game))};
+  if (loaded && loaded->Of(game)) {
+    file.Adopt(std::move(*loaded->Of(game)));
+    loaded->Of(game).reset();
+  }
   file.RemoveLeftovers();
   for (const StoredKey& row : kStoredKeys) {
     if (row.file == game) SaveRow(file, row, settings, notices, choices, untrusted, notWritten);
@@ -128,9 +132,11 @@ void SaveGameFile(const std::filesystem::path& gameFolder, GameFile game, const 
 
 void SaveSettings(const std::filesystem::path& gameFolder, const Settings& settings,
                   UserNotices& notices, const PlayerChoices& choices, const Untrusted& untrusted,
-                  std::vector<std::string>* notWritten) {
-  SaveGameFile(gameFolder, GameFile::AiRacers, settings, notices, choices, untrusted, notWritten);
-  SaveGameFile(gameFolder, GameFile::Racetune, settings, notices, choices, untrusted, notWritten);
+                  std::vector<std::string>* notWritten, LoadedGameFiles* loaded) {
+  SaveGameFile(gameFolder, GameFile::AiRacers, settings, notices, choices, untrusted, notWritten,
+               loaded);
+  SaveGameFile(gameFolder, GameFile::Racetune, settings, notices, choices, untrusted, notWritten,
+               loaded);
 }
 
 }  // namespace rivalkit

@@ -3,12 +3,15 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/ProfileFile.h"
 #include "tuning/PlayerChoices.h"
 #include "tuning/SettingValues.h"
 #include "tuning/Settings.h"
+#include "tuning/StoredKeys.h"
 #include "tuning/UserNotices.h"
 
 namespace rivalkit {
@@ -40,15 +43,26 @@ struct Untrusted {
   PlayerChoices byHand = PlayerChoices::None();
 };
 
+// The two game files as loading read them, kept for the save at the close, which takes
+// them over where the files still hold those bytes (see ProfileFile::Adopt).
+struct LoadedGameFiles {
+  std::optional<ProfileFile::Loaded> aiRacers;
+  std::optional<ProfileFile::Loaded> racetune;
+  std::optional<ProfileFile::Loaded>& Of(GameFile file) {
+    return file == GameFile::AiRacers ? aiRacers : racetune;
+  }
+};
+
 // Reads the game's current AI values from .\AI\AIRacers.ini and .\AI\racetune.ini
 // of gameFolder into the settings, clamped by the slider rule.
 // Missing files, sections and keys give the built-in defaults. A value that does not
 // convert is shown through notices.ShowError and leaves only its own setting at its
 // initial value; the remaining values are still read. The result records the settings
 // as loaded.
-// unloaded, when given, receives the settings that did not load.
+// unloaded, when given, receives the settings that did not load; keep, the files as read.
 LoadedSettings LoadSettings(const std::filesystem::path& gameFolder, Settings& settings,
-                            UserNotices& notices, UnloadedValues* unloaded = nullptr);
+                            UserNotices& notices, UnloadedValues* unloaded = nullptr,
+                            LoadedGameFiles* keep = nullptr);
 
 // Writes the settings back into both files: each valid attitude into every entity
 // of its group (an invalid one is left out, and named in a message box when the player
@@ -64,8 +78,11 @@ LoadedSettings LoadSettings(const std::filesystem::path& gameFolder, Settings& s
 // A key computed from an untrusted setting keeps its text, unless the player set one of
 // its settings by hand; notWritten, when given, receives each key so kept that the player's
 // choices would have written, as "[Intermediate] Racer.OverallSpeedFactor".
+// loaded, when given, is what loading kept of the files; the save takes it over (and
+// leaves it empty) where a file still holds what was read.
 void SaveSettings(const std::filesystem::path& gameFolder, const Settings& settings,
                   UserNotices& notices, const PlayerChoices& choices = PlayerChoices::All(),
-                  const Untrusted& untrusted = {}, std::vector<std::string>* notWritten = nullptr);
+                  const Untrusted& untrusted = {}, std::vector<std::string>* notWritten = nullptr,
+                  LoadedGameFiles* loaded = nullptr);
 
 }  // namespace rivalkit

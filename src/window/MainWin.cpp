@@ -48,7 +48,7 @@ void TfrmMain::Load() {
   byHand_ = PlayerChoices::None();
   unloaded_.clear();
   try {
-    loaded_ = LoadSettings(gameFolder_, *this, *this, &unloaded_);
+    loaded_ = LoadSettings(gameFolder_, *this, *this, &unloaded_, &loadedFiles_);
   } catch (...) {
     const std::exception_ptr error = std::current_exception();
     ShowError(EscapedErrorText(error, language_));
@@ -74,7 +74,7 @@ bool TfrmMain::FormClose() {
   try {
     Untrusted untrusted{{}, byHand_};
     for (const UnloadedValue& value : StillUnloaded()) untrusted.sliders.push_back(value.slider);
-    SaveSettings(gameFolder_, *this, *this, choices_, untrusted);
+    SaveSettings(gameFolder_, *this, *this, choices_, untrusted, nullptr, &loadedFiles_);
     return true;
   } catch (const ProfileWriteError& error) {
     ShowError(error.what());

@@ -145,6 +145,8 @@ class TfrmMain : public Settings, private UserNotices {
   // since in any way, and what by hand in the window.
   LoadedSettings loaded_;
   UnloadedValues unloaded_;
+  // The game files as the start read them, which the close's save takes over.
+  LoadedGameFiles loadedFiles_;
   PlayerChoices choices_ = PlayerChoices::None();
   PlayerChoices byHand_ = PlayerChoices::None();
   // What did not load and nobody has set since: left out of a tuning, and no key is
