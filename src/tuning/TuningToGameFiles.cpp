@@ -42,15 +42,17 @@ TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,
   CollectedNotices notices(applied);
   SettingValues values;
   PlayerChoices choices = PlayerChoices::None();
+  // What loading read, which the save takes over while the files are unchanged.
+  LoadedGameFiles loaded;
   try {
-    LoadSettings(gameFolder, values, notices, &applied.unloaded);
+    LoadSettings(gameFolder, values, notices, &applied.unloaded, &loaded);
     ApplyTuning(*read.tuning, values, choices);
     // What did not load, and the tuning does not set, is nothing to compute a key from.
     Untrusted untrusted;
     for (const UnloadedValue& value : applied.unloaded) {
       if (!choices.AnySet({value.slider})) untrusted.sliders.push_back(value.slider);
     }
-    SaveSettings(gameFolder, values, notices, choices, untrusted, &applied.notWritten);
+    SaveSettings(gameFolder, values, notices, choices, untrusted, &applied.notWritten, &loaded);
   } catch (const ProfileWriteError& error) {
     applied.outcome = TuningApplied::Outcome::SaveRefused;
     applied.error = error.what();
