@@ -107,11 +107,14 @@ void BM_LaterSave(benchmark::State& state) {
   SilentNotices notices;
   bool second = false;
   for (auto _ : state) {
+    // As the window does: the save at the close takes over what the start read.
     rivalkit::SettingValues settings;
-    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices);
+    rivalkit::LoadedGameFiles loaded;
+    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices, nullptr, &loaded);
     settings.SetPosition(rivalkit::Slider::Racer, second ? 101 : 100);
     settings.SetPosition(rivalkit::Slider::Heli, second ? 201 : 200);
-    rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices);
+    rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices,
+                           rivalkit::PlayerChoices::All(), {}, nullptr, &loaded);
     second = !second;
   }
   SetFolderCounters(state);
@@ -133,11 +136,14 @@ void BM_SaveInPlace(benchmark::State& state) {
                                std::filesystem::perm_options::remove);
   bool second = false;
   for (auto _ : state) {
+    // As the window does: the save at the close takes over what the start read.
     rivalkit::SettingValues settings;
-    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices);
+    rivalkit::LoadedGameFiles loaded;
+    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices, nullptr, &loaded);
     settings.SetPosition(rivalkit::Slider::Racer, second ? 101 : 100);
     settings.SetPosition(rivalkit::Slider::Heli, second ? 201 : 200);
-    rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices);
+    rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices,
+                           rivalkit::PlayerChoices::All(), {}, nullptr, &loaded);
     second = !second;
   }
   std::filesystem::permissions("AI", std::filesystem::perms::owner_write,
@@ -159,10 +165,12 @@ void BM_FirstSave(benchmark::State& state) {
     WriteBytes(kRacetuneFile, racetune);
     state.ResumeTiming();
     rivalkit::SettingValues settings;
-    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices);
+    rivalkit::LoadedGameFiles loaded;
+    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices, nullptr, &loaded);
     settings.SetPosition(rivalkit::Slider::Racer, 100);
     settings.SetPosition(rivalkit::Slider::Heli, 200);
-    rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices);
+    rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices,
+                           rivalkit::PlayerChoices::All(), {}, nullptr, &loaded);
   }
   if (!std::filesystem::exists("AI/Before Rivalkit/racetune.ini")) {
     state.SkipWithError("the game's files were not kept");

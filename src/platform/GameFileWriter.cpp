@@ -172,7 +172,7 @@ void FinishHeld(const fs::path& path) {
 // record to its removal, so no other saver or reader takes the record for a dead one's.
 // Why it failed, or nothing.
 std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view bytes,
-                                         const std::optional<std::string>& knownOld) {
+                                         std::optional<std::string_view> knownOld) {
   // Its record is honoured only beside a kept set (see FinishInterruptedWrite): without
   // one a kill would leave the file torn, so the folder's refusal stands.
   if (!HoldsKeptSet(KeptSetFolderBeside(file), file)) return WriteRefusal::NoRight;
@@ -236,7 +236,7 @@ void GameFileWriter::Fail(WriteRefusal refusal) const {
   throw UnableToWrite(windowsPath_, refusal, place_.path);
 }
 
-void GameFileWriter::Replace(std::string_view bytes, const std::optional<std::string>& knownOld) {
+void GameFileWriter::Replace(std::string_view bytes, std::optional<std::string_view> knownOld) {
   if (place_.refusal) Fail(*place_.refusal);
   // First, so that the space a killed write held is free for this one.
   RemoveLeftoversOf(gameFolder_, windowsPath_);
@@ -250,12 +250,16 @@ void GameFileWriter::Replace(std::string_view bytes, const std::optional<std::st
   if (!ReplaceFileContents(place_.path, bytes, {}, &refusal)) Fail(refusal);
 }
 
-void GameFileWriter::Replace(std::span<const std::string_view> pieces) {
+void GameFileWriter::Replace(std::span<const std::string_view> pieces,
+                             std::optional<std::string_view> knownOld) {
   if (place_.inPlace || place_.refusal) {
     // Written in place, the text is recorded and compared whole.
+    size_t size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
     std::string bytes;
+    bytes.reserve(size);
     for (std::string_view piece : pieces) bytes += piece;
-    Replace(bytes);
+    Replace(bytes, knownOld);
     return;
   }
   RemoveLeftoversOf(gameFolder_, windowsPath_);
@@ -279,7 +283,7 @@ bool GameFileWriter::Create(std::string_view bytes) {
   Fail(refusal);
 }
 
-bool GameFileWriter::CreateFolder(std::span<const NamedBytes> files) {
+bool GameFileWriter::CreateFolder(std::span<const NamedText> files) {
   if (GameFileExists(gameFolder_, windowsPath_)) return false;
   if (place_.refusal) Fail(*place_.refusal);
   RemoveLeftoversOf(gameFolder_, windowsPath_);
@@ -298,7 +302,7 @@ bool GameFileWriter::CreateFolder(std::span<const NamedBytes> files) {
       if (!placed) system::RemoveTree(folder);
     }
   } guard{building};
-  for (const NamedBytes& file : files) {
+  for (const NamedText& file : files) {
     WriteRefusal refusal = WriteRefusal::Unknown;
     const fs::path path = building / fs::path(std::u8string(file.name.begin(), file.name.end()));
     if (CreateFileContents(path, file.bytes, &refusal) != CreateOutcome::Created) Fail(refusal);

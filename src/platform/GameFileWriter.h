@@ -46,10 +46,11 @@ class GameFileWriter {
   // Puts bytes in the file's place as a whole; the old file, if any, is replaced.
   // knownOld: what the caller read of the file just before, if anything; a write in place
   // that finds the file still so records it from there instead of reading a copy.
-  void Replace(std::string_view bytes, const std::optional<std::string>& knownOld = std::nullopt);
+  void Replace(std::string_view bytes, std::optional<std::string_view> knownOld = std::nullopt);
   // The same for bytes given as pieces one after another, written as they are where the
   // file is replaced.
-  void Replace(std::span<const std::string_view> pieces);
+  void Replace(std::span<const std::string_view> pieces,
+               std::optional<std::string_view> knownOld = std::nullopt);
 
   // Makes the file with bytes; false, writing nothing, when an entry of that name is
   // there already (also one another program made meanwhile).
@@ -62,7 +63,12 @@ class GameFileWriter {
     std::string name;
     std::string bytes;
   };
-  bool CreateFolder(std::span<const NamedBytes> files);
+  // A file's name and bytes held elsewhere, so that a folder is written with no copy.
+  struct NamedText {
+    std::string_view name;
+    std::string_view bytes;
+  };
+  bool CreateFolder(std::span<const NamedText> files);
 
  private:
   [[noreturn]] void Fail(WriteRefusal refusal) const;

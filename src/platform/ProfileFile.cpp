@@ -95,7 +95,7 @@ void ProfileFile::UpdateFile(const std::function<void()>& beforeReplacing) {
     return;
   }
   if (beforeReplacing) beforeReplacing();
-  writer_->Replace(document_->Pieces());
+  writer_->Replace(document_->Pieces(), document_->AsRead());
   dirty_ = false;
 }
 
@@ -104,6 +104,12 @@ std::optional<ProfileFile::Loaded> ProfileFile::TakeLoaded() {
   std::optional<Loaded> loaded = Loaded{loadedFrom_, std::move(document_)};
   loaded_ = false;
   return loaded;
+}
+
+std::optional<std::string_view> ProfileFile::AsRead() {
+  Load();
+  if (loadFailed_) return std::nullopt;
+  return document_->AsRead();
 }
 
 void ProfileFile::Adopt(Loaded loaded) {

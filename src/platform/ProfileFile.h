@@ -88,6 +88,9 @@ class ProfileFile {
     std::unique_ptr<ProfileDocument> document;
   };
   std::optional<Loaded> TakeLoaded();
+  // The file's bytes as the first read found them; nothing when it could not be read
+  // whole, or is a UTF-16 file, whose text is kept converted.
+  std::optional<std::string_view> AsRead();
   // Takes over what an earlier ProfileFile of the file loaded. The first read or write
   // uses it only when the file is still where it was read and holds the same bytes, byte
   // for byte; otherwise the file is read as ever, so another program's change is never

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/GameFileWriter.h"
 #include "platform/GamePath.h"
 #include "platform/GamePlaces.h"
+#include "platform/ReplaceFile.h"
 #include "platform/Sha256.h"
 #include "platform/SystemFile.h"
 #include "tuning/GameFiles.h"
@@ -70,13 +73,21 @@ struct RecordLine {
   std::string digest;
 };
 
-std::string RecordText(const std::vector<GameFileWriter::NamedBytes>& copies) {
+// Each copy hashed once, here, from the bytes the set is written from.
+std::string RecordText(std::span<const GameFileWriter::NamedText> copies) {
   std::string text(kRecordHeader);
-  for (const GameFileWriter::NamedBytes& copy : copies) {
-    text +=
-        std::to_string(copy.bytes.size()) + " " + Sha256Hex(copy.bytes) + " " + copy.name + "\n";
+  for (const GameFileWriter::NamedText& copy : copies) {
+    text += std::to_string(copy.bytes.size()) + " " + Sha256Hex(copy.bytes) + " " +
+            std::string(copy.name) + "\n";
   }
   return text;
+}
+
+std::vector<GameFileWriter::NamedText> TextsOf(
+    const std::vector<GameFileWriter::NamedBytes>& copies) {
+  std::vector<GameFileWriter::NamedText> texts;
+  for (const GameFileWriter::NamedBytes& copy : copies) texts.push_back({copy.name, copy.bytes});
+  return texts;
 }
 
 bool IsDigest(std::string_view text) {
@@ -276,35 +287,51 @@ void RecordUnrecorded(const KeptSetRead& set) {
   if (set.kept.state != KeptSet::State::Unrecorded || !set.place) return;
   try {
     GameFileWriter(set.place->base, set.place->Of(kKeptSetRecordName))
-        .Create(RecordText(set.copies));
+        .Create(RecordText(TextsOf(set.copies)));
   } catch (const ProfileWriteError&) {
   }
 }
 
-// The game's files as they are now, for a new set; none when there are none.
-std::vector<GameFileWriter::NamedBytes> GameFilesNow(const fs::path& gameFolder) {
-  std::vector<GameFileWriter::NamedBytes> files;
+// The game's files as they are now, for a new set; none when there are none. A file that
+// still holds what the caller knows of it is taken from there, with no read and no copy.
+struct GameFilesNow {
+  std::vector<GameFileWriter::NamedText> files;
+  std::vector<std::string> read;  // the bytes of the files read here
+};
+
+GameFilesNow ReadGameFilesNow(const fs::path& gameFolder, const KnownGameFiles& known) {
+  GameFilesNow now;
+  // Reserved, so that the views of the files read stay where they point.
+  now.read.reserve(std::size(kKeptFiles));
   for (const KeptFile& file : kKeptFiles) {
-    std::string bytes;
     const fs::path place = ResolveGamePath(gameFolder, file.game);
     CheckGameFileLink(place, file.game);
-    const ReadOutcome read = ReadGameFile(place, bytes);
-    if (read == ReadOutcome::TooLarge) {
+    const std::optional<std::string_view> bytes =
+        file.game == kAiRacersPath ? known.aiRacers : known.racetune;
+    if (bytes && FileHolds(place, *bytes)) {
+      now.files.push_back({file.name, *bytes});
+      continue;
+    }
+    std::string& read = now.read.emplace_back();
+    const ReadOutcome outcome = ReadGameFile(place, read);
+    if (outcome == ReadOutcome::TooLarge) {
       throw FileTooLarge(file.game, FileSizeOf(ResolveGamePath(gameFolder, file.game)));
     }
-    if (read == ReadOutcome::Missing || read == ReadOutcome::NotAFile) continue;
-    if (read != ReadOutcome::Read) throw UnableToWrite(file.copy);
-    files.push_back({std::string(file.name), std::move(bytes)});
+    if (outcome == ReadOutcome::Missing || outcome == ReadOutcome::NotAFile) continue;
+    if (outcome != ReadOutcome::Read) throw UnableToWrite(file.copy);
+    now.files.push_back({file.name, read});
   }
-  return files;
+  return now;
 }
 
 // Makes a set of the game's files as they are now where none stands.
-void MakeSet(const fs::path& gameFolder) {
-  std::vector<GameFileWriter::NamedBytes> files = GameFilesNow(gameFolder);
+void MakeSet(const fs::path& gameFolder, const KnownGameFiles& known) {
+  GameFilesNow now = ReadGameFilesNow(gameFolder, known);
+  std::vector<GameFileWriter::NamedText>& files = now.files;
   if (files.empty()) return;
   const std::string_view firstCopy = KeptFileNamed(files.front().name)->copy;
-  files.push_back({std::string(kKeptSetRecordName), RecordText(files)});
+  const std::string record = RecordText(files);
+  files.push_back({kKeptSetRecordName, record});
   // An empty folder of that name holds no set and gives way; an earlier version left
   // one behind when it was killed right after making it.
   const fs::path folder = ResolveGamePath(gameFolder, kKeptSetFolderPath);
@@ -345,7 +372,7 @@ KeptSet CheckKeptSet(const fs::path& gameFolder) {
   return Check(gameFolder).kept;
 }
 
-void MakeKeptSet(const fs::path& gameFolder) {
+void MakeKeptSet(const fs::path& gameFolder, const KnownGameFiles& known) {
   const KeptSetRead set = Check(gameFolder, Look::Presence);
   switch (set.kept.state) {
     case KeptSet::State::Checked:
@@ -359,7 +386,7 @@ void MakeKeptSet(const fs::path& gameFolder) {
     case KeptSet::State::None:
       break;
   }
-  MakeSet(gameFolder);
+  MakeSet(gameFolder, known);
 }
 
 bool KeptSetStands(const fs::path& gameFolder) {

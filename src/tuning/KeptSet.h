@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,7 +75,13 @@ KeptSet CheckKeptSet(const std::filesystem::path& gameFolder);
 // without a record gets one. A missing game file has nothing to keep. Throws
 // ProfileWriteError naming the copy when the set cannot be made, also with
 // WriteRefusal::KeptSetPlaceTaken when something else stands in the folder's place.
-void MakeKeptSet(const std::filesystem::path& gameFolder);
+// known: what the caller holds of the game files' bytes, which a file that still holds
+// them is kept from instead of being read again.
+struct KnownGameFiles {
+  std::optional<std::string_view> aiRacers;
+  std::optional<std::string_view> racetune;
+};
+void MakeKeptSet(const std::filesystem::path& gameFolder, const KnownGameFiles& known = {});
 
 // Whether anything stands where the set is kept, to go back to or to tell about.
 bool KeptSetStands(const std::filesystem::path& gameFolder);

@@ -124,8 +124,17 @@ void SaveGameFile(const std::filesystem::path& gameFolder, GameFile game, const 
   for (const StoredKey& row : kStoredKeys) {
     if (row.file == game) SaveRow(file, row, settings, notices, choices, untrusted, notWritten);
   }
-  // Before the first of the game's files is replaced, both are kept as they are.
-  file.UpdateFile([&gameFolder] { MakeKeptSet(gameFolder); });
+  // Before the first of the game's files is replaced, both are kept as they are: from the
+  // bytes held here where the files still hold them.
+  file.UpdateFile([&] {
+    KnownGameFiles known;
+    const GameFile other = game == GameFile::AiRacers ? GameFile::Racetune : GameFile::AiRacers;
+    std::optional<std::string_view> otherBytes;
+    if (loaded && loaded->Of(other)) otherBytes = loaded->Of(other)->document->AsRead();
+    (game == GameFile::AiRacers ? known.aiRacers : known.racetune) = file.AsRead();
+    (game == GameFile::AiRacers ? known.racetune : known.aiRacers) = otherBytes;
+    MakeKeptSet(gameFolder, known);
+  });
 }
 
 }  // namespace
