@@ -309,7 +309,8 @@ void Folders(benchmark::internal::Benchmark* bench) {
   for (int64_t bytes : {int64_t{0}, int64_t{1} << 20, int64_t{10} << 20, int64_t{100} << 20}) {
     bench->Arg(bytes);
   }
-  bench->Unit(benchmark::kMillisecond)->MinTime(0.5);
+  // The disk's flushes vary most: the median of three.
+  bench->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3)->ReportAggregatesOnly(true);
 }
 BENCHMARK(BM_LoadAndSave)->Apply(Folders);
 BENCHMARK(BM_PlainCopy)->Apply(Folders);
@@ -328,7 +329,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+      // The median of repetitions where there are any, else the one run.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if ((run.run_type == Run::RT_Iteration || median) && !run.error_occurred) {
         times_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
       }
     }
