@@ -39,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(read.problem.line >= 1 && read.problem.line <= LineCount(bytes),
             "a refusal names a line the tuning has");
     }
-    Check(!TuningProblemText(read.problem).empty(), "a refusal has a text");
     return 0;
   }
   SettingValues before;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tuning/Tuning.h"
 #include "window/CommandLine.h"
 #include "window/StartFolder.h"
 
@@ -31,6 +32,10 @@ struct TerminalReport {
   std::string out;  // for standard output
   std::string err;  // for standard error, one line a message
 };
+
+// Why a tuning was refused, for a terminal: "line 3: traffic_speed takes a whole number
+// from 10 to 200". Plain ASCII.
+std::string TuningProblemText(const TuningProblem& problem);
 
 // A tuning file given on the command line: its bytes, at most a tuning's size; or
 // nothing, with why it cannot be read in error.

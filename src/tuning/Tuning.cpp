@@ -161,24 +161,4 @@ void ApplyTuning(const Tuning& tuning, Settings& settings, PlayerChoices& choice
   }
 }
 
-std::string TuningProblemText(const TuningProblem& problem) {
-  const std::string line = "line " + std::to_string(problem.line);
-  switch (problem.kind) {
-    case TuningProblem::Kind::TooLarge:
-      return "the tuning is larger than 64 KB";
-    case TuningProblem::Kind::Malformed:
-      return line + " is no 'name = value' of plain ASCII";
-    case TuningProblem::Kind::NamedTwice:
-      return line + " gives " + problem.name + " a second time";
-    case TuningProblem::Kind::UnknownAttitude:
-      return line + ": " + problem.name +
-             " takes one of aggressive, angry, neutral, neutralneutral, timid";
-    case TuningProblem::Kind::NotANumber:
-    case TuningProblem::Kind::OutOfRange:
-      return line + ": " + problem.name + " takes a whole number from " +
-             std::to_string(problem.minimum) + " to " + std::to_string(problem.maximum);
-  }
-  return line;
-}
-
 }  // namespace rivalkit

@@ -73,7 +73,4 @@ std::string_view TuningNameOf(Slider slider);
 // among the player's choices.
 void ApplyTuning(const Tuning& tuning, Settings& settings, PlayerChoices& choices);
 
-// The problem in English, one line, naming the line and what is allowed, for a terminal.
-std::string TuningProblemText(const TuningProblem& problem);
-
 }  // namespace rivalkit

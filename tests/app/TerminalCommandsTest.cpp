@@ -127,4 +127,58 @@ TEST(TerminalModes, NameAGameFileTooLargeToRead) {
 // The folder is resolved to a full path free of links, taken from the working folder at
 // that moment, which it never changes; a folder that is not there is named.
 
+struct DamagedCase {
+  const char* name;
+  std::string text;
+  TuningProblem::Kind kind;
+  size_t line;
+  std::string problem;
+};
+
+// A damaged tuning is refused whole, and the terminal names the line and what it allows.
+class DamagedTuningTest : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedTuningTest, IsRefusedWholeNamingTheLine) {
+  const DamagedCase& c = GetParam();
+  const TuningRead read = ReadTuning(c.text);
+  EXPECT_FALSE(read.tuning);
+  EXPECT_EQ(read.problem.kind, c.kind);
+  EXPECT_EQ(read.problem.line, c.line);
+  EXPECT_EQ(app::TuningProblemText(read.problem), c.problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedTuningTest,
+    ::testing::Values(
+        DamagedCase{"TooLarge", std::string(kMaxTuningBytes + 1, '#'),
+                    TuningProblem::Kind::TooLarge, 0, "the tuning is larger than 64 KB"},
+        DamagedCase{"NoEquals", "# x\ntraffic_speed 20\n", TuningProblem::Kind::Malformed, 2,
+                    "line 2 is no 'name = value' of plain ASCII"},
+        DamagedCase{"NoValue", "traffic_speed =\n", TuningProblem::Kind::Malformed, 1,
+                    "line 1 is no 'name = value' of plain ASCII"},
+        DamagedCase{"NotAscii", "traffic_attitude = t\xC3\xAFmid\n", TuningProblem::Kind::Malformed,
+                    1, "line 1 is no 'name = value' of plain ASCII"},
+        DamagedCase{"ControlCharacter", "traffic_speed = 2\x01\n", TuningProblem::Kind::Malformed,
+                    1, "line 1 is no 'name = value' of plain ASCII"},
+        DamagedCase{"NameWithBlank", "traffic speed = 20\n", TuningProblem::Kind::Malformed, 1,
+                    "line 1 is no 'name = value' of plain ASCII"},
+        DamagedCase{"NamedTwice", "traffic_speed = 20\ntraffic_speed = 30\n",
+                    TuningProblem::Kind::NamedTwice, 2, "line 2 gives traffic_speed a second time"},
+        DamagedCase{"UnknownAttitude", "\n\nopponents_attitude = Aggressive\n",
+                    TuningProblem::Kind::UnknownAttitude, 3,
+                    "line 3: opponents_attitude takes one of aggressive, angry, neutral, "
+                    "neutralneutral, timid"},
+        DamagedCase{"Fraction", "race_speed_factor = 0.97\n", TuningProblem::Kind::NotANumber, 1,
+                    "line 1: race_speed_factor takes a whole number from 70 to 120"},
+        DamagedCase{"TwoSigns", "class_factor = +-5\n", TuningProblem::Kind::NotANumber, 1,
+                    "line 1: class_factor takes a whole number from 0 to 20"},
+        DamagedCase{"BelowRange", "helicopter_top_speed = 49\n", TuningProblem::Kind::OutOfRange, 1,
+                    "line 1: helicopter_top_speed takes a whole number from 50 to 250"},
+        DamagedCase{"AboveRange", "spread_factor = 101\n", TuningProblem::Kind::OutOfRange, 1,
+                    "line 1: spread_factor takes a whole number from 0 to 100"},
+        DamagedCase{"Huge", "traffic_speed = 99999999999999999999999\n",
+                    TuningProblem::Kind::OutOfRange, 1,
+                    "line 1: traffic_speed takes a whole number from 10 to 200"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
 }  // namespace
