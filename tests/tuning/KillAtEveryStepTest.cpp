@@ -27,13 +27,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/GameFileWriter.h"
+#include "platform/GamePath.h"
 #include "platform/ReplaceFile.h"
+#include "platform/SaveTempName.h"
 #include "platform/UserDataFolder.h"
 #include "platform/WritingSteps.h"
 #include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
 #include "support/SaveLoopSettings.h"
 #include "support/ScratchFolder.h"
+#include "tuning/GameFiles.h"
 #include "tuning/KeptSet.h"
 #include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
@@ -112,6 +116,23 @@ void Shut(const fs::path& folder, bool shut) {
   const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
   fs::permissions(folder, write, shut ? fs::perm_options::remove : fs::perm_options::add, ec);
 #endif
+}
+
+// Whether an entry of the player's data folder is this folder's: a record of a write in
+// place of one of its game files, its set, or one of their save files. Other tests share
+// the data folder under Wine, whose prefix is the same for all of them.
+bool OfThisFolder(const fs::path& entry) {
+  const fs::path game = WorkingFolder();
+  const fs::path ours[] = {
+      UnfinishedWritePlacesOf(ResolveGamePath(game, kAiRacersPath)).atHome,
+      UnfinishedWritePlacesOf(ResolveGamePath(game, kRacetunePath)).atHome,
+      KeptSetInDataFolder(ResolveGamePath(game, ".\\AI")),
+  };
+  for (const fs::path& own : ours) {
+    if (own.empty()) continue;
+    if (entry.filename() == own.filename() || IsSaveTempName(own, entry.filename())) return true;
+  }
+  return false;
 }
 
 // Makes the entry at path look written long enough ago for the clean-up to take it.
@@ -250,10 +271,14 @@ class PathUnderTest {
   // game files and the set, or nothing.
   std::string CheckNoLeftover(uint64_t step) const {
     const std::string at = " after the end at step " + std::to_string(step);
-    for (const fs::path& folder : {fs::path("AI"), UserDataFolder()}) {
-      std::error_code ec;
-      if (!fs::exists(folder, ec)) continue;
-      for (const auto& entry : fs::recursive_directory_iterator(folder)) MakeOld(entry.path());
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator("AI", ec)) MakeOld(entry.path());
+    for (const auto& entry : fs::directory_iterator(UserDataFolder(), ec)) {
+      if (!OfThisFolder(entry.path())) continue;
+      MakeOld(entry.path());
+      for (const auto& inside : fs::recursive_directory_iterator(entry.path(), ec)) {
+        MakeOld(inside.path());
+      }
     }
     try {
       // A save that changes the files, so that a set the end cut short is made.
@@ -269,9 +294,8 @@ class PathUnderTest {
                                                               : fs::path("AI") / kKeptSetFolderName;
     const std::vector<std::string> whole = {"AIRacers.ini", "Rivalkit-copies.txt", "racetune.ini"};
     if (set.empty() || testing::FolderEntries(set) != whole) return "the set is not whole" + at;
-    std::error_code ec;
     for (const auto& entry : fs::directory_iterator(UserDataFolder(), ec)) {
-      if (entry.path().filename() != set.filename()) {
+      if (OfThisFolder(entry.path()) && entry.path().filename() != set.filename()) {
         return "a leftover in the data folder: " + entry.path().filename().string() + at;
       }
     }
@@ -292,7 +316,9 @@ class PathUnderTest {
   static void ClearDataFolder() {
     std::error_code ec;
     const fs::path data = UserDataFolder();
-    for (const auto& entry : fs::directory_iterator(data, ec)) fs::remove_all(entry.path(), ec);
+    for (const auto& entry : fs::directory_iterator(data, ec)) {
+      if (OfThisFolder(entry.path())) fs::remove_all(entry.path(), ec);
+    }
   }
 
   WritePath path_;
