@@ -114,12 +114,7 @@ CreateOutcome WriteWhole(const fs::path& path, std::span<const std::string_view>
     exists = system::LastErrorWasExists();
     return done(false);
   };
-  auto write = [&] {
-    for (std::string_view part : parts) {
-      if (!file.Write(part)) return false;
-    }
-    return true;
-  };
+  auto write = [&] { return file.Write(parts); };
   const bool committed = done(CreateBeside(file, path, replacesAFile)) &&
                          passes(ReplaceStep::TempCreated) && done(write()) &&
                          passes(ReplaceStep::DataWritten) &&

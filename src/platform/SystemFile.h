@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -123,7 +124,9 @@ class PendingFile {
   // Creates path, which must not exist yet, and locks it. A file that is to replace
   // another starts private, until KeepMetadataOf gives it the other's.
   Created Create(const std::filesystem::path& path, bool replacesAFile);
-  bool Write(std::string_view bytes);
+  // Writes the parts one after another.
+  bool Write(std::span<const std::string_view> parts);
+  bool Write(std::string_view bytes) { return Write(std::span(&bytes, 1)); }
   // Gives the file the permission bits and owner (on Windows the attributes) of old.
   bool KeepMetadataOf(const std::filesystem::path& old);
   bool Flush();

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <span>
 #include <string>
 
 #include "platform/SystemFile.h"
@@ -43,17 +45,24 @@ bool Refused() {
   return false;
 }
 
-// Writes all of bytes at the file's position.
-bool WriteAll(int fd, std::string_view all) {
-  std::string_view bytes = system::PartToWrite(all);
-  const bool whole = bytes.size() == all.size() && !system::WritingEnded();
-  while (!bytes.empty()) {
-    const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
-    if (wrote < 0) {
-      if (errno == EINTR) continue;
-      return false;
+// Writes the parts one after another at the file's position: one write, as writing's steps
+// count it.
+bool WriteAll(int fd, std::span<const std::string_view> parts) {
+  size_t total = 0;
+  for (std::string_view part : parts) total += part.size();
+  size_t left = system::BytesToWrite(total);
+  const bool whole = left == total && !system::WritingEnded();
+  for (std::string_view part : parts) {
+    std::string_view bytes = part.substr(0, std::min(part.size(), left));
+    left -= bytes.size();
+    while (!bytes.empty()) {
+      const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+      if (wrote < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      bytes.remove_prefix(static_cast<size_t>(wrote));
     }
-    bytes.remove_prefix(static_cast<size_t>(wrote));
   }
   return whole || Refused();
 }
@@ -117,8 +126,8 @@ namespace system {
 bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
   const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
   if (file < 0) return false;
-  const bool done = WriteAll(file, bytes) && (MayTakeStep() || Refused()) && ::fsync(file) == 0 &&
-                    (MayTakeStep() || Refused()) &&
+  const bool done = WriteAll(file, std::span(&bytes, 1)) && (MayTakeStep() || Refused()) &&
+                    ::fsync(file) == 0 && (MayTakeStep() || Refused()) &&
                     ::ftruncate(file, static_cast<off_t>(bytes.size())) == 0 &&
                     (MayTakeStep() || Refused()) && ::fsync(file) == 0;
   const int error = errno;
@@ -232,8 +241,8 @@ PendingFile::Created PendingFile::Create(const fs::path& path, bool replacesAFil
   return Created::Yes;
 }
 
-bool PendingFile::Write(std::string_view bytes) {
-  return WriteAll(file_, bytes);
+bool PendingFile::Write(std::span<const std::string_view> parts) {
+  return WriteAll(file_, parts);
 }
 
 bool PendingFile::KeepMetadataOf(const fs::path& old) {

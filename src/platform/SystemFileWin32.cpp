@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,15 +46,22 @@ bool Refused() {
   return false;
 }
 
-// Writes all of bytes at the file's position.
-bool WriteAll(HANDLE file, std::string_view all) {
-  std::string_view bytes = system::PartToWrite(all);
-  const bool whole = bytes.size() == all.size() && !system::WritingEnded();
-  while (!bytes.empty()) {
-    const DWORD size = static_cast<DWORD>(std::min(bytes.size(), size_t{1} << 30));
-    DWORD wrote = 0;
-    if (!::WriteFile(file, bytes.data(), size, &wrote, nullptr) || wrote == 0) return false;
-    bytes.remove_prefix(wrote);
+// Writes the parts one after another at the file's position: one write, as writing's steps
+// count it.
+bool WriteAll(HANDLE file, std::span<const std::string_view> parts) {
+  size_t total = 0;
+  for (std::string_view part : parts) total += part.size();
+  size_t left = system::BytesToWrite(total);
+  const bool whole = left == total && !system::WritingEnded();
+  for (std::string_view part : parts) {
+    std::string_view bytes = part.substr(0, std::min(part.size(), left));
+    left -= bytes.size();
+    while (!bytes.empty()) {
+      const DWORD size = static_cast<DWORD>(std::min(bytes.size(), size_t{1} << 30));
+      DWORD wrote = 0;
+      if (!::WriteFile(file, bytes.data(), size, &wrote, nullptr) || wrote == 0) return false;
+      bytes.remove_prefix(wrote);
+    }
   }
   return whole || Refused();
 }
@@ -264,7 +272,7 @@ namespace system {
 bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
   Handle file(::CreateFileW(LongPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid() || !WriteAll(file.get(), bytes)) return false;
+  if (!file.valid() || !WriteAll(file.get(), std::span(&bytes, 1))) return false;
   return (MayTakeStep() || Refused()) && ::FlushFileBuffers(file.get()) &&
          (MayTakeStep() || Refused()) && ::SetEndOfFile(file.get()) &&
          (MayTakeStep() || Refused()) && ::FlushFileBuffers(file.get());
@@ -391,9 +399,9 @@ PendingFile::Created PendingFile::Create(const fs::path& path, bool) {
   return Created::Yes;
 }
 
-bool PendingFile::Write(std::string_view bytes) {
+bool PendingFile::Write(std::span<const std::string_view> parts) {
   // WriteAll counts its own steps.
-  return WriteAll(file_, bytes);
+  return WriteAll(file_, parts);
 }
 
 bool PendingFile::KeepMetadataOf(const fs::path& old) {

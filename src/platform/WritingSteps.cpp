@@ -31,10 +31,10 @@ bool MayTakeStep() {
   return ++steps < end;
 }
 
-std::string_view PartToWrite(std::string_view bytes) {
-  if (!MayTakeStep()) return {};
-  if (!MayTakeStep()) return bytes.substr(0, bytes.size() / 2);
-  return bytes;
+size_t BytesToWrite(size_t total) {
+  if (!MayTakeStep()) return 0;
+  if (!MayTakeStep()) return total / 2;
+  return total;
 }
 
 }  // namespace rivalkit::system

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace rivalkit::system {
 
@@ -21,8 +21,8 @@ bool WritingEnded();
 // Counts a step: whether it may change the disk.
 bool MayTakeStep();
 
-// The part of bytes a write may put on the disk: all of it, or, where writing ends at
-// the write's second step, its first half, or nothing.
-std::string_view PartToWrite(std::string_view bytes);
+// How many of a write's bytes (all its parts together) may reach the disk: all of them,
+// or, where writing ends at the write's second step, the first half, or none.
+size_t BytesToWrite(size_t total);
 
 }  // namespace rivalkit::system
