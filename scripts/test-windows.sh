@@ -14,6 +14,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
 fi
 
+# Xvfb runs no window manager, and Wine waits two seconds for one to withdraw each shown
+# window it hides or destroys; windows Wine does not hand to a window manager need no such
+# wait. Windows itself has none. Only the test prefix is set so.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+wineserver -w
+
 cmake --preset windows
 cmake --build --preset windows
 log="$(mktemp)"
