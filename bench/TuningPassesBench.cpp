@@ -100,21 +100,26 @@ void BM_LoadAndSave(benchmark::State& state) {
   SetFolderCounters(state);
 }
 
+// The window's start and close after a change to both files, as the window does them: the
+// save at the close takes over what the start read.
+void StartAndCloseAfterAChange(bool second) {
+  SilentNotices notices;
+  rivalkit::SettingValues settings;
+  rivalkit::LoadedGameFiles loaded;
+  rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices, nullptr, &loaded);
+  settings.SetPosition(rivalkit::Slider::Racer, second ? 101 : 100);
+  settings.SetPosition(rivalkit::Slider::Heli, second ? 201 : 200);
+  rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices,
+                         rivalkit::PlayerChoices::All(), {}, nullptr, &loaded);
+}
+
 // The window opened and closed after a change to both files: both replaced.
 void BM_LaterSave(benchmark::State& state) {
   rivalkit::testing::ScratchFolder folder;
   PrepareFolder(state.range(0));
-  SilentNotices notices;
   bool second = false;
   for (auto _ : state) {
-    // As the window does: the save at the close takes over what the start read.
-    rivalkit::SettingValues settings;
-    rivalkit::LoadedGameFiles loaded;
-    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices, nullptr, &loaded);
-    settings.SetPosition(rivalkit::Slider::Racer, second ? 101 : 100);
-    settings.SetPosition(rivalkit::Slider::Heli, second ? 201 : 200);
-    rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices,
-                           rivalkit::PlayerChoices::All(), {}, nullptr, &loaded);
+    StartAndCloseAfterAChange(second);
     second = !second;
   }
   SetFolderCounters(state);
@@ -136,14 +141,7 @@ void BM_SaveInPlace(benchmark::State& state) {
                                std::filesystem::perm_options::remove);
   bool second = false;
   for (auto _ : state) {
-    // As the window does: the save at the close takes over what the start read.
-    rivalkit::SettingValues settings;
-    rivalkit::LoadedGameFiles loaded;
-    rivalkit::LoadSettings(rivalkit::WorkingFolder(), settings, notices, nullptr, &loaded);
-    settings.SetPosition(rivalkit::Slider::Racer, second ? 101 : 100);
-    settings.SetPosition(rivalkit::Slider::Heli, second ? 201 : 200);
-    rivalkit::SaveSettings(rivalkit::WorkingFolder(), settings, notices,
-                           rivalkit::PlayerChoices::All(), {}, nullptr, &loaded);
+    StartAndCloseAfterAChange(second);
     second = !second;
   }
   std::filesystem::permissions("AI", std::filesystem::perms::owner_write,

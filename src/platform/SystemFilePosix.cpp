@@ -48,13 +48,8 @@ bool Refused() {
 // Writes the parts one after another at the file's position: one write, as writing's steps
 // count it.
 bool WriteAll(int fd, std::span<const std::string_view> parts) {
-  size_t total = 0;
-  for (std::string_view part : parts) total += part.size();
-  size_t left = system::BytesToWrite(total);
-  const bool whole = left == total && !system::WritingEnded();
-  for (std::string_view part : parts) {
-    std::string_view bytes = part.substr(0, std::min(part.size(), left));
-    left -= bytes.size();
+  const system::PartsToWrite bounded = system::BoundedParts(parts);
+  for (std::string_view bytes : bounded.parts) {
     while (!bytes.empty()) {
       const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
       if (wrote < 0) {
@@ -64,7 +59,7 @@ bool WriteAll(int fd, std::span<const std::string_view> parts) {
       bytes.remove_prefix(static_cast<size_t>(wrote));
     }
   }
-  return whole || Refused();
+  return bounded.whole || Refused();
 }
 
 }  // namespace

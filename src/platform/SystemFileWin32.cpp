@@ -49,13 +49,8 @@ bool Refused() {
 // Writes the parts one after another at the file's position: one write, as writing's steps
 // count it.
 bool WriteAll(HANDLE file, std::span<const std::string_view> parts) {
-  size_t total = 0;
-  for (std::string_view part : parts) total += part.size();
-  size_t left = system::BytesToWrite(total);
-  const bool whole = left == total && !system::WritingEnded();
-  for (std::string_view part : parts) {
-    std::string_view bytes = part.substr(0, std::min(part.size(), left));
-    left -= bytes.size();
+  const system::PartsToWrite bounded = system::BoundedParts(parts);
+  for (std::string_view bytes : bounded.parts) {
     while (!bytes.empty()) {
       const DWORD size = static_cast<DWORD>(std::min(bytes.size(), size_t{1} << 30));
       DWORD wrote = 0;
@@ -63,7 +58,7 @@ bool WriteAll(HANDLE file, std::span<const std::string_view> parts) {
       bytes.remove_prefix(wrote);
     }
   }
-  return whole || Refused();
+  return bounded.whole || Refused();
 }
 
 bool IsMissing(DWORD error) {

@@ -31,10 +31,17 @@ bool MayTakeStep() {
   return ++steps < end;
 }
 
-size_t BytesToWrite(size_t total) {
-  if (!MayTakeStep()) return 0;
-  if (!MayTakeStep()) return total / 2;
-  return total;
+PartsToWrite BoundedParts(std::span<const std::string_view> parts) {
+  size_t total = 0;
+  for (std::string_view part : parts) total += part.size();
+  size_t left = !MayTakeStep() ? 0 : !MayTakeStep() ? total / 2 : total;
+  PartsToWrite bounded{{}, left == total && !WritingEnded()};
+  for (std::string_view part : parts) {
+    if (left == 0) break;
+    bounded.parts.push_back(part.substr(0, left));
+    left -= bounded.parts.back().size();
+  }
+  return bounded;
 }
 
 }  // namespace rivalkit::system

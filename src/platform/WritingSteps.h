@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 namespace rivalkit::system {
 
@@ -21,8 +24,13 @@ bool WritingEnded();
 // Counts a step: whether it may change the disk.
 bool MayTakeStep();
 
-// How many of a write's bytes (all its parts together) may reach the disk: all of them,
-// or, where writing ends at the write's second step, the first half, or none.
-size_t BytesToWrite(size_t total);
+// The parts of one write as far as they may reach the disk: all of them, or, where writing
+// ends at the write's second step, the first half of their bytes, or none; whole tells
+// whether they are all there.
+struct PartsToWrite {
+  std::vector<std::string_view> parts;
+  bool whole = true;
+};
+PartsToWrite BoundedParts(std::span<const std::string_view> parts);
 
 }  // namespace rivalkit::system
