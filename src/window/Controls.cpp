@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "window/ControlTexts.h"
 #include "window/WindowTexts.h"
 
 namespace rivalkit::window {
