@@ -515,9 +515,31 @@ struct SeenMenu {
   std::vector<bool> enabled;
 };
 
+// The shown menu of this process: other test programs beside this one show theirs on the
+// same desktop.
+HWND OwnShownMenu() {
+  struct Search {
+    HWND found = nullptr;
+  } search;
+  EnumWindows(
+      [](HWND hwnd, LPARAM parameter) -> BOOL {
+        wchar_t name[16] = {};
+        DWORD process = 0;
+        GetWindowThreadProcessId(hwnd, &process);
+        if (process != GetCurrentProcessId() || !IsWindowVisible(hwnd) ||
+            !GetClassNameW(hwnd, name, 16) || std::wstring_view(name) != L"#32768") {
+          return TRUE;
+        }
+        reinterpret_cast<Search*>(parameter)->found = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 void ChooseInMenu(SeenMenu& seen, int index) {
   for (int tries = 0; tries < 500; ++tries) {
-    HWND popup = FindWindowW(L"#32768", nullptr);
+    HWND popup = OwnShownMenu();
     if (popup && IsWindowVisible(popup)) {
       auto* menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
       for (int i = 0; i < GetMenuItemCount(menu); ++i) {
