@@ -260,6 +260,16 @@ TEST(RivalkitExeTest, AppliesATuning) {
   EXPECT_EQ(FolderSnapshot(), before);
 }
 
+// The window shows without a start box, and a close as the player's ends the program.
+void OpensWithoutABoxAndCloses(const RunningExe& exe) {
+  ASSERT_TRUE(exe.Started());
+  const HWND main = exe.WaitForWindow(window::kWindowCaption);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(exe.WaitForWindow(window::kStartErrorCaption, 0), nullptr);
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(exe.WaitForEnd(20000), 0);
+}
+
 // Started through a shortcut whose "Start in" is another folder, Rivalkit.exe in the
 // game folder works on its own folder.
 TEST(RivalkitExeTest, StartedElsewhereItWorksOnItsOwnFolder) {
@@ -270,12 +280,7 @@ TEST(RivalkitExeTest, StartedElsewhereItWorksOnItsOwnFolder) {
   const auto before = FolderSnapshot();
   {
     RunningExe exe(folder.Path() / "elsewhere", {}, folder.Path() / "Rivalkit.exe");
-    ASSERT_TRUE(exe.Started());
-    const HWND main = exe.WaitForWindow(window::kWindowCaption);
-    ASSERT_NE(main, nullptr);
-    EXPECT_EQ(exe.WaitForWindow(window::kStartErrorCaption, 0), nullptr);
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(exe.WaitForEnd(20000), 0);
+    OpensWithoutABoxAndCloses(exe);
   }
   EXPECT_EQ(FolderSnapshot(), before);
 }
@@ -285,23 +290,14 @@ TEST(RivalkitExeTest, StartedElsewhereItWorksOnItsOwnFolder) {
 // told in a box, changing nothing; "--version" names the version.
 TEST(RivalkitExeTest, ReadsItsCommandLineAsTheLinuxProgramDoes) {
   ScratchFolder folder;
-  std::filesystem::create_directories(folder.Path() / "NFS HP2");
+  std::filesystem::copy(RIVALKIT_EXAMPLES_DIR "/demo-game", folder.Path() / "NFS HP2",
+                        std::filesystem::copy_options::recursive);
   std::filesystem::create_directory(folder.Path() / "elsewhere");
-  for (const char* file : {"AI/AIRacers.ini", "AI/racetune.ini"}) {
-    std::filesystem::create_directories((folder.Path() / "NFS HP2" / file).parent_path());
-    std::filesystem::copy_file(std::filesystem::path(RIVALKIT_EXAMPLES_DIR "/demo-game") / file,
-                               folder.Path() / "NFS HP2" / file);
-  }
   const auto before = FolderSnapshot();
   {
     RunningExe exe(folder.Path() / "elsewhere",
                    L"\"" + (folder.Path() / "NFS HP2").wstring() + L"\"");
-    ASSERT_TRUE(exe.Started());
-    const HWND main = exe.WaitForWindow(window::kWindowCaption);
-    ASSERT_NE(main, nullptr);
-    EXPECT_EQ(exe.WaitForWindow(window::kStartErrorCaption, 0), nullptr);
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(exe.WaitForEnd(20000), 0);
+    OpensWithoutABoxAndCloses(exe);
   }
   EXPECT_EQ(FolderSnapshot(), before);
   {
