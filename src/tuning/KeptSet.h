@@ -10,6 +10,7 @@
 #include "platform/GameFileWriter.h"
 #include "platform/JoinedText.h"
 #include "platform/WriteRefusal.h"
+#include "tuning/StoredKeys.h"
 
 namespace rivalkit {
 
@@ -80,6 +81,9 @@ KeptSet CheckKeptSet(const std::filesystem::path& gameFolder);
 struct KnownGameFiles {
   std::optional<std::string_view> aiRacers;
   std::optional<std::string_view> racetune;
+  std::optional<std::string_view>& Of(GameFile file) {
+    return file == GameFile::AiRacers ? aiRacers : racetune;
+  }
 };
 void MakeKeptSet(const std::filesystem::path& gameFolder, const KnownGameFiles& known = {});
 

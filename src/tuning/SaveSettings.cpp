@@ -128,11 +128,9 @@ void SaveGameFile(const std::filesystem::path& gameFolder, GameFile game, const 
   // bytes held here where the files still hold them.
   file.UpdateFile([&] {
     KnownGameFiles known;
+    known.Of(game) = file.AsRead();
     const GameFile other = game == GameFile::AiRacers ? GameFile::Racetune : GameFile::AiRacers;
-    std::optional<std::string_view> otherBytes;
-    if (loaded && loaded->Of(other)) otherBytes = loaded->Of(other)->document->AsRead();
-    (game == GameFile::AiRacers ? known.aiRacers : known.racetune) = file.AsRead();
-    (game == GameFile::AiRacers ? known.racetune : known.aiRacers) = otherBytes;
+    if (loaded && loaded->Of(other)) known.Of(other) = loaded->Of(other)->document->AsRead();
     MakeKeptSet(gameFolder, known);
   });
 }
