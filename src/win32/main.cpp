@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,12 +50,11 @@ std::filesystem::path PathOf(const std::string& utf8) {
 }
 
 // A box in both languages, as the start's boxes are before the window has one.
-void ShowRefused(rivalkit::win32::Win32Desktop& desktop, const std::string& why) {
-  using window::AddedText;
-  desktop.ShowMessage(
-      window::Said(AddedText::CommandLineRefused, window::WindowLanguage::German, {why}) + "\n\n" +
-          window::Said(AddedText::CommandLineRefused, window::WindowLanguage::English, {why}),
-      window::kStartErrorCaption);
+void ShowInBoth(rivalkit::win32::Win32Desktop& desktop, window::AddedText text,
+                std::initializer_list<std::string_view> parts) {
+  desktop.ShowMessage(window::Said(text, window::WindowLanguage::German, parts) + "\n\n" +
+                          window::Said(text, window::WindowLanguage::English, parts),
+                      window::kStartErrorCaption);
 }
 
 // The folder Rivalkit.exe sits in.
@@ -96,7 +96,9 @@ int Run(HINSTANCE instance) {
       desktop.ShowMessage(window::VersionText(), window::kApplicationTitle);
       return 0;
     case CommandLine::Action::Error:
-      ShowRefused(desktop, commandLine.error);
+      // The argument as given, in the box's Windows-1252.
+      ShowInBoth(desktop, window::AddedText::CommandLineRefused,
+                 {rivalkit::win32::Narrow(rivalkit::win32::WideFromUtf8(commandLine.refused))});
       return 2;
     default:
       break;
@@ -120,11 +122,12 @@ int Run(HINSTANCE instance) {
   if (commandLine.gameFolder.empty()) {
     gameFolder = GameFolder(restore);
   } else {
-    std::string error;
-    const std::optional<std::filesystem::path> named =
-        window::OpenGameFolder(PathOf(commandLine.gameFolder), error);
+    std::string why;
+    const std::filesystem::path given = PathOf(commandLine.gameFolder);
+    const std::optional<std::filesystem::path> named = rivalkit::ResolveGameFolder(given, why);
     if (!named) {
-      ShowRefused(desktop, error);
+      ShowInBoth(desktop, window::AddedText::GameFolderUnopened,
+                 {rivalkit::win32::Narrow(given.wstring()), why});
       return 2;
     }
     gameFolder = *named;

@@ -180,10 +180,13 @@ constexpr Translation kAddedTexts[] = {
      "Another program holds the clipboard, so the values are not copied. Try again in a "
      "moment."},
     {AddedText::CommandLineRefused,
-     "Rivalkit.exe versteht diesen Aufruf nicht: %1. \"Rivalkit.exe --help\" nennt, was es "
-     "versteht.",
-     "Rivalkit.exe does not understand this command line: %1. \"Rivalkit.exe --help\" names "
-     "what it understands."},
+     "Rivalkit.exe versteht \"%1\" nicht. \"Rivalkit.exe --help\" nennt, was es versteht.",
+     "Rivalkit.exe does not understand \"%1\". \"Rivalkit.exe --help\" names what it "
+     "understands."},
+    {AddedText::GameFolderUnopened,
+     "Der Ordner %1 l\xE4sst sich nicht \xF6"
+     "ffnen: %2 Nennen Sie einen Ordner, der das Spiel enth\xE4lt.",
+     "The folder %1 cannot be opened: %2 Name a folder that holds the game."},
     {AddedText::GameFileTooLarge,
      "%1 ist %2 gro\xDF, gr\xF6\xDF"
      "er, als eine Spieldatei sein kann (h\xF6"

@@ -77,6 +77,7 @@ enum class AddedText : uint8_t {
   ClipboardHeld,
   // A command line Rivalkit.exe does not understand.
   CommandLineRefused,
+  GameFolderUnopened,
   // What escaped a pass.
   GameFileTooLarge,
   GameFileLinkRefused,

@@ -7,23 +7,24 @@ namespace rivalkit::window {
 
 namespace {
 
+// For a box, whose lines the system wraps: one line a use or an option.
 std::string ExeHelpText() {
-  return "Usage: Rivalkit.exe [GAME_FOLDER]\n"
-         "       Rivalkit.exe --restore [GAME_FOLDER]\n"
-         "       Rivalkit.exe --apply TUNING_FILE [GAME_FOLDER]\n"
-         "Changes how the computer-driven cars of Need for Speed: Hot Pursuit 2 behave.\n"
-         "Reads AI\\AIRacers.ini and AI\\racetune.ini in GAME_FOLDER (default: the folder\n"
-         "it was started in, or its own) and writes them back when the window is closed.\n"
+  return "Rivalkit.exe [GAME_FOLDER]\n"
+         "Rivalkit.exe --restore [GAME_FOLDER]\n"
+         "Rivalkit.exe --apply TUNING_FILE [GAME_FOLDER]\n"
          "\n"
-         "  -h, --help    show this help\n"
-         "  --version     show the version\n"
-         "  --restore     put the game's AI files back as they were before Rivalkit first\n"
-         "                changed them (kept in AI\\" +
+         "Changes how the computer-driven cars of Need for Speed: Hot Pursuit 2 behave. Reads "
+         "AI\\AIRacers.ini and AI\\racetune.ini in GAME_FOLDER (by default the folder it was "
+         "started in, or its own) and writes them back when the window is closed.\n"
+         "\n"
+         "--help: shows this help.\n"
+         "--version: shows the version.\n"
+         "--restore: puts the game's AI files back as they were before Rivalkit first changed "
+         "them (kept in AI\\" +
          std::string(kKeptSetFolderName) +
-         ")\n"
-         "  --apply TUNING_FILE\n"
-         "                set the values the tuning names, as in the window, and save them\n"
-         "                (the game's files kept first)\n";
+         ").\n"
+         "--apply TUNING_FILE: sets the values the tuning names, as in the window, and saves "
+         "them (the game's files kept first).\n";
 }
 
 }  // namespace
@@ -54,6 +55,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, Progra
         result.action = CommandLine::Action::Apply;
       } else if (result.error.empty()) {
         result.error = "unknown option '" + std::string(argument) + "'";
+        result.refused = std::string(argument);
       }
     } else if (result.action == CommandLine::Action::Apply && result.tuningFile.empty()) {
       result.tuningFile = std::string(argument);
@@ -61,11 +63,13 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, Progra
       result.gameFolder = std::string(argument);
     } else if (result.error.empty()) {
       result.error = "only one game folder, please: '" + std::string(argument) + "' is a second";
+      result.refused = std::string(argument);
     }
   }
   if (result.action == CommandLine::Action::Apply && result.tuningFile.empty() &&
       result.error.empty()) {
     result.error = "--apply needs the tuning file to apply";
+    result.refused = std::string(kApplyOption);
   }
   if (help || version) {
     result.action = help ? CommandLine::Action::Help : CommandLine::Action::Version;

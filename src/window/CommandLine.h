@@ -22,8 +22,10 @@ struct CommandLine {
   bool fromDesktop = false;
   // For Apply: the tuning file, as given.
   std::string tuningFile;
-  // For Error: what is wrong, one line.
+  // For Error: what is wrong, one line in English for a terminal, and the argument it is
+  // about, for a box in the window's language.
   std::string error;
+  std::string refused;
 };
 
 inline constexpr std::string_view kFromDesktopOption = "--from-desktop";

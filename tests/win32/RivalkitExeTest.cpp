@@ -305,8 +305,27 @@ TEST(RivalkitExeTest, ReadsItsCommandLineAsTheLinuxProgramDoes) {
     ASSERT_TRUE(exe.Started());
     const HWND box = exe.WaitForWindow(window::kStartErrorCaption);
     ASSERT_NE(box, nullptr);
-    EXPECT_NE(BoxText(box).find("unknown option '--export'"), std::string::npos) << BoxText(box);
+    EXPECT_NE(BoxText(box).find("Rivalkit.exe versteht \"--export\" nicht."), std::string::npos)
+        << BoxText(box);
+    EXPECT_NE(BoxText(box).find("Rivalkit.exe does not understand \"--export\"."),
+              std::string::npos)
+        << BoxText(box);
     EXPECT_NE(BoxText(box).find("Rivalkit.exe --help"), std::string::npos) << BoxText(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(exe.WaitForEnd(20000), 2);
+  }
+  {
+    RunningExe exe(folder.Path() / "elsewhere",
+                   L"\"" + (folder.Path() / "missing").wstring() + L"\"");
+    ASSERT_TRUE(exe.Started());
+    const HWND box = exe.WaitForWindow(window::kStartErrorCaption);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(BoxText(box).find("missing l\xE4sst sich nicht \xF6"
+                                "ffnen"),
+              std::string::npos)
+        << BoxText(box);
+    EXPECT_NE(BoxText(box).find("Name a folder that holds the game."), std::string::npos)
+        << BoxText(box);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(exe.WaitForEnd(20000), 2);
   }
