@@ -118,22 +118,33 @@ void Shut(const fs::path& folder, bool shut) {
 #endif
 }
 
-// Whether an entry of the player's data folder is this folder's: a record of a write in
-// place of one of its game files, its set, or one of their save files. Other tests share
-// the data folder under Wine, whose prefix is the same for all of them.
-bool OfThisFolder(const fs::path& entry) {
-  const fs::path game = WorkingFolder();
-  const fs::path ours[] = {
-      UnfinishedWritePlacesOf(ResolveGamePath(game, kAiRacersPath)).atHome,
-      UnfinishedWritePlacesOf(ResolveGamePath(game, kRacetunePath)).atHome,
-      KeptSetInDataFolder(ResolveGamePath(game, ".\\AI")),
-  };
-  for (const fs::path& own : ours) {
-    if (own.empty()) continue;
-    if (entry.filename() == own.filename() || IsSaveTempName(own, entry.filename())) return true;
+// The entries of the player's data folder that are this folder's: the records of a write
+// in place of its game files, its set, and their save files. Other tests share the data
+// folder under Wine, whose prefix is the same for all of them. Found once: each lookup
+// resolves the game's paths.
+class OwnDataEntries {
+ public:
+  OwnDataEntries() {
+    const fs::path game = WorkingFolder();
+    const fs::path ours[] = {
+        UnfinishedWritePlacesOf(ResolveGamePath(game, kAiRacersPath)).atHome,
+        UnfinishedWritePlacesOf(ResolveGamePath(game, kRacetunePath)).atHome,
+        KeptSetInDataFolder(ResolveGamePath(game, ".\\AI")),
+    };
+    for (const fs::path& own : ours) {
+      if (!own.empty()) names_.push_back(own.filename());
+    }
   }
-  return false;
-}
+
+  bool Holds(const fs::path& entry) const {
+    return std::any_of(names_.begin(), names_.end(), [&](const fs::path& own) {
+      return entry.filename() == own || IsSaveTempName(own, entry.filename());
+    });
+  }
+
+ private:
+  std::vector<fs::path> names_;
+};
 
 // Makes the entry at path look written long enough ago for the clean-up to take it.
 void MakeOld(const fs::path& path) {
@@ -164,6 +175,10 @@ void MakeOld(const fs::path& path) {
 class PathUnderTest {
  public:
   explicit PathUnderTest(WritePath path) : path_(path) {}
+  PathUnderTest(const PathUnderTest&) = delete;
+  PathUnderTest& operator=(const PathUnderTest&) = delete;
+  // What the test made in the shared data folder goes with it.
+  ~PathUnderTest() { ClearDataFolder(); }
 
   // Lays the folder out as the path starts from it; false, with the failure, when the
   // saves that make the states fail.
@@ -274,7 +289,7 @@ class PathUnderTest {
     std::error_code ec;
     for (const auto& entry : fs::recursive_directory_iterator("AI", ec)) MakeOld(entry.path());
     for (const auto& entry : fs::directory_iterator(UserDataFolder(), ec)) {
-      if (!OfThisFolder(entry.path())) continue;
+      if (!own_.Holds(entry.path())) continue;
       MakeOld(entry.path());
       for (const auto& inside : fs::recursive_directory_iterator(entry.path(), ec)) {
         MakeOld(inside.path());
@@ -295,7 +310,7 @@ class PathUnderTest {
     const std::vector<std::string> whole = {"AIRacers.ini", "Rivalkit-copies.txt", "racetune.ini"};
     if (set.empty() || testing::FolderEntries(set) != whole) return "the set is not whole" + at;
     for (const auto& entry : fs::directory_iterator(UserDataFolder(), ec)) {
-      if (OfThisFolder(entry.path()) && entry.path().filename() != set.filename()) {
+      if (own_.Holds(entry.path()) && entry.path().filename() != set.filename()) {
         return "a leftover in the data folder: " + entry.path().filename().string() + at;
       }
     }
@@ -313,15 +328,15 @@ class PathUnderTest {
     std::string racetune;
   };
 
-  static void ClearDataFolder() {
+  void ClearDataFolder() const {
     std::error_code ec;
-    const fs::path data = UserDataFolder();
-    for (const auto& entry : fs::directory_iterator(data, ec)) {
-      if (OfThisFolder(entry.path())) fs::remove_all(entry.path(), ec);
+    for (const auto& entry : fs::directory_iterator(UserDataFolder(), ec)) {
+      if (own_.Holds(entry.path())) fs::remove_all(entry.path(), ec);
     }
   }
 
   WritePath path_;
+  OwnDataEntries own_;
   Files before_;
   Files after_;
   std::string secondAiRacers_;
