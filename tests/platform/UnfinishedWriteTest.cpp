@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/GameFileWriter.h"
 #include "platform/ProfileFile.h"
@@ -21,6 +22,22 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ReadBytes;
 using testing::WriteBytes;
+
+// Removes a file when the test ends: the player's data folder is shared by every test
+// under Wine, whose prefix is the same for all of them.
+class RemovedAtEnd {
+ public:
+  explicit RemovedAtEnd(fs::path path) : path_(std::move(path)) {}
+  ~RemovedAtEnd() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove(path_, ignored);
+  }
+  RemovedAtEnd(const RemovedAtEnd&) = delete;
+  RemovedAtEnd& operator=(const RemovedAtEnd&) = delete;
+
+ private:
+  fs::path path_;
+};
 
 const std::string kOld = "[entity2]\r\nattitude=neutral\r\n[entity13]\r\nspeed=35\r\n";
 const std::string kNew = "[entity2]\r\nattitude=timid\r\n[entity13]\r\nspeed=40\r\n";
@@ -98,6 +115,7 @@ TEST_P(FinishTest, TheNextReaderFinishesOnlyWhatIsOurs) {
   if (row.kept) WriteBytes("AI/Before Rivalkit/AIRacers.ini", kOld);
   const UnfinishedWritePlaces places = UnfinishedWritePlacesOf("AI/AIRacers.ini");
   const fs::path record = row.atHome ? places.atHome : places.besideFile;
+  const RemovedAtEnd recordAtHome(places.atHome);
   std::string stored = UnfinishedWrite{"AIRacers.ini", kOld, kNew}.Encode();
   if (row.damagedRecord) stored.pop_back();
   WriteBytes(record, stored);
@@ -136,6 +154,7 @@ TEST(UnfinishedWriteTest, ARecordTooLargeStaysUnread) {
   WriteBytes("AI/Before Rivalkit/AIRacers.ini", kOld);
   const UnfinishedWritePlaces places =
       UnfinishedWritePlacesOf(WorkingFolder() / "AI" / "AIRacers.ini");
+  const RemovedAtEnd recordAtHome(places.atHome);
   for (const fs::path& record : {places.besideFile, places.atHome}) {
     if (record.empty()) continue;
     WriteBytes(record, UnfinishedWrite{"AIRacers.ini", kOld, kNew}.Encode());
