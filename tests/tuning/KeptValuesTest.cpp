@@ -5,6 +5,7 @@
 // key computed from it is written, unless its text already means the value.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,8 +117,10 @@ TEST_P(KeptValuesTest, StayInTheFileUntilThePlayerSetsThem) {
       }
     }
   }
+  // Each file read once: under Wine every opening costs.
+  std::map<std::string, ProfileFile> files;
   for (const StoredKey& key : expected) {
-    ProfileFile file{WorkingFolder(), key.path};
+    ProfileFile& file = files.try_emplace(key.path, WorkingFolder(), key.path).first->second;
     EXPECT_EQ(file.ReadString(key.section, key.key, "<none>"), key.text)
         << key.section << "/" << key.key;
   }
