@@ -20,7 +20,9 @@ fi
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 wineserver -w
 
-cmake --preset windows
+# RIVALKIT_LINUX_SAVE_ROUNDS: the Linux build's save helper, for the test of both savers on
+# one folder; without it that test is left out.
+cmake --preset windows -DRIVALKIT_LINUX_SAVE_ROUNDS="${RIVALKIT_LINUX_SAVE_ROUNDS:-}"
 cmake --build --preset windows
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
@@ -29,7 +31,10 @@ xvfb-run -a ctest --preset windows | tee "$log"
 # Only waits for the Wine server to end; a killed test program may make it report an error.
 wineserver -w || true
 grep -q "tests passed, 0 tests failed out of" "$log" || { echo "ctest reported no result" >&2; exit 1; }
-# Each test program is one ctest test: count GoogleTest's own cases.
-passed="$(sed -n 's/.*\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$log" | awk '{n += $1} END {print n + 0}')"
+# Count GoogleTest's own cases, each program's or shard's, and each test that is none.
+cases="$(sed -n 's/.*\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$log" | awk '{n += $1} END {print n + 0}')"
+runs="$(grep -c '\[==========\] .* ran\.' "$log" || true)"
+tests="$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")"
+passed=$((cases + tests - runs))
 skipped="$(sed -n 's/.*\[  SKIPPED \] \([0-9]*\) test.*/\1/p' "$log" | awk '{n += $1} END {print n + 0}')"
 echo "windows: $passed passed, 0 failed, $skipped skipped"

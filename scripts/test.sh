@@ -41,15 +41,12 @@ stage_done "fuzz build and run:"
 windows=0
 windows_skipped=0
 if [ "${RIVALKIT_SKIP_WINDOWS:-0}" != 1 ]; then
-  scripts/test-windows.sh | tee "$log"
+  # With the Linux saver, for the test of both savers on one folder.
+  RIVALKIT_LINUX_SAVE_ROUNDS="$PWD/build/werror/tests/tuning/rivalkit_save_rounds" \
+    scripts/test-windows.sh | tee "$log"
   windows="$(sed -n 's/^windows: \([0-9]*\) passed, 0 failed.*/\1/p' "$log")"
   [ -n "$windows" ] || { echo "the Windows tests reported no result" >&2; exit 1; }
   windows_skipped="$(sed -n 's/^windows: .*, \([0-9]*\) skipped$/\1/p' "$log")"
-  # Both builds' savers on one folder at once.
-  WINEPREFIX="$PWD/build/wine" tests/tuning/wine-beside-linux.sh \
-    build/werror/tests/tuning/rivalkit_save_rounds \
-    build/windows/tests/tuning/rivalkit_save_rounds.exe examples/demo-game
-  windows=$((windows + 1))
   stage_done "windows build and tests:"
 else
   echo "windows: left out (RIVALKIT_SKIP_WINDOWS=1)"

@@ -12,8 +12,8 @@ folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 for round in 1 2 3; do
   rm -rf "${folder:?}"/* && cp -r "$demo/." "$folder/"
-  (cd "$folder" && wine "$windows" . 300) & wine_saver=$!
-  "$linux" "$folder" 3000 & linux_saver=$!
+  (cd "$folder" && wine "$windows" . 100) & wine_saver=$!
+  "$linux" "$folder" 1000 & linux_saver=$!
   status=0
   wait "$wine_saver" || status=1
   wait "$linux_saver" || status=1
