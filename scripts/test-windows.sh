@@ -7,23 +7,27 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh "${WINDOWS_BUILD_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}"
 
 export WINEPREFIX="$PWD/build/wine" WINEDEBUG=-all
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  mkdir -p "$WINEPREFIX"
-  # Without Mono and Gecko, whose installers would ask on screen.
-  WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i >/dev/null 2>&1
+prepare_prefix() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    # Without Mono and Gecko, whose installers would ask on screen.
+    WINEDLLOVERRIDES="mscoree=;mshtml=" wineboot -i
+  fi
+  # Xvfb runs no window manager, and Wine waits two seconds for one to withdraw each shown
+  # window it hides or destroys; windows Wine does not hand to a window manager need no
+  # such wait. Windows itself has none. Only the test prefix is set so.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
   wineserver -w
-fi
-
-# Xvfb runs no window manager, and Wine waits two seconds for one to withdraw each shown
-# window it hides or destroys; windows Wine does not hand to a window manager need no such
-# wait. Windows itself has none. Only the test prefix is set so.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-wineserver -w
+}
+# The prefix is made while the programs build: neither waits for the other.
+prepare_prefix >/dev/null 2>&1 &
+prefix=$!
 
 # RIVALKIT_LINUX_SAVE_ROUNDS: the Linux build's save helper, for the test of both savers on
 # one folder; without it that test is left out.
 cmake --preset windows -DRIVALKIT_LINUX_SAVE_ROUNDS="${RIVALKIT_LINUX_SAVE_ROUNDS:-}"
 cmake --build --preset windows
+wait "$prefix" || { echo "the Wine prefix $WINEPREFIX could not be made" >&2; exit 1; }
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 # The window's own tests need a display: a virtual one.
