@@ -8,13 +8,18 @@
 namespace rivalkit {
 
 std::filesystem::path UserDataFolder() {
-  PWSTR path = nullptr;
-  std::filesystem::path folder;
-  if (SUCCEEDED(
-          ::SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_DONT_VERIFY, nullptr, &path))) {
-    folder = std::filesystem::path(path) / L"Rivalkit";
-  }
-  ::CoTaskMemFree(path);
+  // Asked once: the answer stays while the program runs, and each asking reads the
+  // registry several times (under Wine a dozen requests to its server).
+  static const std::filesystem::path folder = [] {
+    PWSTR path = nullptr;
+    std::filesystem::path found;
+    if (SUCCEEDED(
+            ::SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_DONT_VERIFY, nullptr, &path))) {
+      found = std::filesystem::path(path) / L"Rivalkit";
+    }
+    ::CoTaskMemFree(path);
+    return found;
+  }();
   return folder;
 }
 
