@@ -123,6 +123,11 @@ class Win32WindowTest : public ::testing::Test {
   mutable std::unique_ptr<win32::MainWindow> window_;
 };
 
+// The tests that need the window to stay in the foreground: a menu, an open list and the
+// keyboard focus go when another program's window takes it. Under Wine every program
+// shares one desktop, so the test command runs these while no other shows a window.
+class Win32ForegroundTest : public Win32WindowTest {};
+
 TEST_F(Win32WindowTest, LoadsIntoTheControlsAndShowsCaptions) {
   WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   Open();
@@ -417,7 +422,7 @@ TEST_F(Win32WindowTest, OpeningAndClosingChangesNothing) {
 
 // The word a list shows, picked again from its drop-down, is the player's choice for
 // the whole group.
-TEST_F(Win32WindowTest, TheShownWordPickedAgainCounts) {
+TEST_F(Win32ForegroundTest, TheShownWordPickedAgainCounts) {
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
   {
     ProfileFile file{WorkingFolder(), ".\\AI\\AIRacers.ini"};
@@ -556,7 +561,7 @@ void ChooseInMenu(SeenMenu& seen, int index) {
   }
 }
 
-TEST_F(Win32WindowTest, ContextMenuLeadsBack) {
+TEST_F(Win32ForegroundTest, ContextMenuLeadsBack) {
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
   const std::string aiRacers = ReadBytes("AI/AIRacers.ini");
   Open();
@@ -622,7 +627,7 @@ TEST_F(Win32WindowTest, ContextMenuLeadsBack) {
 
 // The values through the menu: copied, pasted back as the player's choices, saved and
 // opened through the desktop's dialogs, written at close.
-TEST_F(Win32WindowTest, ContextMenuSharesTheValues) {
+TEST_F(Win32ForegroundTest, ContextMenuSharesTheValues) {
   GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
   Open();
   auto choose = [&](int index) {
@@ -782,7 +787,7 @@ TEST(Win32DesktopTest, AsksYesOrNo) {
 }
 
 // A flag click switches the language; the tab captions follow.
-TEST_F(Win32WindowTest, FlagClickSwitchesTheLanguage) {
+TEST_F(Win32ForegroundTest, FlagClickSwitchesTheLanguage) {
   WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   WriteBytes("rivalkit.ini", "[English]\r\nstr01=Opponents\r\nstr05=&Driving\r\n");
   Open();
@@ -817,7 +822,7 @@ TEST_F(Win32WindowTest, ControlsCarryTheirLabelsAsNames) {
 }
 
 // Tab visits the page control, then the lists, sliders and memo of the page shown.
-TEST_F(Win32WindowTest, TabVisitsTheStopsOfThePageShown) {
+TEST_F(Win32ForegroundTest, TabVisitsTheStopsOfThePageShown) {
   WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   Open();
   const std::vector<std::pair<int, std::vector<Control>>> pages = {
@@ -878,7 +883,7 @@ TEST_F(Win32WindowTest, PlacesAsTheTableAtThisDensity) {
 
 // The focus starts on the page control and goes along when Ctrl+Tab turns the pages,
 // never staying on a control of a hidden page.
-TEST_F(Win32WindowTest, FocusStartsOnThePagesAndFollowsCtrlTab) {
+TEST_F(Win32ForegroundTest, FocusStartsOnThePagesAndFollowsCtrlTab) {
   WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   Open();
   SetForegroundWindow(Window().Handle());
