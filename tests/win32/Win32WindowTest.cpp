@@ -126,6 +126,7 @@ class Win32WindowTest : public ::testing::Test {
 // The tests that need the window to stay in the foreground: a menu, an open list and the
 // keyboard focus go when another program's window takes it. Under Wine every program
 // shares one desktop, so the test command runs these while no other shows a window.
+// Windows lets no other process take the foreground while a menu is open; Wine does.
 class Win32ForegroundTest : public Win32WindowTest {};
 
 TEST_F(Win32WindowTest, LoadsIntoTheControlsAndShowsCaptions) {
