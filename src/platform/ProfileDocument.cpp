@@ -431,12 +431,14 @@ class ProfileText {
       // Only the file's last line can lack its line break; a line after it needs one.
       if (out.size != 0 && !IsBreak(out.last)) out.Add(lineBreak_);
       // A lone CR right before an LF would join it into one line break and swallow the
-      // line the LF ends, so the last new line then ends in CR LF.
+      // line the LF ends, so the new lines then end in CR LF, all of them: a later write
+      // that adds one more line must leave the earlier new lines as they were.
       const bool joinsLf =
           insertAt < text.size() && text[insertAt] == Unit('\n') && lineBreak_ == T(1, Unit('\r'));
-      for (size_t i = 0; i < edits.inserted.size(); ++i) {
-        out.Add(edits.inserted[i]);
-        out.Add(joinsLf && i + 1 == edits.inserted.size() ? V(kCrLf, 2) : V(lineBreak_));
+      const V lineBreak = joinsLf ? V(kCrLf, 2) : V(lineBreak_);
+      for (const T& line : edits.inserted) {
+        out.Add(line);
+        out.Add(lineBreak);
       }
     };
     for (const auto& [begin, replacement] : edits.replaced) {

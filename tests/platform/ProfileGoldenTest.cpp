@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "missing-file", "utf8-mark", "utf8-mark-both-places", "utf16le",
                       "utf16le-empty", "duplicate-section", "duplicate-key", "mixed-line-ends",
                       "cr-only", "other-bytes-kept", "rewrite-same-key", "late-sections",
-                      "lone-cr-then-blank-line"),
+                      "lone-cr-then-blank-line", "lone-cr-then-blank-line-two-keys"),
     [](const ::testing::TestParamInfo<const char*>& testCase) {
       std::string name = testCase.param;
       for (char& c : name) {
