@@ -124,6 +124,14 @@ std::optional<std::string> ReadTuningFromTerminal(const std::filesystem::path& p
 TerminalReport ExportFromTerminal(const std::filesystem::path& gameFolder,
                                   const std::string& given) {
   if (!HoldsGameFiles(gameFolder)) return {2, {}, NoGameFolder(given)};
+  // Reading would finish that save; an export looks and changes nothing.
+  if (InterruptedSaveStands(gameFolder)) {
+    return {1,
+            {},
+            "A save of the game files in " + FolderNamed(given) +
+                " was cut short and is not finished yet, so Rivalkit exports nothing: start "
+                "Rivalkit on that folder, or use --apply, and it finishes the save.\n"};
+  }
   SettingValues values;
   TerminalNotices notices;
   UnloadedValues unloaded;

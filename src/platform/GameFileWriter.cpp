@@ -143,24 +143,35 @@ void RemoveLeftoversAt(const fs::path& file) {
   if (IsRealFolder(copies)) RemoveAbandonedPendingFiles(copies);
 }
 
-// Finishes an interrupted write of the file at path, whose hold the caller has.
+// The record of a write in place of the file at path that stands at record: one of
+// Rivalkit's own, whole and naming the file. A record too large to be ours, a link, or
+// anything else is none.
+std::optional<UnfinishedWrite> OwnRecordAt(const fs::path& record, const fs::path& path) {
+  std::string stored;
+  if (record.empty() || IsLink(record) || !IsRealFolder(FolderOf(record)) ||
+      ReadFileBytes(record, stored, UnfinishedWrite::kMaxRecordBytes) != ReadOutcome::Read) {
+    return std::nullopt;
+  }
+  std::optional<UnfinishedWrite> write = UnfinishedWrite::Decode(stored);
+  if (!write || !EqualsIgnoringAsciiCase(write->name, NameOf(path))) return std::nullopt;
+  return write;
+}
+
+// Finishes an interrupted write of the file at path, whose hold the caller has. What is
+// no record of Rivalkit's own stays where it is: another program's file is not ours to
+// remove.
 void FinishHeld(const fs::path& path) {
   const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(path);
   for (const fs::path& record : {places.besideFile, places.atHome}) {
-    std::string stored;
-    // A record too large to be ours, or a link, stays where it is, unread.
-    if (record.empty() || IsLink(record) || !IsRealFolder(FolderOf(record)) ||
-        ReadFileBytes(record, stored, UnfinishedWrite::kMaxRecordBytes) != ReadOutcome::Read) {
-      continue;
-    }
-    const std::optional<UnfinishedWrite> write = UnfinishedWrite::Decode(stored);
+    const std::optional<UnfinishedWrite> write = OwnRecordAt(record, path);
+    if (!write) continue;
     std::string now;
     const ReadOutcome read = ReadFileBytes(path, now);
     // Not now: the record stays for later.
     if (read == ReadOutcome::Failed || read == ReadOutcome::TooLarge) continue;
-    const bool ours = write && EqualsIgnoringAsciiCase(write->name, NameOf(path)) &&
-                      read == ReadOutcome::Read && write->MayHaveLeft(now);
-    if (ours && now != write->newBytes && !system::OverwriteInPlace(path, write->newBytes)) {
+    // A file changed since by someone else is left as it is, and the record goes.
+    const bool finishes = read == ReadOutcome::Read && write->MayHaveLeft(now);
+    if (finishes && now != write->newBytes && !system::OverwriteInPlace(path, write->newBytes)) {
       continue;
     }
     RemoveRecord(record);
@@ -330,6 +341,13 @@ void FinishInterruptedWrite(const fs::path& path) {
   system::InPlaceHold hold;
   if (!hold.Take(path)) return;
   FinishHeld(path);
+}
+
+bool InterruptedWriteStands(const fs::path& path) {
+  const fs::path file = FollowLinks(path);
+  if (!HoldsKeptSet(KeptSetFolderBeside(file), file)) return false;
+  const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(file);
+  return OwnRecordAt(places.besideFile, file) || OwnRecordAt(places.atHome, file);
 }
 
 ReadOutcome ReadGameFile(const fs::path& path, std::string& bytes) {

@@ -92,6 +92,11 @@ struct UnfinishedWritePlaces {
 };
 UnfinishedWritePlaces UnfinishedWritePlacesOf(const std::filesystem::path& path);
 
+// Whether a write in place of the file at path that a kill interrupted stands to be
+// finished by the next reader: one of Rivalkit's own records of it, beside a kept set.
+// Looks only; changes nothing.
+bool InterruptedWriteStands(const std::filesystem::path& path);
+
 // Finishes a write in place of the file at path that a kill interrupted, if there is
 // one; a file changed since by someone else is left as it is. Both places such a write
 // is recorded in are looked at; a finished record is removed.

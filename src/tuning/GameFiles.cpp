@@ -1,5 +1,6 @@
 #include "tuning/GameFiles.h"
 
+#include "platform/GameFileWriter.h"
 #include "platform/GamePath.h"
 #include "platform/GamePlaces.h"
 
@@ -17,6 +18,11 @@ std::filesystem::path FolderTheGameReads(const std::filesystem::path& gameFolder
     }
   }
   return gameFolder;
+}
+
+bool InterruptedSaveStands(const std::filesystem::path& gameFolder) {
+  return InterruptedWriteStands(ResolveGamePath(gameFolder, kAiRacersPath)) ||
+         InterruptedWriteStands(ResolveGamePath(gameFolder, kRacetunePath));
 }
 
 bool HoldsGameFiles(const std::filesystem::path& gameFolder) {

@@ -15,6 +15,10 @@ inline constexpr std::string_view kRacetunePath = ".\\AI\\racetune.ini";
 // names counts.
 bool HoldsGameFiles(const std::filesystem::path& gameFolder);
 
+// Whether a save in place of a game file was cut short and stands to be finished: the
+// next start of the window, or the next --apply, finishes it. Looks only.
+bool InterruptedSaveStands(const std::filesystem::path& gameFolder);
+
 // The folder whose AI files the game reads: the game folder, or, where Windows virtualizes
 // the game and the player's store holds its AI files, the store's copy of the game folder.
 // The menu names and opens this one, so that the player sees the files the game gets.

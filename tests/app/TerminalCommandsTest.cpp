@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/TerminalCommands.h"
+#include "platform/UnfinishedWrite.h"
 #include "support/GameFolder.h"
+#include "support/PlayerHome.h"
 #include "support/ScratchFolder.h"
 #include "tuning/GameFiles.h"
 #include "tuning/Tuning.h"
@@ -122,6 +124,43 @@ TEST(TerminalModes, NameAGameFileTooLargeToRead) {
   EXPECT_EQ(applied.err, named + "; nothing was changed\n");
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
   EXPECT_FALSE(std::filesystem::exists("AI/Before Rivalkit"));
+}
+
+// A save in place cut short is finished by the next start or --apply, never by an
+// export: --export says so, with status 1 and no values, and changes no byte.
+TEST(TerminalModes, ExportLeavesAnUnfinishedSaveAsItIs) {
+  ScratchFolder folder;
+  const PlayerHome home(folder.Path() / "state");
+  // Killed right after its record: the file still holds the old text.
+  const std::string newBytes = std::string(kGoodAiRacers) + "\r\n";
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  WriteBytes("AI/Before Rivalkit/AIRacers.ini", kGoodAiRacers);
+  const std::string record =
+      UnfinishedWrite{"AIRacers.ini", std::string(kGoodAiRacers), newBytes}.Encode();
+  WriteBytes("AI/Before Rivalkit/AIRacers.ini.unfinished", record);
+  const std::string before = ReadBytes("AI/AIRacers.ini");
+
+  const app::TerminalReport exported = app::ExportFromTerminal(folder.Path(), "hp2");
+  EXPECT_EQ(exported.status, 1);
+  EXPECT_EQ(exported.out, "");
+  EXPECT_EQ(exported.err,
+            "A save of the game files in 'hp2' was cut short and is not finished yet, so "
+            "Rivalkit exports nothing: start Rivalkit on that folder, or use --apply, and it "
+            "finishes the save.\n");
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), before);
+  EXPECT_EQ(ReadBytes("AI/Before Rivalkit/AIRacers.ini.unfinished"), record);
+
+  // A file of a record's name that is none of Rivalkit's records stands in no export's way
+  // and is not removed.
+  std::filesystem::remove("AI/Before Rivalkit/AIRacers.ini.unfinished");
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/Before Rivalkit/AIRacers.ini.unfinished", "another program's notes");
+  const app::TerminalReport plain = app::ExportFromTerminal(folder.Path(), "hp2");
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_NE(plain.out.find("traffic_speed"), std::string::npos) << plain.out;
+  EXPECT_EQ(ReadBytes("AI/Before Rivalkit/AIRacers.ini.unfinished"), "another program's notes");
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
 }
 
 // The folder is resolved to a full path free of links, taken from the working folder at

@@ -119,6 +119,11 @@ TEST_P(FinishTest, TheNextReaderFinishesOnlyWhatIsOurs) {
   std::string stored = UnfinishedWrite{"AIRacers.ini", kOld, kNew}.Encode();
   if (row.damagedRecord) stored.pop_back();
   WriteBytes(record, stored);
+  // Only a whole record of ours beside a kept set stands to be finished; looking changes
+  // nothing.
+  EXPECT_EQ(InterruptedWriteStands("AI/AIRacers.ini"), row.kept && !row.damagedRecord);
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), row.holds);
+  EXPECT_EQ(ReadBytes(record), stored);
 
   // What the window reads at its start is what the file holds afterwards.
   ProfileFile file{WorkingFolder(), ".\\AI\\AIRacers.ini"};
@@ -127,8 +132,9 @@ TEST_P(FinishTest, TheNextReaderFinishesOnlyWhatIsOurs) {
   if (row.afterwards == kNew) {
     EXPECT_EQ(attitude, "timid");
   }
-  // A record beside no kept set is none of Rivalkit's saves: left as it is.
-  EXPECT_EQ(fs::exists(record), !row.kept);
+  // A record beside no kept set is none of Rivalkit's saves, nor is one that does not
+  // decode as one: left as it is.
+  EXPECT_EQ(fs::exists(record), !row.kept || row.damagedRecord);
 }
 
 INSTANTIATE_TEST_SUITE_P(
