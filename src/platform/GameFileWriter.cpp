@@ -249,6 +249,8 @@ void GameFileWriter::Fail(WriteRefusal refusal) const {
 
 void GameFileWriter::Replace(std::string_view bytes, std::optional<std::string_view> knownOld) {
   if (place_.refusal) Fail(*place_.refusal);
+  // Nothing reads a larger file again, going back included: refused before any write.
+  if (bytes.size() > kMaxGameFileBytes) Fail(WriteRefusal::TooLarge);
   // First, so that the space a killed write held is free for this one.
   RemoveLeftoversOf(gameFolder_, windowsPath_);
   if (place_.inPlace) {
@@ -263,10 +265,12 @@ void GameFileWriter::Replace(std::string_view bytes, std::optional<std::string_v
 
 void GameFileWriter::Replace(std::span<const std::string_view> pieces,
                              std::optional<std::string_view> knownOld) {
-  if (place_.inPlace || place_.refusal) {
+  size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  if (place_.refusal) Fail(*place_.refusal);
+  if (size > kMaxGameFileBytes) Fail(WriteRefusal::TooLarge);
+  if (place_.inPlace) {
     // Written in place, the text is recorded and compared whole.
-    size_t size = 0;
-    for (std::string_view piece : pieces) size += piece.size();
     std::string bytes;
     bytes.reserve(size);
     for (std::string_view piece : pieces) bytes += piece;

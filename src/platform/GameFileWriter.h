@@ -42,6 +42,8 @@ class GameFileWriter {
   const std::optional<WriteRefusal>& Refusal() const { return place_.refusal; }
   // The full path the write goes to.
   const std::filesystem::path& Place() const { return place_.path; }
+  // Whether the write goes over the file in place, which takes the old text first.
+  bool InPlace() const { return place_.inPlace; }
 
   // Puts bytes in the file's place as a whole; the old file, if any, is replaced.
   // knownOld: what the caller read of the file just before, if anything; a write in place

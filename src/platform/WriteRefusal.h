@@ -11,6 +11,7 @@ enum class WriteRefusal {
   DiskFull,              // no space left, or the user's quota is used up
   HeldByAnotherProgram,  // another program holds the file open and shuts writers out
   KeptSetPlaceTaken,     // something other than a folder stands where the kept copies go
+  TooLarge,              // the file would grow past what Rivalkit reads (kMaxGameFileBytes)
   Unknown,               // anything else: a missing folder, a folder in the file's place, ...
 };
 

@@ -429,8 +429,9 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
   struct Step {
     std::string_view game;
     const std::string* kept;
-    std::optional<std::string> before;  // nothing: the game file was missing
+    std::optional<std::string> before;  // nothing: the game file was missing, or too large
     std::unique_ptr<GameFileWriter> writer;
+    bool tooLarge = false;  // replaced unread, so it cannot be put back: written last
   };
   std::vector<Step> steps;
   for (const GameFileWriter::NamedBytes& copy : set.copies) {
@@ -446,23 +447,28 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
     std::string now;
     const ReadOutcome read = ReadGameFile(place, now);
     if (read == ReadOutcome::Read && now == copy.bytes) continue;
-    if (read != ReadOutcome::Read && read != ReadOutcome::Missing) {
+    const bool tooLarge = read == ReadOutcome::TooLarge;
+    if (read != ReadOutcome::Read && read != ReadOutcome::Missing && !tooLarge) {
       return failed(UnableToWrite(game));
     }
     auto writer = std::make_unique<GameFileWriter>(gameFolder, game);
     if (writer->Refusal()) {
       return failed(UnableToWrite(game, *writer->Refusal(), writer->Place()));
     }
+    // A write in place records the old text, which is not read when it is that large.
+    if (tooLarge && writer->InPlace()) return failed(UnableToWrite(game));
     std::optional<std::string> before;
     if (read == ReadOutcome::Read) before = std::move(now);
-    steps.push_back({game, &copy.bytes, std::move(before), std::move(writer)});
+    steps.push_back({game, &copy.bytes, std::move(before), std::move(writer), tooLarge});
   }
+  std::stable_partition(steps.begin(), steps.end(), [](const Step& step) { return !step.tooLarge; });
   for (size_t i = 0; i < steps.size(); ++i) {
     try {
       // The old text just read: a write in place records it from there, reading no copy.
       steps[i].writer->Replace(*steps[i].kept, steps[i].before);
     } catch (const ProfileWriteError& error) {
       for (size_t j = 0; j < i; ++j) {
+        if (steps[j].tooLarge) continue;
         try {
           if (steps[j].before) {
             steps[j].writer->Replace(*steps[j].before);

@@ -279,13 +279,20 @@ constexpr Translation kAddedTexts[] = {
      "ffnet, vielleicht das Spiel: Schlie\xDF"
      "en Sie es.",
      "Another program holds %1 open, perhaps the game: close it."},
+    {AddedText::SaveTooLargeAt,
+     "Gespeichert w\xE4re %1 gr\xF6\xDF"
+     "er, als eine Spieldatei sein kann (h\xF6"
+     "chstens %2), und Rivalkit hat nichts geschrieben. Legen Sie die Datei des Spiels wieder an "
+     "ihren Platz.",
+     "Saved, %1 would be larger than a game file can be (%2 at most), so Rivalkit wrote "
+     "nothing. Put the game's own file back in its place."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::HeldByAnotherProgramAt) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::SaveTooLargeAt) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

@@ -94,6 +94,7 @@ enum class AddedText : uint8_t {
   ReadOnlyVolumeAt,
   DiskFullAt,
   HeldByAnotherProgramAt,
+  SaveTooLargeAt,
 };
 
 // The text in a language.

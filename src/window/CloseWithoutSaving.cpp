@@ -1,5 +1,6 @@
 #include "window/CloseWithoutSaving.h"
 
+#include "platform/ReplaceFile.h"
 #include "platform/SystemFile.h"
 #include "platform/Windows1252.h"
 #include "window/AddedTexts.h"
@@ -32,6 +33,8 @@ std::string WriteRefusalTextAt(WriteRefusal refusal, WindowLanguage language,
       return Said(AddedText::HeldByAnotherProgramAt, language, {file});
     case WriteRefusal::KeptSetPlaceTaken:
       return KeptSetPlaceTakenText(language);
+    case WriteRefusal::TooLarge:
+      return Said(AddedText::SaveTooLargeAt, language, {file, SizeText(kMaxGameFileBytes)});
     case WriteRefusal::Unknown:
       break;
   }
@@ -60,6 +63,7 @@ std::string WriteRefusalText(WriteRefusal refusal, WindowLanguage language,
       return std::string(Said(AddedText::HeldByAnotherProgram, language));
     case WriteRefusal::KeptSetPlaceTaken:
       return KeptSetPlaceTakenText(language);
+    case WriteRefusal::TooLarge:  // always named with its place
     case WriteRefusal::Unknown:
       break;
   }

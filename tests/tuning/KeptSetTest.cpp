@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/GameFileWriter.h"
 #include "platform/ProfileFile.h"
 #include "platform/ReplaceFile.h"
 #include "platform/SaveTempName.h"
@@ -114,6 +115,38 @@ TEST(KeptSetTest, RestorePutsBackWhatWasKeptAndTheSetStays) {
   EXPECT_EQ(folder.AiRacers(), changed);
   EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::Restored);
   EXPECT_EQ(folder.AiRacers(), kAiRacers);
+}
+
+// A game file grown past what Rivalkit reads is replaced from the set unread; the other
+// file goes back first, so that a failure still leaves both as they were.
+TEST(KeptSetTest, RestoreReplacesAGameFileTooLargeToRead) {
+  GameFolder folder(kAiRacers, kRacetune);
+  SaveHelicopter(180);
+  ASSERT_EQ(CheckKeptSet(WorkingFolder()).state, KeptSet::State::Checked);
+  WriteBytes(testing::kRacetuneFile, "[Advanced]\r\nRacer.OverallSpeedFactor=0.50\r\n");
+  fs::resize_file(testing::kAiRacersFile, kMaxGameFileBytes + 1);
+  EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::Restored);
+  EXPECT_EQ(folder.AiRacers(), kAiRacers);
+  EXPECT_EQ(folder.Racetune(), kRacetune);
+}
+
+// A save that would make a game file larger than anything reads again is refused before
+// a byte is written, naming why.
+TEST(KeptSetTest, ASaveIsRefusedBeforeAGameFileGrowsTooLarge) {
+  GameFolder folder(kAiRacers, kRacetune);
+  const std::string half(kMaxGameFileBytes / 2, ';');
+  const std::string_view pieces[] = {half, half, "x"};
+  GameFileWriter writer(WorkingFolder(), ".\\AI\\AIRacers.ini");
+  try {
+    writer.Replace(pieces);
+    ADD_FAILURE() << "wrote a file too large to read";
+  } catch (const ProfileWriteError& error) {
+    EXPECT_STREQ(error.what(), "Unable to write to .\\AI\\AIRacers.ini");
+    EXPECT_EQ(error.Refusal(), WriteRefusal::TooLarge);
+  }
+  EXPECT_EQ(folder.AiRacers(), kAiRacers);
+  EXPECT_EQ(testing::FolderEntries("AI"),
+            (std::vector<std::string>{"AIRacers.ini", "racetune.ini"}));
 }
 
 // A set is never completed or made anew from files Rivalkit may have changed.

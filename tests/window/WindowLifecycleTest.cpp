@@ -394,6 +394,10 @@ TEST(CloseWithoutSaving, NamesWhereAndWhatToDo) {
             "The drive that holds " + at +
                 " is mounted read-only. Mount it for writing, or put the game on a drive that "
                 "takes writes.");
+  EXPECT_EQ(WriteRefusalText(WriteRefusal::TooLarge, WindowLanguage::English, file),
+            "Saved, " + at +
+                " would be larger than a game file can be (256 MB at most), so Rivalkit wrote "
+                "nothing. Put the game's own file back in its place.");
   EXPECT_EQ(WriteRefusalText(WriteRefusal::Unknown, WindowLanguage::English, file), "");
 }
 
