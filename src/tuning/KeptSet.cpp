@@ -461,7 +461,8 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
     if (read == ReadOutcome::Read) before = std::move(now);
     steps.push_back({game, &copy.bytes, std::move(before), std::move(writer), tooLarge});
   }
-  std::stable_partition(steps.begin(), steps.end(), [](const Step& step) { return !step.tooLarge; });
+  std::stable_partition(steps.begin(), steps.end(),
+                        [](const Step& step) { return !step.tooLarge; });
   for (size_t i = 0; i < steps.size(); ++i) {
     try {
       // The old text just read: a write in place records it from there, reading no copy.
