@@ -33,7 +33,9 @@ void MakeFolders(const fs::path& folder) {
   std::error_code ec;
   if (folder.empty() || fs::exists(fs::symlink_status(folder, ec))) return;
   MakeFolders(folder.parent_path());
-  MakeFolder(folder);
+  // Durable before anything in it is relied on: a power cut must not take the folder,
+  // and with it what a later step made durable inside it.
+  if (MakeFolder(folder)) FlushFolder(FolderOf(folder));
 }
 
 }  // namespace rivalkit::system

@@ -558,12 +558,26 @@ bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
   const std::wstring destination = LongPath(target);
   if (!MayTakeStep()) return Refused();
   return RetriedWhileHeld(
-      [&] { return ::MoveFileExW(source.c_str(), destination.c_str(), 0) != 0; },
+      // Windows returns once the rename is on the disk (MoveFileExW's documentation); Wine
+      // renames the Unix folder and takes the flag as given.
+      [&] {
+        return ::MoveFileExW(source.c_str(), destination.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+      },
       [](DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED; });
 }
 
-void FlushFolder(const fs::path&) {
-  // MOVEFILE_WRITE_THROUGH has made the rename durable.
+void FlushFolder(const fs::path& folder) {
+  if (!MayTakeStep()) return;
+  // A rename is made durable by MOVEFILE_WRITE_THROUGH, or by the flush of the renamed
+  // file; an entry a folder gained otherwise (a folder made, a file renamed with POSIX
+  // semantics) is in the folder's own index, which FlushFileBuffers writes out for a
+  // handle with GENERIC_WRITE, a folder opened with FILE_FLAG_BACKUP_SEMANTICS. Where the
+  // folder takes no writes, nothing was renamed into it. Wine fsyncs the Unix folder.
+  const KernelHandle handle(::CreateFileW(LongPath(folder).c_str(), GENERIC_WRITE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                          nullptr));
+  if (handle.valid()) ::FlushFileBuffers(handle.get());
 }
 
 }  // namespace system
