@@ -26,23 +26,23 @@ RestoreReport RestoreFromTerminal(const std::filesystem::path& gameFolder,
                                   const std::string& given) {
   const std::string folder = given.empty() ? std::string("the current folder") : "'" + given + "'";
   const RestoreResult result = RestoreGameFiles(gameFolder);
+  const int status = window::RestoreExitStatus(result.outcome);
   switch (result.outcome) {
     case RestoreOutcome::Restored:
-      return {0, "The game files in " + folder +
-                     " are back as they were before Rivalkit first changed them."};
+      return {status, "The game files in " + folder +
+                          " are back as they were before Rivalkit first changed them."};
     case RestoreOutcome::NotAGameFolder:
-      return {2, folder + " is no game folder: it lacks AI/AIRacers.ini or AI/racetune.ini."};
+      return {status, folder + " is no game folder: it lacks AI/AIRacers.ini or AI/racetune.ini."};
     case RestoreOutcome::NothingKept:
-      return {2, "No copy of the game files is kept in " + folder + " (AI/" +
-                     std::string(kKeptSetFolderName) +
-                     "): Rivalkit has changed nothing there yet."};
+      return {status, "No copy of the game files is kept in " + folder + " (AI/" +
+                          std::string(kKeptSetFolderName) +
+                          "): Rivalkit has changed nothing there yet."};
     case RestoreOutcome::KeptSetPlaceTaken:
     case RestoreOutcome::Damaged:
-      return {2, window::RestoreProblemText(result, window::WindowLanguage::English)};
     case RestoreOutcome::Failed:
       break;
   }
-  return {1, window::RestoreProblemText(result, window::WindowLanguage::English)};
+  return {status, window::RestoreProblemText(result, window::WindowLanguage::English)};
 }
 
 namespace {

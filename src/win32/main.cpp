@@ -152,7 +152,7 @@ int Run(HINSTANCE instance) {
     const rivalkit::RestoreResult result = rivalkit::RestoreGameFiles(gameFolder);
     const window::RestoreBox box = window::RestoreResultBox(result);
     desktop.ShowMessage(box.text, box.caption);
-    return result.outcome == rivalkit::RestoreOutcome::Restored ? 0 : 2;
+    return window::RestoreExitStatus(result.outcome);
   }
   rivalkit::win32::ApplicationWindow application;
   if (!application.Create(instance)) return 1;

@@ -1,6 +1,7 @@
 #include "window/GoingBack.h"
 
 #include "window/AddedTexts.h"
+#include "window/CloseWithoutSaving.h"
 #include "window/ErrorBoxText.h"
 #include "window/EscapedErrors.h"
 #include "window/KeptSetTexts.h"
@@ -85,7 +86,28 @@ RestoreBox RestoreResultBox(const RestoreResult& result) {
                 RestoreProblemText(result, WindowLanguage::English),
             kStartErrorCaption};
   }
-  return {ErrorBoxText(result.error), kStartErrorCaption};
+  // The system's text once, then the cause in both languages.
+  std::string text = ErrorBoxText(result.error);
+  for (WindowLanguage language : {WindowLanguage::German, WindowLanguage::English}) {
+    const std::string cause = WriteRefusalText(result.refusal, language, result.where);
+    if (!cause.empty()) text += "\n\n" + cause;
+  }
+  return {std::move(text), kStartErrorCaption};
+}
+
+int RestoreExitStatus(RestoreOutcome outcome) {
+  switch (outcome) {
+    case RestoreOutcome::Restored:
+      return 0;
+    case RestoreOutcome::Failed:
+      return 1;
+    case RestoreOutcome::NotAGameFolder:
+    case RestoreOutcome::NothingKept:
+    case RestoreOutcome::KeptSetPlaceTaken:
+    case RestoreOutcome::Damaged:
+      break;
+  }
+  return 2;
 }
 
 }  // namespace rivalkit::window

@@ -27,4 +27,9 @@ struct RestoreBox {
 };
 RestoreBox RestoreResultBox(const RestoreResult& result);
 
+// The exit status of going back from a command line, the same for both programs: 0 put
+// back, 1 a game file that could not be written, 2 no game folder, no set or a set that
+// cannot be trusted.
+int RestoreExitStatus(RestoreOutcome outcome);
+
 }  // namespace rivalkit::window

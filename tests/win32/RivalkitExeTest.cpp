@@ -219,6 +219,28 @@ TEST(RivalkitExeTest, RestoreFromTheSetOnly) {
     EXPECT_EQ(exe.WaitForEnd(20000), 2);
   }
   EXPECT_EQ(ReadBytes("AI/racetune.ini"), "changed");
+
+  // A game file that cannot be written: the cause in both languages, and status 1, as the
+  // Linux program ends.
+  WriteBytes("AI/Before Rivalkit/racetune.ini", kGoodRacetune);
+  std::filesystem::remove("AI/Before Rivalkit/Rivalkit-copies.txt");
+  ASSERT_TRUE(SetFileAttributesW(L"AI\\racetune.ini", FILE_ATTRIBUTE_READONLY));
+  {
+    RunningExe exe(folder.Path(), L"--restore");
+    ASSERT_TRUE(exe.Started());
+    const HWND box = exe.WaitForWindow(window::kStartErrorCaption);
+    ASSERT_NE(box, nullptr);
+    const std::string text = BoxText(box);
+    EXPECT_NE(text.find("Unable to write to .\\AI\\racetune.ini."), std::string::npos) << text;
+    EXPECT_NE(text.find("ist schreibgesch\xFCtzt"), std::string::npos) << text;
+    EXPECT_NE(text.find("is read-only. Untick \"Read-only\" in its properties."),
+              std::string::npos)
+        << text;
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(exe.WaitForEnd(20000), 1);
+  }
+  SetFileAttributesW(L"AI\\racetune.ini", FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(ReadBytes("AI/racetune.ini"), "changed");
 }
 
 // "Rivalkit.exe --apply TUNING_FILE": the values set and saved, the game's files kept

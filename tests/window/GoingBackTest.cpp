@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "WindowFixture.h"
+#include "platform/Windows1252.h"
 #include "support/GameFolder.h"
 #include "tuning/FactorText.h"
 #include "tuning/GameFiles.h"
@@ -225,6 +226,19 @@ RestoreResult Result(RestoreOutcome outcome) {
   return result;
 }
 
+// Both programs end going back from a command line with one status for each outcome.
+TEST(RestoreExitStatus, IsTheSameForBothPrograms) {
+  using rivalkit::window::RestoreExitStatus;
+  const std::pair<RestoreOutcome, int> rows[] = {
+      {RestoreOutcome::Restored, 0},          {RestoreOutcome::Failed, 1},
+      {RestoreOutcome::NotAGameFolder, 2},    {RestoreOutcome::NothingKept, 2},
+      {RestoreOutcome::KeptSetPlaceTaken, 2}, {RestoreOutcome::Damaged, 2},
+  };
+  for (const auto& [outcome, status] : rows) {
+    EXPECT_EQ(RestoreExitStatus(outcome), status) << static_cast<int>(outcome);
+  }
+}
+
 // "Rivalkit.exe --restore" tells its result in a box, German and English.
 TEST(RestoreResultBox, TellsEachOutcome) {
   using rivalkit::window::RestoreResultBox;
@@ -242,6 +256,16 @@ TEST(RestoreResultBox, TellsEachOutcome) {
   RestoreResult failed = Result(RestoreOutcome::Failed);
   failed.error = "Unable to write to .\\AI\\AIRacers.ini";
   EXPECT_EQ(RestoreResultBox(failed).text, "Unable to write to .\\AI\\AIRacers.ini.");
+  // With the cause the system gave, in both languages.
+  failed.refusal = WriteRefusal::HeldByAnotherProgram;
+  failed.where = "AI/AIRacers.ini";
+  const std::string at = rivalkit::PathText(failed.where);
+  EXPECT_EQ(RestoreResultBox(failed).text,
+            "Unable to write to .\\AI\\AIRacers.ini.\n\nEin anderes Programm h\xE4lt " + at +
+                " ge\xF6"
+                "ffnet, vielleicht das Spiel: Schlie\xDF"
+                "en Sie es.\n\nAnother program holds " +
+                at + " open, perhaps the game: close it.");
   RestoreResult damaged = Result(RestoreOutcome::Damaged);
   damaged.file = "racetune.ini";
   damaged.problem = CopyProblem::Empty;
