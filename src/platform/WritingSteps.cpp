@@ -9,12 +9,24 @@ namespace {
 constexpr uint64_t kNoEnd = UINT64_MAX;
 std::atomic<uint64_t> steps{0};
 std::atomic<uint64_t> end{kNoEnd};
+std::atomic<uint64_t> actionAt{kNoEnd};
+
+std::function<void()>& Action() {
+  static std::function<void()> action;
+  return action;
+}
 
 }  // namespace
 
 void EndWritingAtStep(std::optional<uint64_t> step) {
   steps = 0;
   end = step.value_or(kNoEnd);
+}
+
+void BeforeWritingStep(uint64_t step, std::function<void()> action) {
+  steps = 0;
+  Action() = std::move(action);
+  actionAt = step;
 }
 
 uint64_t WritingSteps() {
@@ -26,6 +38,15 @@ bool WritingEnded() {
 }
 
 bool MayTakeStep() {
+  if (actionAt != kNoEnd) {
+    if (++steps == actionAt) {
+      actionAt = kNoEnd;
+      std::function<void()> action = std::move(Action());
+      Action() = nullptr;
+      action();
+    }
+    return true;
+  }
   if (end == kNoEnd) return true;
   if (steps >= end) return false;
   return ++steps < end;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -20,6 +21,11 @@ void EndWritingAtStep(std::optional<uint64_t> step);
 uint64_t WritingSteps();
 // Whether writing has reached its end.
 bool WritingEnded();
+
+// Runs action once, right before the step-th step from now, as another program at work on
+// the same folders would change them at that moment; the steps are counted as
+// EndWritingAtStep counts them, and none ends. Nothing clears it but its own run.
+void BeforeWritingStep(uint64_t step, std::function<void()> action);
 
 // Counts a step: whether it may change the disk.
 bool MayTakeStep();
