@@ -137,7 +137,8 @@ std::vector<fs::path> SteamLibraries(const fs::path& steamRoot) {
   // A list of libraries is a few kilobytes: a larger file is passed over unread.
   constexpr size_t kMaxListBytes = size_t{1} << 20;
   std::string text;
-  if (ReadFileBytes(list, text, kMaxListBytes) != ReadOutcome::Read) return libraries;
+  if (ReadFileBytes(list, text, kMaxListBytes, Links::Followed) != ReadOutcome::Read)
+    return libraries;
   // Lines of the form:   "path"    "/data/SteamLibrary"
   size_t at = 0;
   while ((at = text.find("\"path\"", at)) != std::string::npos) {

@@ -27,7 +27,8 @@ fs::path SettingsFile(const char* xdgConfigHome, const fs::path& home) {
 
 std::optional<fs::path> LastGameFolder(const fs::path& settingsFile) {
   std::string bytes;
-  if (ReadFileBytes(settingsFile, bytes) != ReadOutcome::Read) return std::nullopt;
+  if (ReadFileBytes(settingsFile, bytes, kMaxGameFileBytes, Links::Followed) != ReadOutcome::Read)
+    return std::nullopt;
   const std::optional<std::string> folder = ProfileDocument(std::move(bytes)).Find(kSection, kKey);
   if (!folder || folder->empty() || !fs::path(*folder).is_absolute()) return std::nullopt;
   return fs::path(*folder);
@@ -38,12 +39,13 @@ bool RememberGameFolder(const fs::path& settingsFile, const fs::path& folder) {
   const fs::path absolute = fs::absolute(folder, ec).lexically_normal();
   if (ec) return false;
   std::string bytes;
-  if (ReadFileBytes(settingsFile, bytes) == ReadOutcome::Failed) return false;
+  if (ReadFileBytes(settingsFile, bytes, kMaxGameFileBytes, Links::Followed) == ReadOutcome::Failed)
+    return false;
   ProfileDocument document(std::move(bytes));
   if (document.Find(kSection, kKey) == absolute.string()) return true;
   if (!document.Write(kSection, kKey, absolute.string())) return false;
   fs::create_directories(settingsFile.parent_path(), ec);
-  return ReplaceFileContents(settingsFile, document.Bytes());
+  return ReplaceFileContents(WithFolderLinksFollowed(settingsFile), document.Bytes());
 }
 
 }  // namespace rivalkit::app

@@ -40,6 +40,12 @@ RefusedLink::RefusedLink(std::string_view windowsPath, const fs::path& leadsTo)
       leadsTo_(leadsTo) {}
 
 void CheckGameFileLink(const fs::path& path, std::string_view windowsPath) {
+  // A folder on the way that is a link ResolveGamePath did not follow: the folder is named.
+  if (const fs::path folder = path.parent_path(); !folder.empty() && IsLink(folder)) {
+    const size_t slash = windowsPath.find_last_of('\\');
+    throw RefusedLink(windowsPath.substr(0, slash == std::string_view::npos ? 0 : slash),
+                      FollowLinks(folder));
+  }
   const GameFileLink link = GameFileLinkOf(path);
   if (!link.followed) throw RefusedLink(windowsPath, link.leadsTo);
 }

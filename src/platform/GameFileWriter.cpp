@@ -36,7 +36,7 @@ fs::path RecordInKeptSet(const fs::path& file) {
 // The player's data folder, when it is a real folder or none yet: a link there is not
 // followed.
 fs::path DataFolder() {
-  fs::path data = UserDataFolder();
+  const fs::path data = WithFolderLinksFollowed(UserDataFolder());
   if (!data.empty() && IsLink(data)) return {};
   return data;
 }
@@ -356,7 +356,7 @@ bool InterruptedWriteStands(const fs::path& path) {
 
 ReadOutcome ReadGameFile(const fs::path& path, std::string& bytes) {
   FinishInterruptedWrite(FollowLinks(path));
-  return ReadFileBytes(path, bytes);
+  return ReadFileBytes(path, bytes, kMaxGameFileBytes, Links::ToOwnName);
 }
 
 void RemoveLeftoversOf(const fs::path& gameFolder, std::string_view windowsPath) {

@@ -32,7 +32,7 @@ void ProfileFile::Load() {
     Loaded adopted = std::move(*adopted_);
     adopted_.reset();
     const std::optional<std::string_view> asRead = adopted.document->AsRead();
-    if (adopted.place == place && asRead && FileHolds(place, *asRead)) {
+    if (adopted.place == place && asRead && FileHolds(place, *asRead, Links::ToOwnName)) {
       document_ = std::move(adopted.document);
       return;
     }

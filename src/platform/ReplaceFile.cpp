@@ -12,10 +12,10 @@ namespace rivalkit {
 namespace fs = std::filesystem;
 using system::FolderOf;
 
-ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes, size_t limit) {
+ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes, size_t limit, Links links) {
   bytes.clear();
   system::InputFile file;
-  const ReadOutcome opened = file.Open(path);
+  const ReadOutcome opened = file.Open(path, links);
   if (opened != ReadOutcome::Read) return opened;
   if (file.Size() > limit) return ReadOutcome::TooLarge;
   // Straight into memory of the size the folder reports, and one byte more, so that a
@@ -42,9 +42,21 @@ ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes, size_t limit
   return ReadOutcome::Read;
 }
 
-bool FileHolds(const fs::path& path, std::string_view bytes) {
+fs::path WithFolderLinksFollowed(const fs::path& path) {
+#ifdef _WIN32
+  // Windows walks no path apart: a link there is judged on the handle (see IsLink).
+  return path;
+#else
+  if (path.empty()) return path;
+  std::error_code ec;
+  const fs::path folder = fs::weakly_canonical(FolderOf(path), ec);
+  return ec ? path : folder / path.filename();
+#endif
+}
+
+bool FileHolds(const fs::path& path, std::string_view bytes, Links links) {
   system::InputFile file;
-  if (file.Open(path) != ReadOutcome::Read || file.Size() != bytes.size()) return false;
+  if (file.Open(path, links) != ReadOutcome::Read || file.Size() != bytes.size()) return false;
   std::string piece(size_t{1} << 20, '\0');
   for (;;) {
     const std::optional<size_t> got = file.Read(piece.data(), piece.size());

@@ -18,14 +18,21 @@ namespace rivalkit {
 // kilobytes, a modded one may be some megabytes; anything near this is no game file.
 inline constexpr size_t kMaxGameFileBytes = size_t{256} << 20;
 
-// Reads a whole file, following links. A file of more than limit bytes, also one that
-// grows past it while it is read, is TooLarge, found before its bytes are allocated.
+// Reads a whole file, following the links given (see Links). A file of more than limit
+// bytes, also one that grows past it while it is read, is TooLarge, found before its
+// bytes are allocated.
 ReadOutcome ReadFileBytes(const std::filesystem::path& path, std::string& bytes,
-                          size_t limit = kMaxGameFileBytes);
+                          size_t limit = kMaxGameFileBytes, Links links = Links::None);
+
+// The path of a file outside the game (a tuning the player saves, the player's data
+// folder), the links of the folders above it followed once, so that the walk of each write,
+// which follows none, reaches it; its own name stays, and a link there is never followed.
+std::filesystem::path WithFolderLinksFollowed(const std::filesystem::path& path);
 
 // Whether the file at path holds exactly bytes, compared a piece at a time, so that no
 // copy of the file is made in memory.
-bool FileHolds(const std::filesystem::path& path, std::string_view bytes);
+bool FileHolds(const std::filesystem::path& path, std::string_view bytes,
+               Links links = Links::None);
 
 // The size of the file at path as the folder tells it (links followed), 0 when unknown:
 // for a text that names a file too large.

@@ -23,6 +23,12 @@ enum class ReadOutcome {
   Link,      // a link where none is followed: not read
 };
 
+// Which links a read follows: none at all (the kept set, the records, the data folder);
+// only one that leads to a regular file of the entry's own name, judged on the file
+// opened (a game file; see GameFileLinkOf), and none on the way to it; or every link
+// (a file the player names).
+enum class Links { None, ToOwnName, Followed };
+
 // The entry a chain of symbolic links ends at (maybe missing); a path that is no link
 // is returned as it is. Writing there keeps the links as links.
 std::filesystem::path FollowLinks(const std::filesystem::path& path);
@@ -94,8 +100,8 @@ class InputFile {
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
 
-  // Opens an existing regular file, following links.
-  ReadOutcome Open(const std::filesystem::path& path);
+  // Opens an existing regular file, following the links given.
+  ReadOutcome Open(const std::filesystem::path& path, Links links = Links::None);
   // The size the file had when it was opened.
   size_t Size() const { return size_; }
   // How many bytes were read into buffer, 0 at the end; nothing on an error.
@@ -143,6 +149,9 @@ class PendingFile {
 
   std::filesystem::path path_;
   NativeFile file_;
+#ifndef _WIN32
+  int folder_ = -1;  // the folder it is made in, held until the object goes
+#endif
   bool open_ = false;
   bool committed_ = false;
 };

@@ -10,7 +10,10 @@
 #include <ctime>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/AsciiCase.h"
 #include "platform/SystemFile.h"
 #include "platform/WritingSteps.h"
 
@@ -62,6 +65,92 @@ bool WriteAll(int fd, std::span<const std::string_view> parts) {
   return bounded.whole || Refused();
 }
 
+// A descriptor, closed with the object, errno kept.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() { Close(); }
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+      Close();
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+
+ private:
+  void Close() {
+    if (fd_ < 0) return;
+    const int error = errno;
+    ::close(fd_);
+    errno = error;
+  }
+  int fd_;
+};
+
+// Opens a folder by a walk from the root (for a full path) or the working folder, one
+// part at a time, following no link: a link anywhere on the way, also one another
+// program swapped in a moment ago, fails the walk with ENOTDIR or ELOOP. The game folder
+// and the data folder are resolved free of links once; from then on each call sees the
+// entries it works on and no others.
+Descriptor OpenFolderUnfollowed(const fs::path& folder, int lastFlags = O_PATH) {
+  Descriptor at(::open(folder.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  std::vector<std::string> parts;
+  for (const fs::path& part : folder.relative_path()) {
+    if (!part.empty() && part != ".") parts.push_back(part.string());
+  }
+  for (size_t i = 0; i < parts.size() && at.valid(); ++i) {
+    const int flags =
+        (i + 1 == parts.size() ? lastFlags : O_PATH) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    Descriptor next(::openat(at.get(), parts[i].c_str(), flags));
+    // A link on the way says ELOOP, whatever the kernel said; another entry that is no
+    // folder says ENOTDIR.
+    struct stat info;
+    if (!next.valid() && (errno == ENOTDIR || errno == ELOOP)) {
+      errno = ::fstatat(at.get(), parts[i].c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      S_ISLNK(info.st_mode)
+                  ? ELOOP
+                  : ENOTDIR;
+    }
+    at = std::move(next);
+  }
+  if (parts.empty() && at.valid() && lastFlags != O_PATH) {
+    at = Descriptor(::openat(at.get(), ".", lastFlags | O_DIRECTORY | O_CLOEXEC));
+  }
+  return at;
+}
+
+// An entry as the calls relative to a folder take it: the folder it is in, held open,
+// and its name there.
+struct HeldEntry {
+  Descriptor folder;
+  std::string name;
+  bool valid() const { return folder.valid() && !name.empty(); }
+};
+
+HeldEntry HoldEntry(const fs::path& path) {
+  HeldEntry entry{OpenFolderUnfollowed(path.parent_path()), path.filename().string()};
+  if (entry.name.empty() || entry.name == "." || entry.name == "..") {
+    entry.name.clear();
+    errno = EINVAL;
+  }
+  return entry;
+}
+
+// Whether a file open at fd is the one a chain of links from path ends at, as a regular
+// file of the game file's own name: the rule for the one link Rivalkit follows, judged on
+// the descriptor it then reads, not on a name looked at before.
+bool IsOwnNameEnd(const fs::path& path, const struct stat& opened) {
+  const fs::path end = FollowLinks(path);
+  if (!EqualsIgnoringAsciiCase(end.filename().string(), path.filename().string())) return false;
+  struct stat there;
+  return ::lstat(end.c_str(), &there) == 0 && there.st_dev == opened.st_dev &&
+         there.st_ino == opened.st_ino;
+}
+
 }  // namespace
 
 fs::path FollowLinks(const fs::path& path) {
@@ -90,36 +179,59 @@ std::string OwnerNameOf(const fs::path& path) {
 }
 
 bool IsLink(const fs::path& path) {
+  const HeldEntry entry = HoldEntry(path);
+  // A link on the way to the entry counts as one: the entry is reached only through it.
+  if (!entry.folder.valid()) return errno == ELOOP;
   struct stat info;
-  return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+  return entry.valid() &&
+         ::fstatat(entry.folder.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+         S_ISLNK(info.st_mode);
 }
 
 std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
-  const fs::path folder = FolderOf(path);
+  const HeldEntry folder = HoldEntry(FolderOf(path));
   struct stat info;
-  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return WriteRefusal::Unknown;
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) return system::LastWriteRefusal();
-  if (::lstat(path.c_str(), &info) != 0) {
+  if (!folder.valid() ||
+      ::fstatat(folder.folder.get(), folder.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISDIR(info.st_mode)) {
+    return WriteRefusal::Unknown;
+  }
+  if (::faccessat(folder.folder.get(), folder.name.c_str(), W_OK | X_OK, 0) != 0) {
+    return system::LastWriteRefusal();
+  }
+  const HeldEntry entry = HoldEntry(path);
+  if (!entry.valid()) return WriteRefusal::Unknown;
+  if (::fstatat(entry.folder.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno == ENOENT) return std::nullopt;
     return WriteRefusal::Unknown;
   }
   if (!S_ISREG(info.st_mode)) return WriteRefusal::Unknown;
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return WriteRefusal::ReadOnlyFile;
-  if (::access(path.c_str(), W_OK) != 0) return system::LastWriteRefusal();
+  if (::faccessat(entry.folder.get(), entry.name.c_str(), W_OK, 0) != 0) {
+    return system::LastWriteRefusal();
+  }
   return std::nullopt;
 }
 
 bool MayWriteInPlace(const fs::path& path) {
+  const HeldEntry entry = HoldEntry(path);
   struct stat info;
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (!entry.valid() ||
+      ::fstatat(entry.folder.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(info.st_mode)) {
+    return false;
+  }
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-  return ::access(path.c_str(), W_OK) == 0;
+  return ::faccessat(entry.folder.get(), entry.name.c_str(), W_OK, 0) == 0;
 }
 
 namespace system {
 
 bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+  const HeldEntry entry = HoldEntry(path);
+  if (!entry.valid()) return false;
+  const int file =
+      ::openat(entry.folder.get(), entry.name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
   if (file < 0) return false;
   const bool done = WriteAll(file, std::span(&bytes, 1)) && (MayTakeStep() || Refused()) &&
                     ::fsync(file) == 0 && (MayTakeStep() || Refused()) &&
@@ -136,7 +248,10 @@ InPlaceHold::~InPlaceHold() {
 }
 
 bool InPlaceHold::Take(const fs::path& path) {
-  file_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  const HeldEntry entry = HoldEntry(path);
+  if (!entry.valid()) return false;
+  file_ = ::openat(entry.folder.get(), entry.name.c_str(),
+                   O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (file_ < 0) return false;
   open_ = true;
   // As long as Windows waits for a held file: a live writer in place takes milliseconds.
@@ -176,14 +291,30 @@ InputFile::~InputFile() {
   if (open_) ::close(file_);
 }
 
-ReadOutcome InputFile::Open(const fs::path& path) {
+ReadOutcome InputFile::Open(const fs::path& path, Links links) {
   // Without blocking: a FIFO in the file's place must not stop the program.
-  file_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (file_ < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+  constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+  if (links == Links::Followed) {
+    file_ = ::open(path.c_str(), kFlags);
+  } else {
+    const HeldEntry entry = HoldEntry(path);
+    if (!entry.valid()) {
+      return errno == ENOENT  ? ReadOutcome::Missing
+             : errno == ELOOP ? ReadOutcome::Link
+                              : ReadOutcome::Failed;
+    }
+    file_ = ::openat(entry.folder.get(), entry.name.c_str(),
+                     kFlags | (links == Links::None ? O_NOFOLLOW : 0));
+  }
+  if (file_ < 0) {
+    if (errno == ENOENT) return ReadOutcome::Missing;
+    return errno == ELOOP ? ReadOutcome::Link : ReadOutcome::Failed;
+  }
   open_ = true;
   struct stat info;
   if (::fstat(file_, &info) != 0) return ReadOutcome::Failed;
   if (!S_ISREG(info.st_mode)) return ReadOutcome::NotAFile;
+  if (links == Links::ToOwnName && !IsOwnNameEnd(path, info)) return ReadOutcome::Link;
   size_ = static_cast<size_t>(info.st_size);
   return ReadOutcome::Read;
 }
@@ -205,7 +336,7 @@ void PendingFile::Discard() {
   if (!open_ || committed_) return;
   // Removed while still locked, so that no clean-up looks at it meanwhile.
   const int error = errno;
-  if (MayTakeStep()) ::unlink(path_.c_str());
+  if (MayTakeStep()) ::unlinkat(folder_, path_.filename().string().c_str(), 0);
   errno = error;
 }
 
@@ -214,9 +345,16 @@ PendingFile::Created PendingFile::Create(const fs::path& path, bool replacesAFil
     Refused();
     return Created::Failed;
   }
+  // The folder stays held: the file is made, flushed and renamed in the folder that was
+  // looked at, whatever another program puts in its name meanwhile.
+  HeldEntry entry = HoldEntry(path);
+  if (!entry.valid()) return Created::Failed;
   // A new file gets the usual bits less the umask; a replacing one gets the old bits.
-  file_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, replacesAFile ? 0600 : 0666);
+  file_ = ::openat(entry.folder.get(), entry.name.c_str(),
+                   O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, replacesAFile ? 0600 : 0666);
   if (file_ < 0) return errno == EEXIST ? Created::NameTaken : Created::Failed;
+  if (folder_ >= 0) ::close(folder_);
+  folder_ = ::dup(entry.folder.get());
   open_ = true;
   committed_ = false;
   path_ = path;
@@ -243,7 +381,9 @@ bool PendingFile::Write(std::span<const std::string_view> parts) {
 bool PendingFile::KeepMetadataOf(const fs::path& old) {
   if (!MayTakeStep()) return Refused();
   struct stat info;
-  if (::stat(old.c_str(), &info) != 0) return errno == ENOENT;
+  if (::fstatat(folder_, old.filename().string().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT;
+  }
   // The owner first: changing it may clear set-id bits that fchmod then restores.
   // Only root may give a file away, so a failure here is no error.
   static const uid_t user = ::geteuid();
@@ -259,36 +399,49 @@ bool PendingFile::Flush() {
   return ::fsync(file_) == 0;
 }
 
+// The target is beside the file, in the folder held since it was made.
 bool PendingFile::CommitOver(const fs::path& target) {
   if (!MayTakeStep()) return Refused();
-  committed_ = ::rename(path_.c_str(), target.c_str()) == 0;
+  if (FolderOf(target) != FolderOf(path_)) return Refused();
+  const std::string from = path_.filename().string();
+  const std::string to = target.filename().string();
+  committed_ = ::renameat(folder_, from.c_str(), folder_, to.c_str()) == 0;
   return committed_;
 }
 
 bool PendingFile::CommitAsNew(const fs::path& target) {
   if (!MayTakeStep()) return Refused();
-  if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+  if (FolderOf(target) != FolderOf(path_)) return Refused();
+  const std::string fromName = path_.filename().string();
+  const std::string toName = target.filename().string();
+  const char* from = fromName.c_str();
+  const char* to = toName.c_str();
+  if (::renameat2(folder_, from, folder_, to, RENAME_NOREPLACE) == 0) {
     committed_ = true;
     return true;
   }
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system without that kind of rename: a second name, then the first one gone.
-  if (::link(path_.c_str(), target.c_str()) != 0) return false;
+  if (::linkat(folder_, from, folder_, to, 0) != 0) return false;
   committed_ = true;
-  if (MayTakeStep()) ::unlink(path_.c_str());
+  if (MayTakeStep()) ::unlinkat(folder_, from, 0);
   return true;
 }
 
 void PendingFile::Close() {
-  if (!open_) return;
-  open_ = false;
   const int error = errno;
-  ::close(file_);
+  if (folder_ >= 0) ::close(folder_);
+  folder_ = -1;
+  if (open_) ::close(file_);
+  open_ = false;
   errno = error;
 }
 
 bool RemoveAbandonedPendingFile(const fs::path& leftover, std::chrono::seconds minAge) {
-  const int fd = ::open(leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  const HeldEntry entry = HoldEntry(leftover);
+  if (!entry.valid()) return false;
+  const int fd = ::openat(entry.folder.get(), entry.name.c_str(),
+                          O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat info;
   // The precise clock: time() may run a tick behind the file system's stamps, which
@@ -297,39 +450,50 @@ bool RemoveAbandonedPendingFile(const fs::path& leftover, std::chrono::seconds m
   bool remove = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && Lock(fd, F_RDLCK, false) &&
                 now - info.st_mtime >= minAge.count();
   // Unlinked while locked, so that no saver can take the lock in between.
-  remove = remove && MayTakeStep() && ::unlink(leftover.c_str()) == 0;
+  remove = remove && MayTakeStep() && ::unlinkat(entry.folder.get(), entry.name.c_str(), 0) == 0;
   ::close(fd);
   return remove;
 }
 
 bool MakeFolder(const fs::path& folder) {
   if (!MayTakeStep()) return Refused();
-  return ::mkdir(folder.c_str(), 0777) == 0;
+  const HeldEntry entry = HoldEntry(folder);
+  return entry.valid() && ::mkdirat(entry.folder.get(), entry.name.c_str(), 0777) == 0;
 }
 
 bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
   if (!MayTakeStep()) return Refused();
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-    return true;
-  }
+  const HeldEntry source = HoldEntry(from);
+  const HeldEntry destination = HoldEntry(target);
+  if (!source.valid() || !destination.valid()) return false;
+  const int fromFolder = source.folder.get();
+  const int toFolder = destination.folder.get();
+  const char* fromName = source.name.c_str();
+  const char* toName = destination.name.c_str();
+  if (::renameat2(fromFolder, fromName, toFolder, toName, RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system without that kind of rename: rename() would take the place of an empty
   // folder, so the name is looked at first.
   struct stat info;
-  if (::lstat(target.c_str(), &info) == 0) {
+  if (::fstatat(toFolder, toName, &info, AT_SYMLINK_NOFOLLOW) == 0) {
     errno = EEXIST;
     return false;
   }
-  return ::rename(from.c_str(), target.c_str()) == 0;
+  return ::renameat(fromFolder, fromName, toFolder, toName) == 0;
 }
 
 void FlushFolder(const fs::path& folder) {
   if (!MayTakeStep()) return;
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  const Descriptor dir = OpenFolderUnfollowed(folder, O_RDONLY);
+  if (dir.valid()) ::fsync(dir.get());
+}
+
+bool RemoveEntry(const fs::path& path) {
+  if (!MayTakeStep()) return false;
+  const HeldEntry entry = HoldEntry(path);
+  if (!entry.valid()) return false;
+  return ::unlinkat(entry.folder.get(), entry.name.c_str(), 0) == 0 ||
+         (errno == EISDIR && ::unlinkat(entry.folder.get(), entry.name.c_str(), AT_REMOVEDIR) == 0);
 }
 
 }  // namespace system

@@ -317,7 +317,7 @@ InputFile::~InputFile() {
   if (open_) ::CloseHandle(file_);
 }
 
-ReadOutcome InputFile::Open(const fs::path& path) {
+ReadOutcome InputFile::Open(const fs::path& path, Links) {
   const std::wstring name = LongPath(path);
   const DWORD attributes = ::GetFileAttributesW(name.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {

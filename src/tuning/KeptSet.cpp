@@ -308,7 +308,7 @@ GameFilesNow ReadGameFilesNow(const fs::path& gameFolder, const KnownGameFiles& 
     CheckGameFileLink(place, file.game);
     const std::optional<std::string_view> bytes =
         file.game == kAiRacersPath ? known.aiRacers : known.racetune;
-    if (bytes && FileHolds(place, *bytes)) {
+    if (bytes && FileHolds(place, *bytes, Links::ToOwnName)) {
       now.files.push_back({file.name, *bytes});
       continue;
     }

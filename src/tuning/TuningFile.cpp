@@ -55,8 +55,9 @@ bool IsTheGames(const std::filesystem::path& gameFolder, const std::filesystem::
 
 }  // namespace
 
-bool WriteTuningFile(const std::filesystem::path& gameFolder, const std::filesystem::path& path,
+bool WriteTuningFile(const std::filesystem::path& gameFolder, const std::filesystem::path& named,
                      std::string_view text) {
+  const std::filesystem::path path = WithFolderLinksFollowed(named);
   if (IsTheGames(gameFolder, path)) return false;
   std::error_code ec;
   // A folder, or anything else that is no file or link, is not the player's tuning.

@@ -8,11 +8,16 @@
 #include <string>
 
 #include "platform/GameFileLink.h"
+#include "platform/GameFileWriter.h"
+#include "platform/ReplaceFile.h"
 #include "platform/SystemFile.h"
 #include "support/FileAge.h"
 #include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
 #include "support/ScratchFolder.h"
+#ifndef _WIN32
+#include "support/PlayerHome.h"
+#endif
 #include "tuning/KeptSet.h"
 #include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
@@ -117,6 +122,62 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                false}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The AI folder as a link, as a mod tool stages it: followed to a folder of its own name,
+// where the files and the set are then written; a link to a folder of another name is
+// refused by name, and nothing there is read or written.
+TEST(GameFileLinksTest, TheAiFolderIsFollowedOnlyToAFolderOfItsOwnName) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows makes links only with a privilege: links-under-wine.sh runs these";
+#endif
+  testing::ScratchFolder folder;
+  WriteBytes("staged/ai/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("staged/ai/racetune.ini", kGoodRacetune);
+  fs::create_directory_symlink("staged/ai", "AI");
+  SaveAChange();
+  EXPECT_NE(ReadBytes("staged/ai/AIRacers.ini").find("maxspeed=180.0f"), std::string::npos);
+  EXPECT_EQ(ReadBytes("staged/ai/Before Rivalkit/AIRacers.ini"), kGoodAiRacers);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status("AI")));
+
+  fs::remove("AI");
+  WriteBytes("elsewhere/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("elsewhere/racetune.ini", kGoodRacetune);
+  fs::create_directory_symlink("elsewhere", "AI");
+  SettingValues settings;
+  testing::RecordingNotices notices;
+  try {
+    LoadSettings(WorkingFolder(), settings, notices);
+    ADD_FAILURE() << "read through a link to another folder";
+  } catch (const RefusedLink& refused) {
+    EXPECT_EQ(refused.Path(), ".\\AI");
+    EXPECT_EQ(refused.LeadsTo(), WorkingFolder() / "elsewhere");
+  }
+  settings.SetPosition(Slider::Heli, 180);
+  EXPECT_THROW(SaveSettings(WorkingFolder(), settings, notices), RefusedLink);
+  EXPECT_EQ(testing::FolderEntries("elsewhere"),
+            (std::vector<std::string>{"AIRacers.ini", "racetune.ini"}));
+  EXPECT_EQ(ReadBytes("elsewhere/AIRacers.ini"), kGoodAiRacers);
+}
+
+// A player's home reached through a link (as /home is on some systems) still takes the
+// records and sets of the data folder: the links above it are followed once.
+TEST(GameFileLinksTest, ADataFolderBelowALinkIsUsed) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the data folder is the prefix's own under Wine";
+#else
+  testing::ScratchFolder folder;
+  fs::create_directories("real-home");
+  fs::create_directory_symlink("real-home", "home");
+  const testing::PlayerHome home(folder.Path() / "home" / "state");
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  const fs::path record = UnfinishedWritePlacesOf(WorkingFolder() / "AI" / "AIRacers.ini").atHome;
+  EXPECT_EQ(record.parent_path(), WorkingFolder() / "real-home" / "state" / "rivalkit");
+  system::MakeFolders(record.parent_path());
+  EXPECT_TRUE(ReplaceFileContents(record, "a record"));
+  EXPECT_EQ(ReadBytes("real-home/state/rivalkit" / record.filename()), "a record");
+  EXPECT_EQ(KeptSetInDataFolder(WorkingFolder() / "AI").parent_path(), record.parent_path());
+#endif
+}
 
 // The kept set's folder is a real folder with real files: a link in the folder's place, or
 // in the place of a copy or the record, is never followed; the set is refused by name,

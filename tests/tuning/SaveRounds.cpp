@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
       if (cleanNow) {
         for (std::string_view path : {rivalkit::kAiRacersPath, rivalkit::kRacetunePath}) {
           rivalkit::RemoveLeftoversBeside(rivalkit::ResolveGamePath(game, path),
-                                        std::chrono::seconds(0));
+                                          std::chrono::seconds(0));
         }
       }
       if (wait && round == 0) {
