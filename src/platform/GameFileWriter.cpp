@@ -1,7 +1,9 @@
 #include "platform/GameFileWriter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
+#include <vector>
 
 #include "platform/AsciiCase.h"
 #include "platform/SaveTempName.h"
@@ -35,10 +37,26 @@ fs::path RecordInKeptSet(const fs::path& file) {
 
 // The player's data folder, when it is a real folder or none yet: a link there is not
 // followed.
-fs::path DataFolder() {
-  const fs::path data = WithFolderLinksFollowed(UserDataFolder());
+fs::path UnlinkedDataFolder(const fs::path& named) {
+  const fs::path data = WithFolderLinksFollowed(named);
   if (!data.empty() && IsLink(data)) return {};
   return data;
+}
+
+fs::path DataFolder() {
+  return UnlinkedDataFolder(UserDataFolder());
+}
+
+// The data folders a start of this player may use: the default one, where every start
+// looks, and the one in force.
+std::vector<fs::path> DataFolders() {
+  std::vector<fs::path> folders;
+  for (const fs::path& data : {UnlinkedDataFolder(DefaultUserDataFolder()), DataFolder()}) {
+    if (!data.empty() && std::find(folders.begin(), folders.end(), data) == folders.end()) {
+      folders.push_back(data);
+    }
+  }
+  return folders;
 }
 
 // A real folder, never one reached through a link in its own name.
@@ -55,8 +73,7 @@ std::string PathDigest(const fs::path& path) {
   return Sha256Hex(std::string(full.begin(), full.end())).substr(0, 16);
 }
 
-fs::path RecordInDataFolder(const fs::path& file) {
-  const fs::path data = DataFolder();
+fs::path RecordInDataFolder(const fs::path& file, const fs::path& data) {
   if (data.empty()) return {};
   // Appended: GCC 12 takes "." + text for an overlapping copy (-Wrestrict), which it is not.
   std::string suffix(1, '.');
@@ -73,8 +90,10 @@ bool HoldsKeptSetAt(const fs::path& copies, const fs::path& file);
 // file, in the player's data folder.
 bool HoldsKeptSet(const fs::path& copies, const fs::path& file) {
   if (HoldsKeptSetAt(copies, file)) return true;
-  const fs::path data = KeptSetInDataFolder(FolderOf(file));
-  return !data.empty() && HoldsKeptSetAt(data, file);
+  for (const fs::path& data : KeptSetsInDataFolders(FolderOf(file))) {
+    if (HoldsKeptSetAt(data, file)) return true;
+  }
+  return false;
 }
 
 InPlaceProbe& TestInPlaceProbe() {
@@ -162,7 +181,7 @@ std::optional<UnfinishedWrite> OwnRecordAt(const fs::path& record, const fs::pat
 // remove.
 void FinishHeld(const fs::path& path) {
   const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(path);
-  for (const fs::path& record : {places.besideFile, places.atHome}) {
+  for (const fs::path& record : {places.besideFile, places.atHome, places.inForce}) {
     const std::optional<UnfinishedWrite> write = OwnRecordAt(record, path);
     if (!write) continue;
     std::string now;
@@ -225,13 +244,18 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
 
 }  // namespace
 
-fs::path KeptSetInDataFolder(const fs::path& aiFolder) {
-  const fs::path data = DataFolder();
-  if (data.empty()) return {};
+std::vector<fs::path> KeptSetsInDataFolders(const fs::path& aiFolder) {
   std::string name(kKeptSetFolderName);
   name += '.';
   name += PathDigest(aiFolder);
-  return data / name;
+  std::vector<fs::path> sets;
+  for (const fs::path& data : DataFolders()) sets.push_back(data / name);
+  return sets;
+}
+
+fs::path KeptSetInDataFolder(const fs::path& aiFolder) {
+  const std::vector<fs::path> sets = KeptSetsInDataFolders(aiFolder);
+  return sets.empty() ? fs::path() : sets.front();
 }
 
 void SetInPlaceProbe(InPlaceProbe probe) {
@@ -333,7 +357,12 @@ bool GameFileWriter::CreateFolder(std::span<const NamedText> files) {
 }
 
 UnfinishedWritePlaces UnfinishedWritePlacesOf(const fs::path& path) {
-  return {RecordInKeptSet(path), RecordInDataFolder(path)};
+  const fs::path inForce = DataFolder();
+  const fs::path standard = UnlinkedDataFolder(DefaultUserDataFolder());
+  // At home, in the default data folder, which every start looks in, else the one in force.
+  const fs::path home = standard.empty() ? inForce : standard;
+  return {RecordInKeptSet(path), RecordInDataFolder(path, home),
+          inForce == home ? fs::path() : RecordInDataFolder(path, inForce)};
 }
 
 void FinishInterruptedWrite(const fs::path& path) {
@@ -351,7 +380,8 @@ bool InterruptedWriteStands(const fs::path& path) {
   const fs::path file = FollowLinks(path);
   if (!HoldsKeptSet(KeptSetFolderBeside(file), file)) return false;
   const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(file);
-  return OwnRecordAt(places.besideFile, file) || OwnRecordAt(places.atHome, file);
+  return OwnRecordAt(places.besideFile, file) || OwnRecordAt(places.atHome, file) ||
+         OwnRecordAt(places.inForce, file);
 }
 
 ReadOutcome ReadGameFile(const fs::path& path, std::string& bytes) {
@@ -363,23 +393,25 @@ void RemoveLeftoversOf(const fs::path& gameFolder, std::string_view windowsPath)
   const GamePlaces places = GamePlacesOf(gameFolder, windowsPath);
   RemoveLeftoversAt(FollowLinks(places.gameFolder));
   if (places.store) RemoveLeftoversAt(FollowLinks(*places.store));
-  const fs::path data = DataFolder();
-  if (data.empty() || !IsRealFolder(data)) return;
-  RemoveAbandonedPendingFiles(data);
   // The set an AI folder that takes no new file keeps in the data folder: half-built by a
   // killed first save, it goes as one beside the game's files does.
   const std::string_view folder = windowsPath.substr(0, windowsPath.find_last_of('\\'));
   const fs::path set = KeptSetInDataFolder(ResolveGamePath(gameFolder, folder));
-  if (set.empty()) return;
-  std::error_code ec;
-  for (fs::directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code statusError;
-    if (IsSaveTempName(set, it->path().filename()) &&
-        fs::is_directory(it->symlink_status(statusError)) && !statusError) {
-      RemoveAbandonedFolder(it->path());
+  for (const fs::path& data : DataFolders()) {
+    if (!IsRealFolder(data)) continue;
+    RemoveAbandonedPendingFiles(data);
+    if (set.empty()) continue;
+    std::error_code ec;
+    for (fs::directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code statusError;
+      if (IsSaveTempName(set, it->path().filename()) &&
+          fs::is_directory(it->symlink_status(statusError)) && !statusError) {
+        RemoveAbandonedFolder(it->path());
+      }
     }
+    const fs::path own = data / set.filename();
+    if (IsRealFolder(own)) RemoveAbandonedPendingFiles(own);
   }
-  if (IsRealFolder(set)) RemoveAbandonedPendingFiles(set);
 }
 
 }  // namespace rivalkit

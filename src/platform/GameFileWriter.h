@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/GamePath.h"
 #include "platform/GamePlaces.h"
@@ -85,12 +86,15 @@ class GameFileWriter {
 ReadOutcome ReadGameFile(const std::filesystem::path& path, std::string& bytes);
 
 // Where a write in place of the file at path is recorded: first the copy folder beside
-// it, named after the file; else the player's data folder (UserDataFolder), where the
-// files of many game folders meet, so that the name there also carries a digest of the
-// file's full path. The second is empty when the system names no data folder.
+// it, named after the file; else the player's data folder, where the files of many game
+// folders meet, so that the name there also carries a digest of the file's full path:
+// the default one (DefaultUserDataFolder), which every start looks in, whatever data
+// folder it has in force. A reader also looks in the one in force, when it is another.
+// A place is empty when the system names no such folder.
 struct UnfinishedWritePlaces {
   std::filesystem::path besideFile;
   std::filesystem::path atHome;
+  std::filesystem::path inForce;
 };
 UnfinishedWritePlaces UnfinishedWritePlacesOf(const std::filesystem::path& path);
 
@@ -106,9 +110,13 @@ void FinishInterruptedWrite(const std::filesystem::path& path);
 
 // Where the kept set of the game files in aiFolder goes when that folder takes no new
 // file, so that a first save there can still keep them before it writes in place: a folder
-// of the player's data folder named after aiFolder's full path. Empty when the system names
-// no data folder, or it is a link.
+// of the player's default data folder, which every start looks in (else the one in
+// force), named after aiFolder's full path. Empty when the system names no data folder,
+// or it is a link.
 std::filesystem::path KeptSetInDataFolder(const std::filesystem::path& aiFolder);
+// Every place such a set may stand, that one first: also the data folder in force, where
+// a start with another XDG_STATE_HOME made it.
+std::vector<std::filesystem::path> KeptSetsInDataFolders(const std::filesystem::path& aiFolder);
 
 // For tests of concurrent savers: runs in a write in place once its record is durable,
 // before the file is touched. What it throws ends the write there, as a kill would: the

@@ -10,4 +10,9 @@ namespace rivalkit {
 // system names none.
 std::filesystem::path UserDataFolder();
 
+// The data folder every start of this player looks in, whatever XDG_STATE_HOME a sandbox,
+// a session or sudo set: ~/.local/state/rivalkit on Linux; on Windows the one above.
+// Empty when the system names none.
+std::filesystem::path DefaultUserDataFolder();
+
 }  // namespace rivalkit

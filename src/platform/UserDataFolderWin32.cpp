@@ -23,4 +23,8 @@ std::filesystem::path UserDataFolder() {
   return folder;
 }
 
+std::filesystem::path DefaultUserDataFolder() {
+  return UserDataFolder();
+}
+
 }  // namespace rivalkit

@@ -62,6 +62,16 @@ std::optional<SetPlace> InTheDataFolder(const fs::path& gameFolder) {
   return SetPlace{kept.parent_path(), kept.filename().string()};
 }
 
+// Every place of the data folders a set of the game may stand in, the one a save makes
+// first.
+std::vector<SetPlace> InTheDataFolders(const fs::path& gameFolder) {
+  std::vector<SetPlace> places;
+  for (const fs::path& kept : KeptSetsInDataFolders(ResolveGamePath(gameFolder, ".\\AI"))) {
+    places.push_back({kept.parent_path(), kept.filename().string()});
+  }
+  return places;
+}
+
 // The record: its first line, then "<size> <sha256> <name>" for each copy.
 constexpr std::string_view kRecordHeader = "Rivalkit kept copies 1\n";
 // Two lines of a size, a digest and a name: a longer file is not one of ours.
@@ -192,11 +202,11 @@ KeptSetRead CheckPlace(const SetPlace& place, Look look);
 KeptSetRead Check(const fs::path& gameFolder, Look look = Look::Checked) {
   KeptSetRead set = CheckPlace(InTheGame(gameFolder), look);
   if (set.kept.state == KeptSet::State::None) {
-    if (const std::optional<SetPlace> data = InTheDataFolder(gameFolder)) {
-      KeptSetRead there = CheckPlace(*data, look);
+    for (const SetPlace& data : InTheDataFolders(gameFolder)) {
+      KeptSetRead there = CheckPlace(data, look);
       if (there.kept.state != KeptSet::State::None) {
         there.place = data;
-        there.kept.keptAt = data->Folder();
+        there.kept.keptAt = data.Folder();
         return there;
       }
     }

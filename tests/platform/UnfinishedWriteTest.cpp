@@ -149,6 +149,34 @@ INSTANTIATE_TEST_SUITE_P(
                       FinishCase{"NoKeptSetAtHome", true, kTorn, false, kTorn, false}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+#ifndef _WIN32
+// A start with another data folder in force (a sandbox, another session) finds a record
+// of a write in place: written to the default data folder, which every start looks in,
+// and looked for in the one in force too.
+TEST(UnfinishedWriteTest, EveryStartFindsARecordAtHome) {
+  testing::ScratchFolder folder;
+  const testing::PlayerHome home(folder.Path() / "home");
+  for (const bool inForce : {false, true}) {
+    ::setenv("XDG_STATE_HOME", (folder.Path() / (inForce ? "writer" : "sandbox")).c_str(), 1);
+    WriteBytes("AI/AIRacers.ini", kTorn);
+    WriteBytes("AI/Before Rivalkit/AIRacers.ini", kOld);
+    const UnfinishedWritePlaces places =
+        UnfinishedWritePlacesOf(WorkingFolder() / "AI" / "AIRacers.ini");
+    EXPECT_EQ(places.atHome.parent_path(),
+              folder.Path() / "home" / ".local" / "state" / "rivalkit");
+    // Recorded where the writer's start put it: at home, or in the data folder it had in
+    // force (as earlier versions did), which is the one in force for this start too.
+    const fs::path record = inForce ? places.inForce : places.atHome;
+    ASSERT_FALSE(record.empty());
+    WriteBytes(record, UnfinishedWrite{"AIRacers.ini", kOld, kNew}.Encode());
+    ProfileFile file{WorkingFolder(), ".\\AI\\AIRacers.ini"};
+    EXPECT_EQ(file.ReadString("entity2", "attitude", ""), "timid") << inForce;
+    EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kNew);
+    EXPECT_FALSE(fs::exists(record));
+  }
+}
+#endif
+
 // A record too large to be one of ours is neither read nor finished: it stays, and the
 // game file reads as it is.
 TEST(UnfinishedWriteTest, ARecordTooLargeStaysUnread) {
