@@ -39,6 +39,7 @@ RestoreReport RestoreFromTerminal(const std::filesystem::path& gameFolder,
                           "): Rivalkit has changed nothing there yet."};
     case RestoreOutcome::KeptSetPlaceTaken:
     case RestoreOutcome::Damaged:
+    case RestoreOutcome::OtherGame:
     case RestoreOutcome::Failed:
       break;
   }

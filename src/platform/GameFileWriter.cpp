@@ -91,7 +91,7 @@ bool HoldsKeptSetAt(const fs::path& copies, const fs::path& file);
 bool HoldsKeptSet(const fs::path& copies, const fs::path& file) {
   if (HoldsKeptSetAt(copies, file)) return true;
   for (const fs::path& data : KeptSetsInDataFolders(FolderOf(file))) {
-    if (HoldsKeptSetAt(data, file)) return true;
+    if (HoldsKeptSetAt(data, file) && SetBelongsTo(data, FolderOf(file))) return true;
   }
   return false;
 }
@@ -245,12 +245,56 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
 }  // namespace
 
 std::vector<fs::path> KeptSetsInDataFolders(const fs::path& aiFolder) {
-  std::string name(kKeptSetFolderName);
-  name += '.';
-  name += PathDigest(aiFolder);
+  auto named = [](std::string_view digestOf) {
+    std::string name(kKeptSetFolderName);
+    name += '.';
+    name += Sha256Hex(digestOf).substr(0, 16);
+    return name;
+  };
+  std::vector<std::string> names;
+  const std::string identity = FolderIdentity(aiFolder);
+  // Prefixed, so that no identity's name is ever a path's.
+  if (!identity.empty()) names.push_back(named("identity " + identity));
+  std::error_code ec;
+  const std::u8string full = fs::absolute(aiFolder, ec).lexically_normal().u8string();
+  names.push_back(named(std::string(full.begin(), full.end())));
   std::vector<fs::path> sets;
-  for (const fs::path& data : DataFolders()) sets.push_back(data / name);
+  for (const fs::path& data : DataFolders()) {
+    for (const std::string& name : names) sets.push_back(data / name);
+  }
   return sets;
+}
+
+std::optional<SetOwner> OwnerOfSet(const fs::path& set) {
+  std::string record;
+  const fs::path name(std::u8string(kKeptSetRecordName.begin(), kKeptSetRecordName.end()));
+  if (ReadFileBytes(set / name, record, 4096) != ReadOutcome::Read) return std::nullopt;
+  std::string prefix = "\n";
+  prefix += kKeptSetGameLine;
+  const size_t at = record.rfind(prefix);
+  if (at == std::string::npos || record.back() != '\n') return std::nullopt;
+  const std::string line =
+      record.substr(at + prefix.size(), record.size() - 1 - at - prefix.size());
+  const size_t space = line.find(' ');
+  if (space == std::string::npos || space == 0) return std::nullopt;
+  return SetOwner{line.substr(0, space), line.substr(space + 1)};
+}
+
+std::string KeptSetGameLine(const fs::path& aiFolder) {
+  const std::string identity = FolderIdentity(aiFolder);
+  if (identity.empty()) return {};
+  const std::u8string full = aiFolder.lexically_normal().u8string();
+  std::string line(kKeptSetGameLine);
+  line += identity;
+  line += ' ';
+  line.append(full.begin(), full.end());
+  line += '\n';
+  return line;
+}
+
+bool SetBelongsTo(const fs::path& set, const fs::path& aiFolder) {
+  const std::optional<SetOwner> owner = OwnerOfSet(set);
+  return !owner || owner->identity == FolderIdentity(aiFolder);
 }
 
 fs::path KeptSetInDataFolder(const fs::path& aiFolder) {

@@ -21,6 +21,9 @@ namespace rivalkit {
 inline constexpr std::string_view kKeptSetFolderName = "Before Rivalkit";
 // The record of the kept copies in that folder.
 inline constexpr std::string_view kKeptSetRecordName = "Rivalkit-copies.txt";
+// The last line of the record of a set in the player's data folder names the game it
+// belongs to: "game <FolderIdentity of its AI folder> <the AI folder's full path>".
+inline constexpr std::string_view kKeptSetGameLine = "game ";
 
 // One write of a game file, or of a kept copy: every such write goes through here. It
 // owns
@@ -114,9 +117,25 @@ void FinishInterruptedWrite(const std::filesystem::path& path);
 // force), named after aiFolder's full path. Empty when the system names no data folder,
 // or it is a link.
 std::filesystem::path KeptSetInDataFolder(const std::filesystem::path& aiFolder);
+// The sets of the data folders are named after the AI folder's identity, so that a game
+// folder moved or renamed finds its set, and another game installed at its path does not;
+// sets of earlier versions are named after the path.
 // Every place such a set may stand, that one first: also the data folder in force, where
-// a start with another XDG_STATE_HOME made it.
+// a start with another XDG_STATE_HOME made it, and the names of earlier versions.
 std::vector<std::filesystem::path> KeptSetsInDataFolders(const std::filesystem::path& aiFolder);
+
+// The game a set of the data folder belongs to, as its record names it; nothing for a set
+// whose record names none (an earlier version's).
+struct SetOwner {
+  std::string identity;  // see FolderIdentity
+  std::string
+      aiFolder;  // the AI folder's full path when the set was made, as this system spells it
+};
+std::optional<SetOwner> OwnerOfSet(const std::filesystem::path& set);
+// The record's last line for a set of the game files in aiFolder.
+std::string KeptSetGameLine(const std::filesystem::path& aiFolder);
+// Whether the set at set belongs to the game whose AI folder is aiFolder, or names none.
+bool SetBelongsTo(const std::filesystem::path& set, const std::filesystem::path& aiFolder);
 
 // For tests of concurrent savers: runs in a write in place once its record is durable,
 // before the file is touched. What it throws ends the write there, as a kill would: the

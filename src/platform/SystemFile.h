@@ -64,6 +64,12 @@ std::optional<WriteRefusal> ReplaceRefusal(const std::filesystem::path& path);
 // tell.
 std::string OwnerNameOf(const std::filesystem::path& path);
 
+// What tells a folder apart from every other, wherever it is moved or renamed on its
+// drive: the file system's id and the folder's inode on Linux, the volume's serial number
+// and the folder's file ID on Windows, as text. Empty when it cannot be opened (a link is
+// not followed).
+std::string FolderIdentity(const std::filesystem::path& folder);
+
 // Whether path is a regular file this user may write in place: its folder may refuse
 // new files (then no replacement can be made there), the file itself takes writes.
 bool MayWriteInPlace(const std::filesystem::path& path);

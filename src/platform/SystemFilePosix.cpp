@@ -2,11 +2,14 @@
 #include <pwd.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <span>
 #include <string>
@@ -211,6 +214,30 @@ std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
     return system::LastWriteRefusal();
   }
   return std::nullopt;
+}
+
+std::string FolderIdentity(const fs::path& folder) {
+  const Descriptor held = OpenFolderUnfollowed(folder, O_RDONLY);
+  struct statx info;
+  struct statfs system;
+  if (!held.valid() ||
+      ::statx(held.get(), "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &info) != 0 ||
+      ::fstatfs(held.get(), &system) != 0) {
+    return {};
+  }
+  // The file system's id, not the device number: btrfs numbers its devices anew at each
+  // mount. An inode number is given again soon after its folder is removed, so the time
+  // the folder was made goes with it, where the file system keeps one.
+  int parts[2];
+  static_assert(sizeof parts == sizeof system.f_fsid);
+  std::memcpy(parts, &system.f_fsid, sizeof parts);
+  const bool born = (info.stx_mask & STATX_BTIME) != 0;
+  char text[96];
+  std::snprintf(text, sizeof text, "%08x%08x-%llx-%llx.%09u", static_cast<unsigned>(parts[0]),
+                static_cast<unsigned>(parts[1]), static_cast<unsigned long long>(info.stx_ino),
+                born ? static_cast<unsigned long long>(info.stx_btime.tv_sec) : 0ULL,
+                born ? info.stx_btime.tv_nsec : 0U);
+  return text;
 }
 
 bool MayWriteInPlace(const fs::path& path) {

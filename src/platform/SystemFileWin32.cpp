@@ -3,6 +3,7 @@
 #include <aclapi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <span>
 #include <string>
@@ -169,6 +170,26 @@ void SetPosixRenameRule(PosixRenameRule rule) {
 
 void SetReparseRule(ReparseRule rule) {
   TestReparseRule() = std::move(rule);
+}
+
+std::string FolderIdentity(const fs::path& folder) {
+  // Wine gives the Unix inode as the file index, which the system gives again soon after
+  // its folder is gone, and no creation time that stays: it tells no folder apart, and a
+  // set there is named after its path, as before.
+  if (UnderWine()) return {};
+  // GetFileInformationByHandle gives the volume's serial number and the file index, which
+  // together identify a file or folder on a computer, and stay while it is moved or
+  // renamed on its volume (on NTFS). Opened as a reparse point, so that none is followed.
+  const Handle held(::CreateFileW(
+      LongPath(folder).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!held.valid() || !::GetFileInformationByHandle(held.get(), &info)) return {};
+  // NTFS gives a file index again only with a new sequence number in its high bits.
+  char text[64];
+  std::snprintf(text, sizeof text, "%08lx-%08lx%08lx", info.dwVolumeSerialNumber,
+                info.nFileIndexHigh, info.nFileIndexLow);
+  return text;
 }
 
 std::string OwnerNameOf(const fs::path& path) {

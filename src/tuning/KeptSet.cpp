@@ -117,6 +117,8 @@ std::optional<std::vector<RecordLine>> ParseRecord(std::string_view text) {
     if (end == std::string_view::npos) return std::nullopt;
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end + 1);
+    // The game a set of the data folder belongs to, last (see OwnerOfSet).
+    if (line.starts_with(kKeptSetGameLine) && text.empty() && !lines.empty()) break;
     RecordLine parsed;
     const auto [sizeEnd, error] =
         std::from_chars(line.data(), line.data() + line.size(), parsed.size);
@@ -202,15 +204,27 @@ KeptSetRead CheckPlace(const SetPlace& place, Look look);
 KeptSetRead Check(const fs::path& gameFolder, Look look = Look::Checked) {
   KeptSetRead set = CheckPlace(InTheGame(gameFolder), look);
   if (set.kept.state == KeptSet::State::None) {
+    const fs::path aiFolder = ResolveGamePath(gameFolder, ".\\AI");
+    std::optional<KeptSetRead> other;
     for (const SetPlace& data : InTheDataFolders(gameFolder)) {
       KeptSetRead there = CheckPlace(data, look);
-      if (there.kept.state != KeptSet::State::None) {
-        there.place = data;
-        there.kept.keptAt = data.Folder();
-        return there;
+      if (there.kept.state == KeptSet::State::None) continue;
+      // Another game installed at this path since: its set is told of, never used.
+      if (const std::optional<SetOwner> owner = OwnerOfSet(data.Folder());
+          owner && owner->identity != FolderIdentity(aiFolder)) {
+        if (!other) {
+          other = KeptSetRead{};
+          other->kept.state = KeptSet::State::OtherGame;
+          other->kept.keptAt = data.Folder();
+          other->kept.otherGame = owner->aiFolder;
+        }
+        continue;
       }
+      there.place = data;
+      there.kept.keptAt = data.Folder();
+      return there;
     }
-    return set;
+    return other ? *other : set;
   }
   set.place = InTheGame(gameFolder);
   const GamePlaces places = GamePlacesOf(gameFolder, kKeptSetFolderPath);
@@ -342,6 +356,8 @@ void MakeSet(const fs::path& gameFolder, const KnownGameFiles& known) {
   const std::string_view firstCopy = KeptFileNamed(files.front().name)->copy;
   const std::string record = RecordText(files);
   files.push_back({kKeptSetRecordName, record});
+  // A set in the data folder names its game, which another game at its path is not.
+  const std::string recordWithGame = record + KeptSetGameLine(ResolveGamePath(gameFolder, ".\\AI"));
   // An empty folder of that name holds no set and gives way; an earlier version left
   // one behind when it was killed right after making it.
   const fs::path folder = ResolveGamePath(gameFolder, kKeptSetFolderPath);
@@ -358,6 +374,7 @@ void MakeSet(const fs::path& gameFolder, const KnownGameFiles& known) {
       throw UnableToWrite(firstCopy, error.Refusal(), error.Where());
     }
     system::MakeFolders(data->base);
+    files.back().bytes = recordWithGame;
     try {
       made = GameFileWriter(data->base, data->folder).CreateFolder(files);
     } catch (const ProfileWriteError&) {
@@ -394,13 +411,15 @@ void MakeKeptSet(const fs::path& gameFolder, const KnownGameFiles& known) {
     case KeptSet::State::PlaceTaken:
       throw UnableToWrite(kKeptAiRacersPath, WriteRefusal::KeptSetPlaceTaken);
     case KeptSet::State::None:
+    case KeptSet::State::OtherGame:  // this game's own set goes under a name of its own
       break;
   }
   MakeSet(gameFolder, known);
 }
 
 bool KeptSetStands(const fs::path& gameFolder) {
-  return Check(gameFolder, Look::Presence).kept.state != KeptSet::State::None;
+  const KeptSet::State state = Check(gameFolder, Look::Presence).kept.state;
+  return state != KeptSet::State::None && state != KeptSet::State::OtherGame;
 }
 
 RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
@@ -412,6 +431,12 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
     case KeptSet::State::PlaceTaken: {
       RestoreResult result = Outcome(RestoreOutcome::KeptSetPlaceTaken);
       result.keptAt = set.kept.keptAt;
+      return result;
+    }
+    case KeptSet::State::OtherGame: {
+      RestoreResult result = Outcome(RestoreOutcome::OtherGame);
+      result.keptAt = set.kept.keptAt;
+      result.otherGame = set.kept.otherGame;
       return result;
     }
     case KeptSet::State::Damaged: {

@@ -54,6 +54,7 @@ struct KeptSet {
     Unrecorded,  // two whole copies without a record, as earlier versions kept them
     Damaged,     // a copy missing or changed, or the record damaged
     PlaceTaken,  // a file or anything else but a folder in the folder's place
+    OtherGame,   // a set in the data folder of another game once at this path: never put back
   };
   State state = State::None;
   // For Damaged: the file's name in the folder ("racetune.ini"), and what is wrong.
@@ -63,6 +64,8 @@ struct KeptSet {
   // VirtualStore, where the game's files are, or the player's data folder, where an AI
   // folder that takes no new file sends it (see KeptSetInDataFolder); empty otherwise.
   std::filesystem::path keptAt;
+  // For OtherGame: the AI folder of the game the set belongs to, as its record names it.
+  std::string otherGame;
 
   // Whether it can be trusted to put the game's files back.
   bool Usable() const { return state == State::Checked || state == State::Unrecorded; }
@@ -97,6 +100,7 @@ enum class RestoreOutcome {
   NothingKept,        // a game folder without a set
   KeptSetPlaceTaken,  // something other than a folder in the set's place
   Damaged,            // the set failed its check: nothing was changed
+  OtherGame,          // the only set found belongs to another game: nothing was changed
   Failed,             // a game file could not be written: nothing was changed
 };
 struct RestoreResult {
@@ -106,6 +110,7 @@ struct RestoreResult {
   std::string file;
   CopyProblem problem = CopyProblem::Missing;
   std::filesystem::path keptAt;
+  std::string otherGame;  // for OtherGame, as KeptSet has it
   // For Failed: the error's text and its cause; or what refused a game file before it
   // was read (a link the rule refuses).
   std::string error;

@@ -286,13 +286,21 @@ constexpr Translation kAddedTexts[] = {
      "ihren Platz.",
      "Saved, %1 would be larger than a game file can be (%2 at most), so Rivalkit wrote "
      "nothing. Put the game's own file back in its place."},
+    {AddedText::KeptSetOfAnotherGame,
+     "Die in %1 aufbewahrten Spieldateien geh\xF6ren zu dem Spiel in %2, nicht zu diesem; "
+     "Rivalkit setzt aus ihnen nichts zur\xFC"
+     "ck, und es wurde nichts ge\xE4ndert. \xD6"
+     "ffnen Sie jenes Spiel, um dort zur\xFC"
+     "ckzugehen.",
+     "The game files kept in %1 belong to the game in %2, not to this one; Rivalkit puts "
+     "nothing back from them, and nothing was changed. Open that game to go back there."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::SaveTooLargeAt) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::KeptSetOfAnotherGame) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

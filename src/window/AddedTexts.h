@@ -95,6 +95,7 @@ enum class AddedText : uint8_t {
   DiskFullAt,
   HeldByAnotherProgramAt,
   SaveTooLargeAt,
+  KeptSetOfAnotherGame,
 };
 
 // The text in a language.

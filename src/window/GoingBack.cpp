@@ -53,6 +53,8 @@ std::string RestoreProblemText(const RestoreResult& result, WindowLanguage langu
       return KeptSetPlaceTakenText(language, result.keptAt);
     case RestoreOutcome::Damaged:
       return DamagedSetText(result.file, result.problem, language, result.keptAt);
+    case RestoreOutcome::OtherGame:
+      return KeptSetOfAnotherGameText(language, result.keptAt, result.otherGame);
     case RestoreOutcome::Failed:
       break;
   }
@@ -75,6 +77,7 @@ RestoreBox RestoreResultBox(const RestoreResult& result) {
               kStartErrorCaption};
     case RestoreOutcome::KeptSetPlaceTaken:
     case RestoreOutcome::Damaged:
+    case RestoreOutcome::OtherGame:
       return {RestoreProblemText(result, WindowLanguage::German) + "\n\n" +
                   RestoreProblemText(result, WindowLanguage::English),
               kStartErrorCaption};
@@ -105,6 +108,7 @@ int RestoreExitStatus(RestoreOutcome outcome) {
     case RestoreOutcome::NothingKept:
     case RestoreOutcome::KeptSetPlaceTaken:
     case RestoreOutcome::Damaged:
+    case RestoreOutcome::OtherGame:
       break;
   }
   return 2;

@@ -37,11 +37,13 @@ void TfrmMain::RestoreGameFiles() {
   // A set that cannot be trusted is told about before anything is asked.
   if (!kept.Usable()) {
     RestoreResult refused;
-    refused.outcome = kept.state == KeptSet::State::PlaceTaken ? RestoreOutcome::KeptSetPlaceTaken
-                                                               : RestoreOutcome::Damaged;
+    refused.outcome = kept.state == KeptSet::State::PlaceTaken  ? RestoreOutcome::KeptSetPlaceTaken
+                      : kept.state == KeptSet::State::OtherGame ? RestoreOutcome::OtherGame
+                                                                : RestoreOutcome::Damaged;
     refused.file = kept.file;
     refused.problem = kept.problem;
     refused.keptAt = kept.keptAt;
+    refused.otherGame = kept.otherGame;
     ShowError(RestoreProblemText(refused, language_));
     return;
   }

@@ -47,6 +47,13 @@ std::string ShownCopyPath(std::string_view file, const std::filesystem::path& ke
   return path;
 }
 
+std::string KeptSetOfAnotherGameText(WindowLanguage language, const std::filesystem::path& keptAt,
+                                     std::string_view otherGame) {
+  const std::u8string game(otherGame.begin(), otherGame.end());
+  return Said(AddedText::KeptSetOfAnotherGame, language,
+              {ShownCopyPath({}, keptAt), PathText(std::filesystem::path(game))});
+}
+
 std::string KeptSetPlaceTakenText(WindowLanguage language, const std::filesystem::path& keptAt) {
   return Said(AddedText::KeptSetPlaceTaken, language, {ShownCopyPath({}, keptAt)});
 }

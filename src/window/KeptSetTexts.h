@@ -16,7 +16,13 @@ namespace rivalkit::window {
 std::string ShownCopyPath(std::string_view file = {}, const std::filesystem::path& keptAt = {});
 
 // Something other than a folder stands where the set is kept: where, and what to do.
-std::string KeptSetPlaceTakenText(WindowLanguage language, const std::filesystem::path& keptAt = {});
+std::string KeptSetPlaceTakenText(WindowLanguage language,
+                                  const std::filesystem::path& keptAt = {});
+
+// A set of the data folder that belongs to another game once at this path: where it is,
+// whose it is, and that nothing was changed. Windows-1252.
+std::string KeptSetOfAnotherGameText(WindowLanguage language, const std::filesystem::path& keptAt,
+                                     std::string_view otherGame);
 
 // A set that failed its check: the file and what is wrong with it, and that nothing was
 // changed. Windows-1252.

@@ -171,7 +171,8 @@ TEST(GameFileLinksTest, ADataFolderBelowALinkIsUsed) {
   const testing::PlayerHome home(folder.Path() / "home" / "state");
   WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
   const fs::path record = UnfinishedWritePlacesOf(WorkingFolder() / "AI" / "AIRacers.ini").atHome;
-  EXPECT_EQ(record.parent_path(), WorkingFolder() / "real-home" / "state" / ".local" / "state" / "rivalkit");
+  EXPECT_EQ(record.parent_path(),
+            WorkingFolder() / "real-home" / "state" / ".local" / "state" / "rivalkit");
   system::MakeFolders(record.parent_path());
   EXPECT_TRUE(ReplaceFileContents(record, "a record"));
   EXPECT_EQ(ReadBytes("real-home/state/.local/state/rivalkit" / record.filename()), "a record");

@@ -21,7 +21,10 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include "platform/UnderWine.h"
 #include "support/VirtualStoreFolder.h"
+#else
+#include "support/PlayerHome.h"
 #endif
 
 namespace rivalkit {
@@ -39,6 +42,22 @@ const fs::path kKept = "AI/Before Rivalkit";
 const fs::path kKeptAiRacers = kKept / "AIRacers.ini";
 const fs::path kKeptRacetune = kKept / "racetune.ini";
 const fs::path kRecord = kKept / "Rivalkit-copies.txt";
+
+// Removes a folder when the test ends: the player's data folder is shared by every test
+// under Wine, whose prefix is the same for all of them.
+class RemovedTree {
+ public:
+  explicit RemovedTree(fs::path path) : path_(std::move(path)) {}
+  ~RemovedTree() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  RemovedTree(const RemovedTree&) = delete;
+  RemovedTree& operator=(const RemovedTree&) = delete;
+
+ private:
+  fs::path path_;
+};
 
 // A save of the window where the player set the helicopter's speed, by default to the
 // speed it showed.
@@ -383,6 +402,75 @@ TEST(KeptSetTest, ASetIsEnoughForARestore) {
   EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::Restored);
   EXPECT_EQ(ReadBytes(testing::kAiRacersFile), kAiRacers);
   EXPECT_EQ(ReadBytes(testing::kRacetuneFile), kRacetune);
+}
+
+// A set in the player's data folder, as a first save into an AI folder that takes no new
+// file makes it: named after the AI folder's identity, its record naming the game.
+void KeepInTheDataFolder(const fs::path& set, const std::string& gameLine) {
+  WriteBytes(set / "AIRacers.ini", kAiRacers);
+  WriteBytes(set / "racetune.ini", kRacetune);
+  WriteBytes(set / "Rivalkit-copies.txt", RecordOf(kAiRacers, kRacetune) + gameLine);
+}
+
+// The set of a game folder moved or renamed since is found by the AI folder's identity:
+// going back works, and no second set is made from the changed files.
+TEST(KeptSetTest, AMovedGameFolderFindsItsSetInTheDataFolder) {
+#ifdef _WIN32
+  // Windows tells a folder by its volume and file index; Wine's index is a Unix inode,
+  // which comes again, so under Wine a set is named after its path alone.
+  if (UnderWine()) GTEST_SKIP() << "Wine tells no folder apart from another once it is gone";
+#endif
+  testing::ScratchFolder folder;
+#ifndef _WIN32
+  const testing::PlayerHome home(folder.Path() / "home");
+#endif
+  WriteBytes("before/AI/AIRacers.ini", kAiRacers);
+  WriteBytes("before/AI/racetune.ini", kRacetune);
+  const fs::path set = KeptSetInDataFolder(folder.Path() / "before" / "AI");
+  const RemovedTree removed(set);
+  KeepInTheDataFolder(set, KeptSetGameLine(folder.Path() / "before" / "AI"));
+  WriteBytes("before/AI/AIRacers.ini", "[entity2]\r\nattitude=timid\r\n");
+  fs::rename("before", "after");
+  const fs::path moved = folder.Path() / "after";
+  EXPECT_EQ(CheckKeptSet(moved).state, KeptSet::State::Checked);
+  EXPECT_EQ(CheckKeptSet(moved).keptAt, set);
+  EXPECT_EQ(RestoreGameFiles(moved).outcome, RestoreOutcome::Restored);
+  EXPECT_EQ(ReadBytes("after/AI/AIRacers.ini"), kAiRacers);
+  fs::current_path(moved);
+  SaveHelicopter(180);
+  EXPECT_FALSE(fs::exists("AI/Before Rivalkit"));
+  EXPECT_EQ(ReadBytes(set / "AIRacers.ini"), kAiRacers);
+  fs::current_path(folder.Path());
+}
+
+// Another game installed since at the path of a game whose set is in the data folder (a
+// reinstall, a mod) is told whose set it is, and nothing is put back or changed.
+TEST(KeptSetTest, ASetOfAnotherGameAtThePathIsNeverPutBack) {
+  testing::ScratchFolder folder;
+#ifndef _WIN32
+  const testing::PlayerHome home(folder.Path() / "home");
+#endif
+  GameFolder game(kAiRacers, kRacetune);
+  const fs::path ai = WorkingFolder() / "AI";
+  // Named after the path, as earlier versions named it, and naming another identity.
+  const fs::path set = KeptSetsInDataFolders(ai).back();
+  const RemovedTree removed(set);
+  const std::string other = "game 0000-1 " + ai.string() + "\n";
+  KeepInTheDataFolder(set, other);
+  const std::string changed = "[entity2]\r\nattitude=timid\r\n";
+  WriteBytes(testing::kAiRacersFile, changed);
+  const KeptSet kept = CheckKeptSet(WorkingFolder());
+  EXPECT_EQ(kept.state, KeptSet::State::OtherGame);
+  EXPECT_EQ(kept.otherGame, ai.string());
+  EXPECT_FALSE(KeptSetStands(WorkingFolder()));
+  const RestoreResult result = RestoreGameFiles(WorkingFolder());
+  EXPECT_EQ(result.outcome, RestoreOutcome::OtherGame);
+  EXPECT_EQ(result.keptAt, set);
+  EXPECT_EQ(game.AiRacers(), changed);
+  // An earlier version's set names no game, and is taken as this one's.
+  WriteBytes(set / "Rivalkit-copies.txt", RecordOf(kAiRacers, kRacetune));
+  EXPECT_EQ(RestoreGameFiles(WorkingFolder()).outcome, RestoreOutcome::Restored);
+  EXPECT_EQ(game.AiRacers(), kAiRacers);
 }
 
 #ifdef _WIN32

@@ -98,7 +98,9 @@ inline void Shut(const fs::path& folder, bool shut) {
 // resolves the game's paths.
 class OwnDataEntries {
  public:
-  OwnDataEntries() {
+  // The names of now, and every one seen before: the set's name follows the identity of
+  // the AI folder, which each laying out of the folder makes anew.
+  bool Holds(const fs::path& entry) const {
     const fs::path game = WorkingFolder();
     const fs::path ours[] = {
         UnfinishedWritePlacesOf(ResolveGamePath(game, kAiRacersPath)).atHome,
@@ -106,18 +108,17 @@ class OwnDataEntries {
         KeptSetInDataFolder(ResolveGamePath(game, ".\\AI")),
     };
     for (const fs::path& own : ours) {
-      if (!own.empty()) names_.push_back(own.filename());
+      if (!own.empty() && std::find(names_.begin(), names_.end(), own.filename()) == names_.end()) {
+        names_.push_back(own.filename());
+      }
     }
-  }
-
-  bool Holds(const fs::path& entry) const {
     return std::any_of(names_.begin(), names_.end(), [&](const fs::path& own) {
       return entry.filename() == own || IsSaveTempName(own, entry.filename());
     });
   }
 
  private:
-  std::vector<fs::path> names_;
+  mutable std::vector<fs::path> names_;
 };
 
 // Makes the entry at path look written long enough ago for the clean-up to take it.
@@ -195,6 +196,8 @@ class PathUnderTest {
 
   // Back to the prepared folder, shut as the path needs it.
   void Reset() const {
+    // First, while the AI folder the write saw stands: its set is named after it.
+    ClearDataFolder();
     Shut("AI/" + std::string(kKeptSetFolderName), false);
     Shut("AI", false);
     fs::remove_all("AI");

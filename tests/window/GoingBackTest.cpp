@@ -266,6 +266,15 @@ TEST(RestoreResultBox, TellsEachOutcome) {
                 "ffnet, vielleicht das Spiel: Schlie\xDF"
                 "en Sie es.\n\nAnother program holds " +
                 at + " open, perhaps the game: close it.");
+  RestoreResult other = Result(RestoreOutcome::OtherGame);
+  other.keptAt = "/home/p/.local/state/rivalkit/Before Rivalkit.0123456789abcdef";
+  other.otherGame = "/games/hp2/AI";
+  EXPECT_EQ(rivalkit::window::RestoreProblemText(other, rivalkit::window::WindowLanguage::English),
+            "The game files kept in " + rivalkit::PathText(other.keptAt) +
+                " belong to the game in " + rivalkit::PathText("/games/hp2/AI") +
+                ", not to this one; Rivalkit puts nothing back from them, and nothing was "
+                "changed. Open that game to go back there.");
+  EXPECT_EQ(rivalkit::window::RestoreExitStatus(RestoreOutcome::OtherGame), 2);
   RestoreResult damaged = Result(RestoreOutcome::Damaged);
   damaged.file = "racetune.ini";
   damaged.problem = CopyProblem::Empty;
