@@ -43,9 +43,10 @@ void PrintTo(const StepCase& row, std::ostream* out) {
 
 // Ends the write at step 1, 2, ... until it runs to its end unhindered; the first failure,
 // or nothing.
-std::string EndAtEveryStep(WritePath path, size_t& steps) {
+std::string EndAtEveryStep(WritePath path, size_t& steps,
+                           const fs::path& example = RIVALKIT_EXAMPLES_DIR "/demo-game") {
   PathUnderTest test(path);
-  if (std::string failed = test.Prepare(); !failed.empty()) return failed;
+  if (std::string failed = test.Prepare(example); !failed.empty()) return failed;
   constexpr uint64_t kMostSteps = 5000;
   for (uint64_t step = 1; step < kMostSteps; ++step) {
     test.Reset();
@@ -82,14 +83,22 @@ TEST_P(KillAtEveryStepTest, LeavesEachFileWholeAndNothingBehind) {
   const testing::PlayerHome home(folder.Path() / "state");
   if (InPlace(row.path) && testing::RunsAsRoot()) {
     // Root writes into any folder: the player's account meets the folder as a player does.
+    // The demo is copied first, while root may read the checkout, which may lie where the
+    // player may not (a private folder of root's).
+    const fs::path example = folder.Path() / "example";
+    fs::copy(RIVALKIT_EXAMPLES_DIR "/demo-game", example, fs::copy_options::recursive);
     std::error_code ec;
     for (const fs::path& shared : {folder.Path(), folder.Path() / "state"}) {
       fs::permissions(shared, fs::perms::all, ec);
     }
+    for (const auto& entry : fs::recursive_directory_iterator(example)) {
+      fs::permissions(entry.path(), fs::perms::others_read | fs::perms::others_exec,
+                      fs::perm_options::add, ec);
+    }
     const pid_t child = ::fork();
     if (child == 0) {
       if (!testing::BecomePlayer()) ::_exit(3);
-      const std::string result = EndAtEveryStep(row.path, steps);
+      const std::string result = EndAtEveryStep(row.path, steps, example);
       if (!result.empty()) std::fprintf(stderr, "%s\n", result.c_str());
       ::_exit(result.empty() ? 0 : 1);
     }

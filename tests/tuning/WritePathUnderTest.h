@@ -157,8 +157,9 @@ class PathUnderTest {
 
   // Lays the folder out as the path starts from it; false, with the failure, when the
   // saves that make the states fail.
-  std::string Prepare() {
-    GameFolder::CopyExample(RIVALKIT_EXAMPLES_DIR "/demo-game");
+  // example: the game folder to start from, by default the demo under examples/.
+  std::string Prepare(const fs::path& example = RIVALKIT_EXAMPLES_DIR "/demo-game") {
+    GameFolder::CopyExample(example);
     const std::string gameAiRacers = ReadBytes(kAiRacersFile);
     const std::string gameRacetune = ReadBytes(kRacetuneFile);
     // The two saves' texts, from a scratch run of each.
