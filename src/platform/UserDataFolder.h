@@ -15,4 +15,11 @@ std::filesystem::path UserDataFolder();
 // Empty when the system names none.
 std::filesystem::path DefaultUserDataFolder();
 
+#ifdef _WIN32
+// Where the data folder is: at first where the system says. Every test program under Wine
+// shares one prefix, and with it one %LOCALAPPDATA%; a test program gives itself a folder
+// of its own, so that no test meets another's records and sets.
+void SetUserDataFolderForTests(std::filesystem::path folder);
+#endif
+
 }  // namespace rivalkit

@@ -5,9 +5,25 @@
 
 #include "platform/UserDataFolder.h"
 
+#include <utility>
+
 namespace rivalkit {
 
+namespace {
+
+std::filesystem::path& TestDataFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+}  // namespace
+
+void SetUserDataFolderForTests(std::filesystem::path folder) {
+  TestDataFolder() = std::move(folder);
+}
+
 std::filesystem::path UserDataFolder() {
+  if (!TestDataFolder().empty()) return TestDataFolder();
   // Asked once: the answer stays while the program runs, and each asking reads the
   // registry several times (under Wine a dozen requests to its server).
   static const std::filesystem::path folder = [] {
