@@ -260,10 +260,15 @@ bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
   const int file =
       ::openat(entry.folder.get(), entry.name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
   if (file < 0) return false;
+  auto synced = [&] {
+    if (::fsync(file) != 0) return false;
+    ReportSynced(Synced::File, path);
+    return true;
+  };
   const bool done = WriteAll(file, std::span(&bytes, 1)) && (MayTakeStep() || Refused()) &&
-                    ::fsync(file) == 0 && (MayTakeStep() || Refused()) &&
+                    synced() && (MayTakeStep() || Refused()) &&
                     ::ftruncate(file, static_cast<off_t>(bytes.size())) == 0 &&
-                    (MayTakeStep() || Refused()) && ::fsync(file) == 0;
+                    (MayTakeStep() || Refused()) && synced();
   const int error = errno;
   ::close(file);
   errno = error;
@@ -423,7 +428,9 @@ bool PendingFile::KeepMetadataOf(const fs::path& old) {
 
 bool PendingFile::Flush() {
   if (!MayTakeStep()) return Refused();
-  return ::fsync(file_) == 0;
+  if (::fsync(file_) != 0) return false;
+  ReportSynced(Synced::File, path_);
+  return true;
 }
 
 // The target is beside the file, in the folder held since it was made.
@@ -512,7 +519,7 @@ bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
 void FlushFolder(const fs::path& folder) {
   if (!MayTakeStep()) return;
   const Descriptor dir = OpenFolderUnfollowed(folder, O_RDONLY);
-  if (dir.valid()) ::fsync(dir.get());
+  if (dir.valid() && ::fsync(dir.get()) == 0) ReportSynced(Synced::Folder, folder);
 }
 
 bool RemoveEntry(const fs::path& path) {

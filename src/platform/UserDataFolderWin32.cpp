@@ -3,9 +3,9 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
-#include "platform/UserDataFolder.h"
-
 #include <utility>
+
+#include "platform/UserDataFolder.h"
 
 namespace rivalkit {
 

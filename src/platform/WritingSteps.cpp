@@ -16,7 +16,20 @@ std::function<void()>& Action() {
   return action;
 }
 
+SyncProbe& Probe() {
+  static SyncProbe probe;
+  return probe;
+}
+
 }  // namespace
+
+void SetSyncProbe(SyncProbe probe) {
+  Probe() = std::move(probe);
+}
+
+void ReportSynced(Synced what, const std::filesystem::path& path) {
+  if (Probe()) Probe()(what, path);
+}
 
 void EndWritingAtStep(std::optional<uint64_t> step) {
   steps = 0;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -26,6 +27,14 @@ bool WritingEnded();
 // the same folders would change them at that moment; the steps are counted as
 // EndWritingAtStep counts them, and none ends. Nothing clears it but its own run.
 void BeforeWritingStep(uint64_t step, std::function<void()> action);
+
+// What a sync made durable: a file's bytes, or a folder's entries. The system-file layer
+// tells each one that succeeded, so that a test can model a power cut, after which only
+// what was synced is there. The shipped programs set no probe.
+enum class Synced { File, Folder };
+using SyncProbe = std::function<void(Synced what, const std::filesystem::path& path)>;
+void SetSyncProbe(SyncProbe probe);
+void ReportSynced(Synced what, const std::filesystem::path& path);
 
 // Counts a step: whether it may change the disk.
 bool MayTakeStep();

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "PowerCut.h"
 #include "support/PlayerAccount.h"
 #include "support/PlayerHome.h"
 #endif
@@ -64,6 +65,26 @@ std::string EndAtEveryStep(WritePath path, size_t& steps,
     }
     if (std::string failed = test.Check(step); !failed.empty()) return failed;
     if (std::string failed = test.CheckNoLeftover(step); !failed.empty()) return failed;
+#ifndef _WIN32
+    // The same end as a power cut: the disk holds only what was synced by then.
+    test.Reset();
+    {
+      // The game's AI folder, and the test's home with the data folder.
+      const testing::PowerCut cut(WorkingFolder(), {"AI", "state"});
+      system::EndWritingAtStep(step);
+      try {
+        test.Write();
+      } catch (const std::exception&) {
+      }
+      system::EndWritingAtStep(std::nullopt);
+      cut.LayOut();
+    }
+    test.ShutAsPrepared();
+    if (std::string failed = test.Check(step); !failed.empty()) return failed + ", a power cut";
+    if (std::string failed = test.CheckNoLeftover(step); !failed.empty()) {
+      return failed + ", a power cut";
+    }
+#endif
   }
   return "the write takes more than " + std::to_string(kMostSteps) + " steps";
 }

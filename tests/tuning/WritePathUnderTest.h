@@ -211,9 +211,26 @@ class PathUnderTest {
       }
     }
     ClearDataFolder();
+#ifndef _WIN32
+    // In the test's own home (PlayerHome.h), the data folder and the folders above it are
+    // made by the write, as by a player's first save.
+    const fs::path local = DefaultUserDataFolder().parent_path().parent_path();
+    const fs::path home = local.parent_path();
+    if (!home.lexically_relative(WorkingFolder()).empty() &&
+        *home.lexically_relative(WorkingFolder()).begin() != "..") {
+      std::error_code ec;
+      fs::remove_all(local, ec);
+    }
+#endif
+    ShutAsPrepared();
+  }
+
+  // The folders shut as the path needs them, after they were laid out anew.
+  void ShutAsPrepared() const {
     if (InPlace(path_)) Shut("AI", true);
-    if (path_ == WritePath::InPlaceRecordAtHome)
+    if (path_ == WritePath::InPlaceRecordAtHome) {
       Shut("AI/" + std::string(kKeptSetFolderName), true);
+    }
   }
 
   void Write() const {
