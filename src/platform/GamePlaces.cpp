@@ -1,5 +1,6 @@
 #include "platform/GamePlaces.h"
 
+#include "platform/GameFileLink.h"
 #include "platform/GamePath.h"
 #include "platform/ReplaceFile.h"
 #include "platform/SystemFile.h"
@@ -41,8 +42,11 @@ std::filesystem::path ReadPlaceOf(const GamePlaces& places) {
 WritePlace WritePlaceOf(const GamePlaces& places) {
   const std::filesystem::path read = ReadPlaceOf(places);
   const bool copyInStore = places.store && read == *places.store;
-  WritePlace place{FollowLinks(read), std::nullopt};
-  place.refusal = ReplaceRefusal(place.path);
+  // The link rule again, on the link the write now follows: another program may have put
+  // one in the file's place since the file was read.
+  const GameFileLink link = GameFileLinkOf(read);
+  WritePlace place{link.isLink ? link.leadsTo : read, std::nullopt};
+  place.refusal = link.followed ? ReplaceRefusal(place.path) : WriteRefusal::Unknown;
   // A file in a folder yet to be made: denied when the folder would be.
   std::error_code ec;
   const std::filesystem::path folder = place.path.parent_path();

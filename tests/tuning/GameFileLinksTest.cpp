@@ -9,6 +9,7 @@
 
 #include "platform/GameFileLink.h"
 #include "platform/GameFileWriter.h"
+#include "platform/ProfileFile.h"
 #include "platform/ReplaceFile.h"
 #include "platform/SystemFile.h"
 #include "support/FileAge.h"
@@ -122,6 +123,29 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                false}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A link another program puts in a game file's place after it was read is judged again
+// before the write: the write is refused, and where the link leads stays as it was.
+TEST(GameFileLinksTest, ALinkSwappedInAfterTheReadIsNotWrittenThrough) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows makes links only with a privilege: links-under-wine.sh runs these";
+#endif
+  testing::ScratchFolder folder;
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("home/.bashrc", kPlayersFile);
+  ProfileFile file(WorkingFolder(), ".\\AI\\AIRacers.ini");
+  EXPECT_EQ(file.ReadString("entity2", "attitude", ""), "neutral");
+  fs::rename("AI/AIRacers.ini", "AI/moved-away");
+  fs::create_symlink("../home/.bashrc", "AI/AIRacers.ini");
+  EXPECT_THROW(
+      {
+        file.WriteString("entity2", "attitude", "timid");
+        file.UpdateFile();
+      },
+      ProfileWriteError);
+  EXPECT_EQ(ReadBytes("home/.bashrc"), kPlayersFile);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status("AI/AIRacers.ini")));
+}
 
 // The AI folder as a link, as a mod tool stages it: followed to a folder of its own name,
 // where the files and the set are then written; a link to a folder of another name is
