@@ -73,11 +73,23 @@ std::string PathDigest(const fs::path& path) {
   return Sha256Hex(std::string(full.begin(), full.end())).substr(0, 16);
 }
 
-fs::path RecordInDataFolder(const fs::path& file, const fs::path& data) {
+// The digests a record of the file in a data folder is named after: first that of its
+// folder's identity, so that a moved or renamed game folder finds its record; then that of
+// the file's full path, as earlier versions named it (the only one where the system tells
+// no identity).
+std::vector<std::string> RecordDigests(const fs::path& file) {
+  std::vector<std::string> digests;
+  const std::string identity = FolderIdentity(FolderOf(file));
+  if (!identity.empty()) digests.push_back(Sha256Hex("identity " + identity).substr(0, 16));
+  digests.push_back(PathDigest(file));
+  return digests;
+}
+
+fs::path RecordInDataFolder(const fs::path& file, const fs::path& data, const std::string& digest) {
   if (data.empty()) return {};
   // Appended: GCC 12 takes "." + text for an overlapping copy (-Wrestrict), which it is not.
   std::string suffix(1, '.');
-  suffix += PathDigest(file);
+  suffix += digest;
   suffix += ".unfinished";
   fs::path name = file.filename();
   name += suffix;
@@ -181,7 +193,9 @@ std::optional<UnfinishedWrite> OwnRecordAt(const fs::path& record, const fs::pat
 // remove.
 void FinishHeld(const fs::path& path) {
   const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(path);
-  for (const fs::path& record : {places.besideFile, places.atHome, places.inForce}) {
+  std::vector<fs::path> records = {places.besideFile, places.atHome};
+  records.insert(records.end(), places.elsewhere.begin(), places.elsewhere.end());
+  for (const fs::path& record : records) {
     const std::optional<UnfinishedWrite> write = OwnRecordAt(record, path);
     if (!write) continue;
     std::string now;
@@ -405,8 +419,20 @@ UnfinishedWritePlaces UnfinishedWritePlacesOf(const fs::path& path) {
   const fs::path standard = UnlinkedDataFolder(DefaultUserDataFolder());
   // At home, in the default data folder, which every start looks in, else the one in force.
   const fs::path home = standard.empty() ? inForce : standard;
-  return {RecordInKeptSet(path), RecordInDataFolder(path, home),
-          inForce == home ? fs::path() : RecordInDataFolder(path, inForce)};
+  const std::vector<std::string> digests = RecordDigests(path);
+  UnfinishedWritePlaces places{
+      RecordInKeptSet(path), RecordInDataFolder(path, home, digests[0]), {}};
+  for (const fs::path& data : {home, inForce}) {
+    for (const std::string& digest : digests) {
+      const fs::path record = RecordInDataFolder(path, data, digest);
+      if (!record.empty() && record != places.atHome &&
+          std::find(places.elsewhere.begin(), places.elsewhere.end(), record) ==
+              places.elsewhere.end()) {
+        places.elsewhere.push_back(record);
+      }
+    }
+  }
+  return places;
 }
 
 void FinishInterruptedWrite(const fs::path& path) {
@@ -424,8 +450,9 @@ bool InterruptedWriteStands(const fs::path& path) {
   const fs::path file = FollowLinks(path);
   if (!HoldsKeptSet(KeptSetFolderBeside(file), file)) return false;
   const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(file);
-  return OwnRecordAt(places.besideFile, file) || OwnRecordAt(places.atHome, file) ||
-         OwnRecordAt(places.inForce, file);
+  if (OwnRecordAt(places.besideFile, file) || OwnRecordAt(places.atHome, file)) return true;
+  return std::any_of(places.elsewhere.begin(), places.elsewhere.end(),
+                     [&](const fs::path& record) { return OwnRecordAt(record, file).has_value(); });
 }
 
 ReadOutcome ReadGameFile(const fs::path& path, std::string& bytes) {

@@ -90,14 +90,16 @@ ReadOutcome ReadGameFile(const std::filesystem::path& path, std::string& bytes);
 
 // Where a write in place of the file at path is recorded: first the copy folder beside
 // it, named after the file; else the player's data folder, where the files of many game
-// folders meet, so that the name there also carries a digest of the file's full path:
-// the default one (DefaultUserDataFolder), which every start looks in, whatever data
-// folder it has in force. A reader also looks in the one in force, when it is another.
-// A place is empty when the system names no such folder.
+// folders meet, so that the name there also carries a digest of the file's folder's
+// identity (see FolderIdentity), which a moved or renamed game folder keeps: the default
+// one (DefaultUserDataFolder), which every start looks in, whatever data folder it has in
+// force. A reader also looks elsewhere: in the one in force, when it is another, and under
+// the name earlier versions gave, after the file's full path. A place is empty when the
+// system names no such folder.
 struct UnfinishedWritePlaces {
   std::filesystem::path besideFile;
   std::filesystem::path atHome;
-  std::filesystem::path inForce;
+  std::vector<std::filesystem::path> elsewhere;
 };
 UnfinishedWritePlaces UnfinishedWritePlacesOf(const std::filesystem::path& path);
 

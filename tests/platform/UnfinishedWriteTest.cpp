@@ -166,7 +166,13 @@ TEST(UnfinishedWriteTest, EveryStartFindsARecordAtHome) {
               folder.Path() / "home" / ".local" / "state" / "rivalkit");
     // Recorded where the writer's start put it: at home, or in the data folder it had in
     // force (as earlier versions did), which is the one in force for this start too.
-    const fs::path record = inForce ? places.inForce : places.atHome;
+    const fs::path inForceFolder = folder.Path() / "writer" / "rivalkit";
+    fs::path record = places.atHome;
+    if (inForce) {
+      for (const fs::path& elsewhere : places.elsewhere) {
+        if (elsewhere.parent_path() == inForceFolder) record = elsewhere;
+      }
+    }
     ASSERT_FALSE(record.empty());
     WriteBytes(record, UnfinishedWrite{"AIRacers.ini", kOld, kNew}.Encode());
     ProfileFile file{WorkingFolder(), ".\\AI\\AIRacers.ini"};
@@ -174,6 +180,22 @@ TEST(UnfinishedWriteTest, EveryStartFindsARecordAtHome) {
     EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kNew);
     EXPECT_FALSE(fs::exists(record));
   }
+}
+// A game folder moved or renamed after a kill finds the record at home by its AI folder's
+// identity, and the next read finishes the write.
+TEST(UnfinishedWriteTest, AMovedGameFolderFindsItsRecordAtHome) {
+  testing::ScratchFolder folder;
+  const testing::PlayerHome home(folder.Path() / "home");
+  WriteBytes("before/AI/AIRacers.ini", kTorn);
+  WriteBytes("before/AI/Before Rivalkit/AIRacers.ini", kOld);
+  const fs::path record =
+      UnfinishedWritePlacesOf(folder.Path() / "before" / "AI" / "AIRacers.ini").atHome;
+  WriteBytes(record, UnfinishedWrite{"AIRacers.ini", kOld, kNew}.Encode());
+  fs::rename("before", "after");
+  ProfileFile file{folder.Path() / "after", ".\\AI\\AIRacers.ini"};
+  EXPECT_EQ(file.ReadString("entity2", "attitude", ""), "timid");
+  EXPECT_EQ(ReadBytes("after/AI/AIRacers.ini"), kNew);
+  EXPECT_FALSE(fs::exists(record));
 }
 #endif
 
