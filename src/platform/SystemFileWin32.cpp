@@ -1,6 +1,7 @@
 #include <windows.h>
 //
 #include <aclapi.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -142,16 +143,12 @@ bool IsReparsePoint(const std::wstring& path, DWORD attributes) {
   return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
-// The final path of an existing entry, as the system resolves every link on the way.
-std::optional<std::wstring> FinalPath(const fs::path& path) {
-  Handle opened(::CreateFileW(LongPath(path).c_str(), 0,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!opened.valid()) return std::nullopt;
+// The final path of an open entry, as the system resolved every link on the way to it.
+std::optional<std::wstring> FinalPathOf(HANDLE opened) {
   std::wstring name(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length =
-        ::GetFinalPathNameByHandleW(opened.get(), name.data(), static_cast<DWORD>(name.size()),
+        ::GetFinalPathNameByHandleW(opened, name.data(), static_cast<DWORD>(name.size()),
                                     FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     if (length == 0) return std::nullopt;
     if (length < name.size()) {
@@ -160,6 +157,61 @@ std::optional<std::wstring> FinalPath(const fs::path& path) {
     }
     name.resize(length);
   }
+}
+
+// The final path of an existing entry.
+std::optional<std::wstring> FinalPath(const fs::path& path) {
+  Handle opened(::CreateFileW(LongPath(path).c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!opened.valid()) return std::nullopt;
+  return FinalPathOf(opened.get());
+}
+
+// Whether an open entry is the entry at path itself, judged on the handle that is then
+// used: no reparse point (it was opened as one, not followed), and, under Wine, which
+// shows a Unix link as the entry it leads to, its final path the path.
+bool IsItself(HANDLE opened, const std::wstring& path) {
+  FILE_ATTRIBUTE_TAG_INFO tag{};
+  if (!::GetFileInformationByHandleEx(opened, FileAttributeTagInfo, &tag, sizeof tag) ||
+      IsReparsePoint(path, tag.FileAttributes)) {
+    return false;
+  }
+  if (!UnderWine()) return true;
+  const std::optional<std::wstring> final = FinalPathOf(opened);
+  return final && SameName(*final, path);
+}
+
+// The folder at path, held open as itself for entries to be opened relative to it.
+Handle HoldFolder(const std::wstring& path) {
+  Handle held(::CreateFileW(path.c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING,
+                            FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (held.valid() && !IsItself(held.get(), path)) {
+    ::SetLastError(ERROR_CANT_ACCESS_FILE);
+    return Handle();
+  }
+  return held;
+}
+
+// Opens name in a held folder, relative to it: NtCreateFile with the folder as
+// RootDirectory (see ZwCreateFile), so that a folder swapped in its path meanwhile plays no
+// part; Wine opens it in the folder the handle holds too.
+HANDLE OpenIn(HANDLE folder, const std::wstring& name, ACCESS_MASK access, ULONG options,
+              NTSTATUS& status) {
+  UNICODE_STRING relative;
+  relative.Buffer = const_cast<wchar_t*>(name.c_str());
+  relative.Length = relative.MaximumLength = static_cast<USHORT>(name.size() * sizeof(wchar_t));
+  OBJECT_ATTRIBUTES attributes;
+  InitializeObjectAttributes(&attributes, &relative, OBJ_CASE_INSENSITIVE, folder, nullptr);
+  IO_STATUS_BLOCK io{};
+  HANDLE opened = INVALID_HANDLE_VALUE;
+  status = ::NtCreateFile(
+      &opened, access | SYNCHRONIZE, &attributes, &io, nullptr, FILE_ATTRIBUTE_NORMAL,
+      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_OPEN,
+      options | FILE_NON_DIRECTORY_FILE | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
+  return status >= 0 ? opened : INVALID_HANDLE_VALUE;
 }
 
 }  // namespace
@@ -338,21 +390,51 @@ InputFile::~InputFile() {
   if (open_) ::CloseHandle(file_);
 }
 
-ReadOutcome InputFile::Open(const fs::path& path, Links) {
+ReadOutcome InputFile::Open(const fs::path& path, Links links) {
   const std::wstring name = LongPath(path);
   const DWORD attributes = ::GetFileAttributesW(name.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     return IsMissing(::GetLastError()) ? ReadOutcome::Missing : ReadOutcome::Failed;
   }
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ReadOutcome::NotAFile;
-  // Shared for deleting too, so that a save may rename over the file meanwhile.
-  file_ = ::CreateFileW(name.c_str(), GENERIC_READ,
-                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                        OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file_ == INVALID_HANDLE_VALUE) {
-    return IsMissing(::GetLastError()) ? ReadOutcome::Missing : ReadOutcome::Failed;
+  if (links == Links::Followed) {
+    // Shared for deleting too, so that a save may rename over the file meanwhile.
+    file_ = ::CreateFileW(name.c_str(), GENERIC_READ,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file_ == INVALID_HANDLE_VALUE) {
+      return IsMissing(::GetLastError()) ? ReadOutcome::Missing : ReadOutcome::Failed;
+    }
+    open_ = true;
+  } else {
+    // In the folder held as itself, the file opened relative to it and judged on the
+    // handle read: itself, or for a game file, a file of its own name at the end of its
+    // link.
+    const fs::path file(name);
+    const Handle folder = HoldFolder(FolderOf(file).native());
+    if (!folder.valid()) {
+      return IsMissing(::GetLastError()) ? ReadOutcome::Missing : ReadOutcome::Link;
+    }
+    NTSTATUS status = 0;
+    file_ =
+        OpenIn(folder.get(), file.filename().native(), GENERIC_READ,
+               FILE_SEQUENTIAL_ONLY | (links == Links::None ? FILE_OPEN_REPARSE_POINT : 0), status);
+    if (file_ == INVALID_HANDLE_VALUE) {
+      constexpr NTSTATUS kNameNotFound = static_cast<NTSTATUS>(0xC0000034);
+      constexpr NTSTATUS kPathNotFound = static_cast<NTSTATUS>(0xC000003A);
+      constexpr NTSTATUS kIsAFolder = static_cast<NTSTATUS>(0xC00000BA);
+      if (status == kNameNotFound || status == kPathNotFound) return ReadOutcome::Missing;
+      return status == kIsAFolder ? ReadOutcome::NotAFile : ReadOutcome::Failed;
+    }
+    open_ = true;
+    if (links == Links::None && !IsItself(file_, name)) return ReadOutcome::Link;
+    if (links == Links::ToOwnName) {
+      const std::optional<std::wstring> final = FinalPathOf(file_);
+      if (!final || !SameName(fs::path(*final).filename().native(), file.filename().native())) {
+        return ReadOutcome::Link;
+      }
+    }
   }
-  open_ = true;
   if (::GetFileType(file_) != FILE_TYPE_DISK) return ReadOutcome::NotAFile;
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file_, &size)) return ReadOutcome::Failed;
