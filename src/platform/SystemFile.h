@@ -155,8 +155,12 @@ class PendingFile {
 
   std::filesystem::path path_;
   NativeFile file_;
-#ifndef _WIN32
-  int folder_ = -1;  // the folder it is made in, held until the object goes
+  // The folder it is made in, held until the object goes (on Windows without delete
+  // sharing, so that no program renames it meanwhile); none where it could not be held.
+#ifdef _WIN32
+  void* folder_ = nullptr;
+#else
+  int folder_ = -1;
 #endif
   bool open_ = false;
   bool committed_ = false;

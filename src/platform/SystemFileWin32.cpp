@@ -481,6 +481,15 @@ PendingFile::Created PendingFile::Create(const fs::path& path, bool) {
   open_ = true;
   committed_ = false;
   path_ = path;
+  // The folder held as itself while the file is written and renamed, shared for reading
+  // and writing but not for deleting, so that no other Windows program swaps it; a folder
+  // another program holds so cannot be held, and the rename then goes by the path.
+  Handle folder(::CreateFileW(LongPath(FolderOf(path)).c_str(), FILE_LIST_DIRECTORY | SYNCHRONIZE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (folder.valid() && IsItself(folder.get(), LongPath(FolderOf(path)))) {
+    folder_ = folder.Release();
+  }
   // Waits: a clean-up, here or in a program on the Linux side, holds the lock of a file it
   // looks at for an instant.
   if (!Lock(file_, LOCKFILE_EXCLUSIVE_LOCK)) {
@@ -546,7 +555,8 @@ constexpr auto kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
 // backup, a scanner), which MoveFileExW refuses. False, with the system's error: where the
 // file system or Windows does not know it (FAT, exFAT, older Windows),
 // ERROR_INVALID_PARAMETER or ERROR_NOT_SUPPORTED.
-bool RenameOverPosixStyle(HANDLE file, const std::wstring& to) {
+// folder: the folder to is a name in, held, or none for a full path in to.
+bool RenameOverPosixStyle(HANDLE file, HANDLE folder, const std::wstring& to) {
   if (TestPosixRenameRule() && !TestPosixRenameRule()()) {
     ::SetLastError(ERROR_NOT_SUPPORTED);
     return false;
@@ -557,7 +567,9 @@ bool RenameOverPosixStyle(HANDLE file, const std::wstring& to) {
   // Flags share the place of ReplaceIfExists, which older headers know alone.
   const DWORD flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
   std::memcpy(buffer.data(), &flags, sizeof flags);
-  info->RootDirectory = nullptr;
+  // A name relative to the held folder: the rename lands in the folder that was judged,
+  // whatever stands at its path now (SetFileInformationByHandle's RootDirectory).
+  info->RootDirectory = folder;
   info->FileNameLength = static_cast<DWORD>(nameBytes);
   std::memcpy(info->FileName, to.c_str(), nameBytes);
   info->FileName[to.size()] = L'\0';
@@ -581,10 +593,15 @@ bool PendingFile::CommitOver(const fs::path& target) {
   if (!MayTakeStep()) return Refused();
   const std::wstring from = LongPath(path_);
   const std::wstring to = StoredName(target);
+  const bool besideHeld =
+      folder_ != nullptr && SameName(LongPath(FolderOf(path_)), LongPath(FolderOf(fs::path(to))));
+  const std::wstring name = besideHeld ? fs::path(to).filename().native() : to;
   bool posix = true;
   const bool renamed = RetriedWhileHeld(
       [&] {
-        if (posix && RenameOverPosixStyle(file_, to)) return true;
+        if (posix && RenameOverPosixStyle(file_, besideHeld ? folder_ : nullptr, name)) {
+          return true;
+        }
         if (posix && Unsupported(::GetLastError())) posix = false;
         return !posix && ::MoveFileExW(from.c_str(), to.c_str(),
                                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
@@ -614,10 +631,11 @@ bool PendingFile::CommitAsNew(const fs::path& target) {
 }
 
 void PendingFile::Close() {
-  if (!open_) return;
-  open_ = false;
   const DWORD error = ::GetLastError();
-  ::CloseHandle(file_);
+  if (folder_) ::CloseHandle(folder_);
+  folder_ = nullptr;
+  if (open_) ::CloseHandle(file_);
+  open_ = false;
   ::SetLastError(error);
 }
 

@@ -19,6 +19,12 @@ class OwnedHandle {
   }
 
   HANDLE get() const { return handle_; }
+  // Hands the handle over, to be closed by whoever takes it.
+  HANDLE Release() {
+    const HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    return handle;
+  }
   bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
 
  private:
