@@ -54,4 +54,23 @@ if save; then echo "linked set folder: the save went through"; exit 1; fi
 cmp -s "$folder/game/AI/AIRacers.ini" "$demo/AI/AIRacers.ini" ||
   { echo "linked set folder: AIRacers.ini changed"; exit 1; }
 
-echo "under Wine a game file's link is followed only to its own name, and never in the kept set's folder"
+# The AI folder a link to a folder of its own name, in another case: written there; to a
+# folder of another name: refused, nothing written there.
+fresh
+mv "$folder/game/AI" "$folder/real/ai"
+ln -s ../real/ai "$folder/game/AI"
+save || { echo "own-name AI folder: the save failed"; exit 1; }
+[ -L "$folder/game/AI" ] || { echo "own-name AI folder: the link was replaced"; exit 1; }
+[ -d "$folder/real/ai/Before Rivalkit" ] || { echo "own-name AI folder: nothing kept there"; exit 1; }
+cmp -s "$folder/real/ai/AIRacers.ini" "$demo/AI/AIRacers.ini" &&
+  { echo "own-name AI folder: AIRacers.ini kept the old text"; exit 1; }
+fresh
+mv "$folder/game/AI" "$folder/real/elsewhere"
+ln -s ../real/elsewhere "$folder/game/AI"
+if save; then echo "AI folder to another name: the save went through"; exit 1; fi
+[ ! -e "$folder/real/elsewhere/Before Rivalkit" ] ||
+  { echo "AI folder to another name: the files were kept there"; exit 1; }
+cmp -s "$folder/real/elsewhere/AIRacers.ini" "$demo/AI/AIRacers.ini" ||
+  { echo "AI folder to another name: AIRacers.ini changed"; exit 1; }
+
+echo "under Wine a game file's link is followed only to its own name, the AI folder's to a folder of its own name, and never in the kept set's folder"
