@@ -199,7 +199,9 @@ Handle HoldFolder(const std::wstring& path) {
 // RootDirectory (see ZwCreateFile), so that a folder swapped in its path meanwhile plays no
 // part; Wine opens it in the folder the handle holds too.
 HANDLE OpenIn(HANDLE folder, const std::wstring& name, ACCESS_MASK access, ULONG options,
-              NTSTATUS& status) {
+              NTSTATUS& status,
+              ULONG share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+              ULONG disposition = FILE_OPEN) {
   UNICODE_STRING relative;
   relative.Buffer = const_cast<wchar_t*>(name.c_str());
   relative.Length = relative.MaximumLength = static_cast<USHORT>(name.size() * sizeof(wchar_t));
@@ -208,10 +210,13 @@ HANDLE OpenIn(HANDLE folder, const std::wstring& name, ACCESS_MASK access, ULONG
   IO_STATUS_BLOCK io{};
   HANDLE opened = INVALID_HANDLE_VALUE;
   status = ::NtCreateFile(
-      &opened, access | SYNCHRONIZE, &attributes, &io, nullptr, FILE_ATTRIBUTE_NORMAL,
-      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_OPEN,
-      options | FILE_NON_DIRECTORY_FILE | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
-  return status >= 0 ? opened : INVALID_HANDLE_VALUE;
+      &opened, access | SYNCHRONIZE, &attributes, &io, nullptr, FILE_ATTRIBUTE_NORMAL, share,
+      disposition, options | FILE_NON_DIRECTORY_FILE | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
+  if (status < 0) {
+    ::SetLastError(::RtlNtStatusToDosError(status));
+    return INVALID_HANDLE_VALUE;
+  }
+  return opened;
 }
 
 }  // namespace
@@ -467,29 +472,37 @@ PendingFile::Created PendingFile::Create(const fs::path& path, bool) {
     Refused();
     return Created::Failed;
   }
+  // The folder held as itself while the file is made, written and renamed, shared for
+  // reading and writing but not for deleting, so that no other Windows program swaps it; a
+  // folder another program holds so cannot be held, and the file then goes by the path.
+  const std::wstring folderPath = LongPath(FolderOf(path));
+  Handle folder(::CreateFileW(folderPath.c_str(), FILE_LIST_DIRECTORY | FILE_ADD_FILE | SYNCHRONIZE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (folder.valid() && IsItself(folder.get(), folderPath)) folder_ = folder.Release();
   // Shared for the rename, which opens the file again to move it, and for readers: once
   // renamed it is the game's file, which the game and others may read while the saver
   // still holds it. The lock, not the sharing, keeps the clean-up away.
-  file_ = ::CreateFileW(LongPath(path).c_str(), GENERIC_WRITE | DELETE,
-                        FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                        FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (folder_) {
+    // Made relative to the held folder, as a file is opened (see OpenIn).
+    NTSTATUS status = 0;
+    file_ = OpenIn(folder_, path.filename().native(), GENERIC_WRITE | DELETE, 0, status,
+                   FILE_SHARE_READ | FILE_SHARE_DELETE, FILE_CREATE);
+  } else {
+    file_ = ::CreateFileW(LongPath(path).c_str(), GENERIC_WRITE | DELETE,
+                          FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
   if (file_ == INVALID_HANDLE_VALUE) {
     const DWORD error = ::GetLastError();
+    Close();
+    ::SetLastError(error);
     return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? Created::NameTaken
                                                                        : Created::Failed;
   }
   open_ = true;
   committed_ = false;
   path_ = path;
-  // The folder held as itself while the file is written and renamed, shared for reading
-  // and writing but not for deleting, so that no other Windows program swaps it; a folder
-  // another program holds so cannot be held, and the rename then goes by the path.
-  Handle folder(::CreateFileW(LongPath(FolderOf(path)).c_str(), FILE_LIST_DIRECTORY | SYNCHRONIZE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  if (folder.valid() && IsItself(folder.get(), LongPath(FolderOf(path)))) {
-    folder_ = folder.Release();
-  }
   // Waits: a clean-up, here or in a program on the Linux side, holds the lock of a file it
   // looks at for an instant.
   if (!Lock(file_, LOCKFILE_EXCLUSIVE_LOCK)) {
