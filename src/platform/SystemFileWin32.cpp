@@ -219,6 +219,25 @@ HANDLE OpenIn(HANDLE folder, const std::wstring& name, ACCESS_MASK access, ULONG
   return opened;
 }
 
+// Opens the existing file at path itself, as a write over it or a hold on it needs: in its
+// folder held as itself, relative to it, as a reparse point where it is one, and judged on
+// the handle; none, with the system's error, when it is not itself.
+HANDLE OpenItself(const fs::path& path, ACCESS_MASK access, ULONG share) {
+  const std::wstring name = LongPath(path);
+  const fs::path file(name);
+  const Handle folder = HoldFolder(FolderOf(file).native());
+  if (!folder.valid()) return INVALID_HANDLE_VALUE;
+  NTSTATUS status = 0;
+  Handle opened(OpenIn(folder.get(), file.filename().native(), access, FILE_OPEN_REPARSE_POINT,
+                       status, share));
+  if (!opened.valid()) return INVALID_HANDLE_VALUE;
+  if (!IsItself(opened.get(), name)) {
+    ::SetLastError(ERROR_CANT_ACCESS_FILE);
+    return INVALID_HANDLE_VALUE;
+  }
+  return opened.Release();
+}
+
 }  // namespace
 
 void SetPosixRenameRule(PosixRenameRule rule) {
@@ -343,8 +362,7 @@ void SetAccessRule(AccessRule rule) {
 namespace system {
 
 bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
-  Handle file(::CreateFileW(LongPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  Handle file(OpenItself(path, GENERIC_WRITE, FILE_SHARE_READ));
   if (!file.valid() || !WriteAll(file.get(), std::span(&bytes, 1))) return false;
   return (MayTakeStep() || Refused()) && ::FlushFileBuffers(file.get()) &&
          (MayTakeStep() || Refused()) && ::SetEndOfFile(file.get()) &&
@@ -358,9 +376,7 @@ InPlaceHold::~InPlaceHold() {
 bool InPlaceHold::Take(const fs::path& path) {
   // Read access is enough for a lock, and sharing writing lets the write in place open
   // the file beside it; the lock byte lies far past any data, so the game still reads.
-  file_ = ::CreateFileW(LongPath(path).c_str(), GENERIC_READ,
-                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  file_ = OpenItself(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
   if (file_ == INVALID_HANDLE_VALUE) return false;
   open_ = true;
   return RetriedWhileHeld(
