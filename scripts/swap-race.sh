@@ -84,11 +84,11 @@ for swapped in game-file set-folder kept-copy ai-folder; do
       fi
       lay_out_outside
       before="$(outside_now)"
-      spec="${entries[$swapped]}"
-      swap_loop "$work/game/${spec%%:*}" "${spec#*:}" &
+      swap_case="${entries[$swapped]}"
+      swap_loop "$work/game/${swap_case%%:*}" "${swap_case#*:}" &
       swapper=$!
       # Under way once its link stands.
-      link="$(dirname "$work/game/${spec%%:*}")/.swap-link"
+      link="$(dirname "$work/game/${swap_case%%:*}")/.swap-link"
       until [ -L "$link" ] || [ -e "$link" ]; do sleep 0.002; done
       if [ "$command" != restore ]; then
         (cd "$work/game" && "${run[@]}" --apply "$work/b.tuning" . >/dev/null 2>&1) || true
@@ -98,7 +98,7 @@ for swapped in game-file set-folder kept-copy ai-folder; do
       kill "$swapper" 2>/dev/null || true
       wait "$swapper" 2>/dev/null || true
       # Back as it was, whatever moment the swapper was killed at.
-      entry="$work/game/${spec%%:*}"
+      entry="$work/game/${swap_case%%:*}"
       folder="$(dirname "$entry")"
       if [ -L "$entry" ] && [ -e "$folder/.swap-link" ] && [ ! -L "$folder/.swap-link" ]; then
         rm "$entry"
