@@ -17,6 +17,8 @@
 #include "platform/GameFileWriter.h"
 #include "platform/GamePath.h"
 #include "platform/ProfileFile.h"
+#include "platform/ReplaceFile.h"
+#include "platform/SystemFile.h"
 #include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
 #include "support/VirtualStoreFolder.h"
@@ -84,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"Umlaut", ".\\Gegnerst\xE4rke.ini", L"C:\\Games\\HP2\\Gegnerst\u00E4rke.ini"},
         PathCase{"HighRange", "\x80\x8A\x9F\x81.ini",
                  L"C:\\Games\\HP2\\\u20AC\u0160\u0178\u0081.ini"}),
-    [](const ::testing::TestParamInfo<PathCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<PathCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 // The game folder in full, as the system names the open folder (GetFinalPathNameByHandleW
 // without its "\\?\"); a missing folder or a file is refused with the system's reason.
@@ -144,7 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                    kGamePath},
         ExistsCase{"Folder", true, 0, kGamePath},
         ExistsCase{"HiddenFolder", true, FILE_ATTRIBUTE_HIDDEN, kGamePath}),
-    [](const ::testing::TestParamInfo<ExistsCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<ExistsCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 // A file Windows marks read-only is refused at the first write with the path as passed,
 // and nothing on disk changes.
@@ -194,7 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
                           "ReadOnlyHiddenSystem",
                           FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM,
                           nullptr}),
-    [](const ::testing::TestParamInfo<RefusedCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<RefusedCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 // The replacement keeps the attributes of the file it replaces.
 class WindowsAttributesTest : public ::testing::TestWithParam<DWORD> {};
@@ -521,6 +529,43 @@ TEST(WindowsFileTest, ARecordIsNeverFinishedWhileItsWriterHoldsIt) {
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), changed);
   EXPECT_FALSE(fs::exists(places.besideFile) || fs::exists(places.atHome));
   SetAccess("AI", kOpenFolder);
+}
+
+// Windows opens a reparse point itself with FILE_FLAG_OPEN_REPARSE_POINT and tells it by
+// the handle's attribute tag; Wine makes none of a Unix link, so the system's rule marks
+// one here. A read that follows no link judges the handle it reads, not the name before:
+// a file marked so is not read, while a read that follows links still reads it.
+TEST(WindowsFileTest, AReadJudgesTheHandleItReads) {
+  ScratchFolder folder;
+  WriteBytes("AI/racetune.ini", kOriginal);
+  SetReparseRule([](const std::wstring& path, unsigned long) {
+    return fs::path(path).filename() == L"racetune.ini";
+  });
+  std::string bytes;
+  const ReadOutcome none = ReadFileBytes("AI/racetune.ini", bytes, 1024, Links::None);
+  const ReadOutcome followed = ReadFileBytes("AI/racetune.ini", bytes, 1024, Links::Followed);
+  SetReparseRule({});
+  EXPECT_EQ(none, ReadOutcome::Link);
+  EXPECT_EQ(followed, ReadOutcome::Read);
+  EXPECT_EQ(bytes, kOriginal);
+  EXPECT_EQ(ReadFileBytes("AI/racetune.ini", bytes, 1024, Links::None), ReadOutcome::Read);
+}
+
+// While a save file is written its folder is held without delete sharing: Windows (and
+// Wine, between Windows programs) lets no other program rename the folder meanwhile, so
+// that what the rename lands in is the folder that was judged.
+TEST(WindowsFileTest, ASaveFilesFolderCannotBeRenamedWhileItIsWritten) {
+  ScratchFolder folder;
+  fs::create_directory("AI");
+  {
+    system::PendingFile file;
+    ASSERT_EQ(file.Create(fs::absolute("AI/.racetune.ini.rivalkit-0000000000000001"), false),
+              system::PendingFile::Created::Yes);
+    EXPECT_FALSE(::MoveFileExW(L"AI", L"AI-moved", 0));
+    EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    EXPECT_TRUE(fs::is_directory("AI"));
+  }
+  EXPECT_TRUE(::MoveFileExW(L"AI", L"AI-moved", 0));
 }
 
 }  // namespace
