@@ -11,6 +11,7 @@
 #include "platform/GameFileWriter.h"
 #include "platform/ProfileFile.h"
 #include "platform/UnfinishedWrite.h"
+#include "support/RemovedAtEnd.h"
 #include "support/ScratchFolder.h"
 #ifndef _WIN32
 #include "support/PlayerHome.h"
@@ -23,21 +24,7 @@ namespace fs = std::filesystem;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
-// Removes a file when the test ends: the player's data folder is shared by every test
-// under Wine, whose prefix is the same for all of them.
-class RemovedAtEnd {
- public:
-  explicit RemovedAtEnd(fs::path path) : path_(std::move(path)) {}
-  ~RemovedAtEnd() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove(path_, ignored);
-  }
-  RemovedAtEnd(const RemovedAtEnd&) = delete;
-  RemovedAtEnd& operator=(const RemovedAtEnd&) = delete;
-
- private:
-  fs::path path_;
-};
+using testing::RemovedAtEnd;
 
 const std::string kOld = "[entity2]\r\nattitude=neutral\r\n[entity13]\r\nspeed=35\r\n";
 const std::string kNew = "[entity2]\r\nattitude=timid\r\n[entity13]\r\nspeed=40\r\n";

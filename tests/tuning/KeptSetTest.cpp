@@ -14,6 +14,7 @@
 #include "support/FileAge.h"
 #include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
+#include "support/RemovedAtEnd.h"
 #include "tuning/KeptSet.h"
 #include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
@@ -42,22 +43,6 @@ const fs::path kKept = "AI/Before Rivalkit";
 const fs::path kKeptAiRacers = kKept / "AIRacers.ini";
 const fs::path kKeptRacetune = kKept / "racetune.ini";
 const fs::path kRecord = kKept / "Rivalkit-copies.txt";
-
-// Removes a folder when the test ends: the player's data folder is shared by every test
-// under Wine, whose prefix is the same for all of them.
-class RemovedTree {
- public:
-  explicit RemovedTree(fs::path path) : path_(std::move(path)) {}
-  ~RemovedTree() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  RemovedTree(const RemovedTree&) = delete;
-  RemovedTree& operator=(const RemovedTree&) = delete;
-
- private:
-  fs::path path_;
-};
 
 // A save of the window where the player set the helicopter's speed, by default to the
 // speed it showed.
@@ -427,7 +412,7 @@ TEST(KeptSetTest, AMovedGameFolderFindsItsSetInTheDataFolder) {
   WriteBytes("before/AI/AIRacers.ini", kAiRacers);
   WriteBytes("before/AI/racetune.ini", kRacetune);
   const fs::path set = KeptSetInDataFolder(folder.Path() / "before" / "AI");
-  const RemovedTree removed(set);
+  const testing::RemovedAtEnd removed(set);
   KeepInTheDataFolder(set, KeptSetGameLine(folder.Path() / "before" / "AI"));
   WriteBytes("before/AI/AIRacers.ini", "[entity2]\r\nattitude=timid\r\n");
   fs::rename("before", "after");
@@ -454,7 +439,7 @@ TEST(KeptSetTest, ASetOfAnotherGameAtThePathIsNeverPutBack) {
   const fs::path ai = WorkingFolder() / "AI";
   // Named after the path, as earlier versions named it, and naming another identity.
   const fs::path set = KeptSetsInDataFolders(ai).back();
-  const RemovedTree removed(set);
+  const testing::RemovedAtEnd removed(set);
   const std::string other = "game 0000-1 " + ai.string() + "\n";
   KeepInTheDataFolder(set, other);
   const std::string changed = "[entity2]\r\nattitude=timid\r\n";
