@@ -1,8 +1,10 @@
 #include "platform/GameFileLink.h"
 
+#include <iterator>
 #include <system_error>
 
 #include "platform/AsciiCase.h"
+#include "platform/ReplaceFile.h"
 #include "platform/SystemFile.h"
 #include "platform/Windows1252.h"
 
@@ -30,6 +32,21 @@ GameFileLink GameFileLinkOf(const fs::path& path) {
                   fs::is_regular_file(fs::symlink_status(link.leadsTo, ec)) &&
                   EqualsIgnoringAsciiCase(NameOf(link.leadsTo), NameOf(path));
   return link;
+}
+
+fs::path WithGameFolderLinkFollowed(const fs::path& gameFolder, const fs::path& path) {
+  const fs::path relative = path.lexically_relative(gameFolder);
+  if (std::distance(relative.begin(), relative.end()) < 2) return path;
+  const fs::path first = gameFolder / *relative.begin();
+  if (!IsLink(first)) return path;
+  const fs::path end = WithFolderLinksFollowed(FollowLinks(first));
+  std::error_code ec;
+  if (!fs::is_directory(end, ec) || !EqualsIgnoringAsciiCase(NameOf(end), NameOf(first))) {
+    return path;
+  }
+  fs::path followed = end;
+  for (auto part = std::next(relative.begin()); part != relative.end(); ++part) followed /= *part;
+  return followed;
 }
 
 RefusedLink::RefusedLink(std::string_view windowsPath, const fs::path& leadsTo)

@@ -32,6 +32,14 @@ class RefusedLink : public std::runtime_error {
   std::filesystem::path leadsTo_;
 };
 
+// A folder of the game folder on path's way that is a link (a mod tool's staged AI
+// folder) is taken as the folder it ends at, when that is a folder of its own name,
+// compared ignoring case, its folders' links followed once; any other link stays in the
+// path, where no read or write follows it and CheckGameFileLink refuses it. Nothing deeper
+// is followed: the kept set's folder is never a link.
+std::filesystem::path WithGameFolderLinkFollowed(const std::filesystem::path& gameFolder,
+                                                 const std::filesystem::path& path);
+
 // Throws RefusedLink when the game file at path (spelled windowsPath) is a link the rule
 // refuses.
 void CheckGameFileLink(const std::filesystem::path& path, std::string_view windowsPath);

@@ -1,11 +1,11 @@
 #include "platform/GamePath.h"
 
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/AsciiCase.h"
+#include "platform/GameFileLink.h"
 #include "platform/GamePlaces.h"
 
 namespace rivalkit {
@@ -17,26 +17,6 @@ namespace {
 bool EntryExists(const fs::path& path) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(path, ec));
-}
-
-// A folder of the game folder that is a link (a mod tool's staged AI folder) is taken as
-// the folder it ends at, free of links, when that is a folder of its own name, compared
-// ignoring case; any other link stays in the path, where no read or write follows it.
-// Nothing deeper is followed: the kept set's folder is never a link.
-fs::path WithOwnNameFolderFollowed(const fs::path& gameFolder, const fs::path& path) {
-  const fs::path relative = path.lexically_relative(gameFolder);
-  if (relative.empty() || std::distance(relative.begin(), relative.end()) < 2) return path;
-  const fs::path first = gameFolder / *relative.begin();
-  std::error_code ec;
-  if (!fs::is_symlink(fs::symlink_status(first, ec))) return path;
-  const fs::path end = fs::canonical(first, ec);
-  if (ec || !fs::is_directory(end, ec) ||
-      !EqualsIgnoringAsciiCase(end.filename().string(), first.filename().string())) {
-    return path;
-  }
-  fs::path followed = end;
-  for (auto part = std::next(relative.begin()); part != relative.end(); ++part) followed /= *part;
-  return followed;
 }
 
 }  // namespace
@@ -70,7 +50,7 @@ fs::path ResolveGamePath(const fs::path& gameFolder, std::string_view windowsPat
   // Mostly the name is spelled as the folder spells it: one look settles that.
   fs::path exactPath = result;
   for (std::string_view part : parts) exactPath /= std::string(part);
-  if (EntryExists(exactPath)) return WithOwnNameFolderFollowed(gameFolder, exactPath);
+  if (EntryExists(exactPath)) return WithGameFolderLinkFollowed(gameFolder, exactPath);
 
   bool matching = true;  // once a part is missing, nothing below it exists
   for (std::string_view part : parts) {
@@ -94,7 +74,7 @@ fs::path ResolveGamePath(const fs::path& gameFolder, std::string_view windowsPat
       result /= best;
     }
   }
-  return WithOwnNameFolderFollowed(gameFolder, result);
+  return WithGameFolderLinkFollowed(gameFolder, result);
 }
 
 bool GameFileExists(const fs::path& gameFolder, std::string_view windowsPath) {

@@ -1,11 +1,5 @@
 #include "platform/GamePlaces.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
-#include <iterator>
-
 #include "platform/GameFileLink.h"
 #include "platform/GamePath.h"
 #include "platform/ReplaceFile.h"
@@ -16,32 +10,6 @@
 namespace rivalkit {
 
 #ifdef _WIN32
-namespace {
-
-// A folder of the game folder that is a link (a junction, or under Wine a Unix link, as a
-// mod tool stages the AI folder) is taken as the folder it ends at when that is a folder
-// of its own name, compared ignoring case; any other link stays in the path, where the
-// link rule refuses it. Nothing deeper is followed: the kept set's folder is never a link.
-std::filesystem::path WithOwnNameFolderFollowed(const std::filesystem::path& gameFolder,
-                                                const std::filesystem::path& path) {
-  const std::filesystem::path relative = path.lexically_relative(gameFolder);
-  if (std::distance(relative.begin(), relative.end()) < 2) return path;
-  const std::filesystem::path first = gameFolder / *relative.begin();
-  if (!IsLink(first)) return path;
-  const std::filesystem::path end = FollowLinks(first);
-  std::error_code ec;
-  if (!std::filesystem::is_directory(end, ec) ||
-      ::CompareStringOrdinal(end.filename().c_str(), -1, first.filename().c_str(), -1, TRUE) !=
-          CSTR_EQUAL) {
-    return path;
-  }
-  std::filesystem::path followed = end;
-  for (auto part = std::next(relative.begin()); part != relative.end(); ++part) followed /= *part;
-  return followed;
-}
-
-}  // namespace
-
 // Windows takes the program's paths as they are written; the bytes are Windows-1252,
 // handed to the wide functions so that no other code page changes them. The store mirrors
 // the path as the game names it.
@@ -49,7 +17,7 @@ GamePlaces GamePlacesOf(const std::filesystem::path& gameFolder, std::string_vie
   const std::u16string text = Windows1252ToUtf16(windowsPath);
   const std::filesystem::path named =
       (gameFolder / std::wstring(text.begin(), text.end())).lexically_normal();
-  GamePlaces places{WithOwnNameFolderFollowed(gameFolder, named), std::nullopt};
+  GamePlaces places{WithGameFolderLinkFollowed(gameFolder, named), std::nullopt};
   const VirtualStoreRule& rule = CurrentVirtualStoreRule();
   if (!rule.active) return places;
   if (std::optional<std::wstring> store = VirtualStorePlace(named.native(), rule)) {
