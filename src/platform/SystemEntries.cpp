@@ -10,13 +10,6 @@ namespace rivalkit::system {
 
 namespace fs = std::filesystem;
 
-#ifdef _WIN32
-bool RemoveEntry(const fs::path& path) {
-  std::error_code ignored;
-  return MayTakeStep() && fs::remove(path, ignored);
-}
-#endif
-
 void RemoveTree(const fs::path& folder) {
   std::error_code ec;
   if (!fs::is_directory(fs::symlink_status(folder, ec))) {

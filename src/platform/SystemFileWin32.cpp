@@ -198,10 +198,11 @@ Handle HoldFolder(const std::wstring& path) {
 // Opens name in a held folder, relative to it: NtCreateFile with the folder as
 // RootDirectory (see ZwCreateFile), so that a folder swapped in its path meanwhile plays no
 // part; Wine opens it in the folder the handle holds too.
+// kind: FILE_NON_DIRECTORY_FILE, FILE_DIRECTORY_FILE, or 0 for either.
 HANDLE OpenIn(HANDLE folder, const std::wstring& name, ACCESS_MASK access, ULONG options,
               NTSTATUS& status,
               ULONG share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-              ULONG disposition = FILE_OPEN) {
+              ULONG disposition = FILE_OPEN, ULONG kind = FILE_NON_DIRECTORY_FILE) {
   UNICODE_STRING relative;
   relative.Buffer = const_cast<wchar_t*>(name.c_str());
   relative.Length = relative.MaximumLength = static_cast<USHORT>(name.size() * sizeof(wchar_t));
@@ -211,7 +212,7 @@ HANDLE OpenIn(HANDLE folder, const std::wstring& name, ACCESS_MASK access, ULONG
   HANDLE opened = INVALID_HANDLE_VALUE;
   status = ::NtCreateFile(
       &opened, access | SYNCHRONIZE, &attributes, &io, nullptr, FILE_ATTRIBUTE_NORMAL, share,
-      disposition, options | FILE_NON_DIRECTORY_FILE | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
+      disposition, options | kind | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
   if (status < 0) {
     ::SetLastError(::RtlNtStatusToDosError(status));
     return INVALID_HANDLE_VALUE;
@@ -236,6 +237,26 @@ HANDLE OpenItself(const fs::path& path, ACCESS_MASK access, ULONG share) {
     return INVALID_HANDLE_VALUE;
   }
   return opened.Release();
+}
+
+// The entry at path, file or folder, opened relative to its folder held as itself, as a
+// reparse point where it is one (so that a removal takes the link, not what it leads to).
+Handle OpenEntryIn(const fs::path& path, ACCESS_MASK access, ULONG kind = 0) {
+  const fs::path entry(LongPath(path));
+  const Handle folder = HoldFolder(FolderOf(entry).native());
+  if (!folder.valid()) return Handle();
+  NTSTATUS status = 0;
+  return Handle(OpenIn(folder.get(), entry.filename().native(), access, FILE_OPEN_REPARSE_POINT,
+                       status, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_OPEN,
+                       kind));
+}
+
+// Marks an open entry to be deleted when its last handle closes: a folder only when empty.
+bool DeleteOnClose(HANDLE entry) {
+  FILE_DISPOSITION_INFO disposition{};
+  disposition.DeleteFile = TRUE;
+  return ::SetFileInformationByHandle(entry, FileDispositionInfo, &disposition,
+                                      sizeof disposition) != 0;
 }
 
 }  // namespace
@@ -669,31 +690,26 @@ void PendingFile::Close() {
 }
 
 bool RemoveAbandonedPendingFile(const fs::path& leftover, std::chrono::seconds minAge) {
-  const std::wstring name = LongPath(leftover);
-  bool remove = false;
-  {
-    // A live saver holds its lock on the file; that tells it apart.
-    Handle file(::CreateFileW(name.c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info) ||
-        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
-        !Lock(file.get(), LOCKFILE_FAIL_IMMEDIATELY)) {
-      return false;
-    }
-    FILETIME now;
-    ::GetSystemTimeAsFileTime(&now);
-    auto ticks = [](FILETIME time) {
-      return (ULONGLONG{time.dwHighDateTime} << 32) | time.dwLowDateTime;
-    };
-    constexpr ULONGLONG kTicksPerSecond = 10'000'000;
-    const ULONGLONG written = ticks(info.ftLastWriteTime);
-    const ULONGLONG current = ticks(now);
-    remove = current >= written &&
-             current - written >= static_cast<ULONGLONG>(minAge.count()) * kTicksPerSecond;
+  // In its folder held as itself; a live saver holds its lock on the file, which tells it
+  // apart. Deleted through the handle that was judged, while the lock is held, so that no
+  // saver can take the file in between.
+  const Handle file = OpenEntryIn(leftover, GENERIC_READ | DELETE, FILE_NON_DIRECTORY_FILE);
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info) ||
+      !IsItself(file.get(), LongPath(leftover)) || !Lock(file.get(), LOCKFILE_FAIL_IMMEDIATELY)) {
+    return false;
   }
-  return remove && MayTakeStep() && ::DeleteFileW(name.c_str()) != 0;
+  FILETIME now;
+  ::GetSystemTimeAsFileTime(&now);
+  auto ticks = [](FILETIME time) {
+    return (ULONGLONG{time.dwHighDateTime} << 32) | time.dwLowDateTime;
+  };
+  constexpr ULONGLONG kTicksPerSecond = 10'000'000;
+  const ULONGLONG written = ticks(info.ftLastWriteTime);
+  const ULONGLONG current = ticks(now);
+  const bool old = current >= written &&
+                   current - written >= static_cast<ULONGLONG>(minAge.count()) * kTicksPerSecond;
+  return old && MayTakeStep() && DeleteOnClose(file.get());
 }
 
 bool MakeFolder(const fs::path& folder) {
@@ -702,18 +718,47 @@ bool MakeFolder(const fs::path& folder) {
 }
 
 // A scanner or indexer that looks at a file just made holds the folder for a moment:
-// tried again with growing pauses, as a commit is.
+// tried again with growing pauses, as a commit is. The folder is opened in its parent held
+// as itself and renamed by its handle into the target's parent held as itself
+// (FILE_RENAME_INFO's RootDirectory), so that a folder swapped in either path meanwhile
+// plays no part. The caller flushes the target's parent, which makes the rename durable.
 bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
-  const std::wstring source = LongPath(from);
-  const std::wstring destination = LongPath(target);
   if (!MayTakeStep()) return Refused();
+  const Handle source = OpenEntryIn(from, DELETE | SYNCHRONIZE, FILE_DIRECTORY_FILE);
+  if (!source.valid()) return false;
+  if (!IsItself(source.get(), LongPath(from))) {
+    ::SetLastError(ERROR_CANT_ACCESS_FILE);
+    return false;
+  }
+  const fs::path destination(LongPath(target));
+  const Handle parent = HoldFolder(FolderOf(destination).native());
+  if (!parent.valid()) return false;
+  const std::wstring name = destination.filename().native();
+  std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFORMATION) + name.size() * sizeof(wchar_t));
+  auto* info = reinterpret_cast<FILE_RENAME_INFORMATION*>(buffer.data());
+  info->ReplaceIfExists = FALSE;
+  info->RootDirectory = parent.get();
+  info->FileNameLength = static_cast<ULONG>(name.size() * sizeof(wchar_t));
+  std::memcpy(info->FileName, name.c_str(), info->FileNameLength);
+  // NtSetInformationFile itself: Windows' SetFileInformationByHandle hands the name on as
+  // it is, relative to RootDirectory, but Wine's makes it a full path first and then refuses
+  // it beside a RootDirectory.
   return RetriedWhileHeld(
-      // Windows returns once the rename is on the disk (MoveFileExW's documentation); Wine
-      // renames the Unix folder and takes the flag as given.
       [&] {
-        return ::MoveFileExW(source.c_str(), destination.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+        IO_STATUS_BLOCK io{};
+        const NTSTATUS status =
+            ::NtSetInformationFile(source.get(), &io, info, static_cast<ULONG>(buffer.size()),
+                                   FileRenameInformation);
+        if (status < 0) ::SetLastError(::RtlNtStatusToDosError(status));
+        return status >= 0;
       },
       [](DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED; });
+}
+
+bool RemoveEntry(const fs::path& path) {
+  if (!MayTakeStep()) return false;
+  const Handle entry = OpenEntryIn(path, DELETE);
+  return entry.valid() && DeleteOnClose(entry.get());
 }
 
 void FlushFolder(const fs::path& folder) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -566,6 +567,82 @@ TEST(WindowsFileTest, ASaveFilesFolderCannotBeRenamedWhileItIsWritten) {
     EXPECT_TRUE(fs::is_directory("AI"));
   }
   EXPECT_TRUE(::MoveFileExW(L"AI", L"AI-moved", 0));
+}
+
+// A removal or a folder's rename opens the entry in its folder held as itself and works on
+// that handle, as a read does: a folder on the way that is a link (marked here by the
+// system's rule, as Windows marks one by its attribute tag) stops it, and nothing changes.
+struct HeldStepCase {
+  const char* name;
+  bool (*step)();
+};
+
+void PrintTo(const HeldStepCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WindowsHeldStepTest : public ::testing::TestWithParam<HeldStepCase> {};
+
+TEST_P(WindowsHeldStepTest, WorksOnlyInAFolderThatIsItself) {
+  for (const bool linked : {true, false}) {
+    SCOPED_TRACE(linked ? "linked" : "itself");
+    ScratchFolder folder;
+    fs::create_directories("set/building");
+    WriteBytes("set/racetune.ini", kOriginal);
+    WriteBytes("set/.racetune.ini.rivalkit-0000000000000001", kOriginal);
+    const fs::path old = "set/.racetune.ini.rivalkit-0000000000000001";
+    fs::last_write_time(old, fs::last_write_time(old) - std::chrono::hours(2));
+    if (linked) {
+      SetReparseRule(
+          [](const std::wstring& path, unsigned long) { return fs::path(path).filename() == L"set"; });
+    }
+    const bool done = GetParam().step();
+    SetReparseRule({});
+    EXPECT_EQ(done, !linked);
+    const bool changed = !fs::exists("set/racetune.ini") || !fs::exists(old) ||
+                         !fs::exists("set/building");
+    EXPECT_EQ(changed, !linked);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WindowsHeldStepTest,
+    ::testing::Values(
+        HeldStepCase{"RemoveEntry",
+                     [] { return system::RemoveEntry(fs::absolute("set/racetune.ini")); }},
+        HeldStepCase{"RemoveAbandonedPendingFile",
+                     [] {
+                       return system::RemoveAbandonedPendingFile(
+                           fs::absolute("set/.racetune.ini.rivalkit-0000000000000001"),
+                           std::chrono::seconds(60));
+                     }},
+        HeldStepCase{"RenameFolderAsNew",
+                     [] {
+                       return system::RenameFolderAsNew(fs::absolute("set/building"),
+                                                        fs::absolute("set/built"));
+                     }}),
+    [](const ::testing::TestParamInfo<HeldStepCase>& testCase) { return std::string(testCase.param.name); });
+
+// Removing a folder through its handle takes it only when empty, as RemoveDirectory does.
+TEST(WindowsFileTest, RemovesAFolderOnlyWhenEmpty) {
+  ScratchFolder folder;
+  fs::create_directories("set/inside");
+  EXPECT_FALSE(system::RemoveEntry(fs::absolute("set")));
+  EXPECT_TRUE(system::RemoveEntry(fs::absolute("set/inside")));
+  EXPECT_TRUE(system::RemoveEntry(fs::absolute("set")));
+  EXPECT_FALSE(fs::exists("set"));
+}
+
+// A folder renamed as new never takes the place of one standing: the caller learns that
+// the name is taken.
+TEST(WindowsFileTest, RenamesAFolderOnlyToANewName) {
+  ScratchFolder folder;
+  fs::create_directories("building");
+  fs::create_directories("built/inside");
+  EXPECT_FALSE(system::RenameFolderAsNew(fs::absolute("building"), fs::absolute("built")));
+  EXPECT_TRUE(system::LastErrorWasExists());
+  EXPECT_TRUE(fs::exists("built/inside"));
+  EXPECT_TRUE(fs::exists("building"));
 }
 
 }  // namespace
