@@ -39,8 +39,9 @@ bool RememberGameFolder(const fs::path& settingsFile, const fs::path& folder) {
   const fs::path absolute = fs::absolute(folder, ec).lexically_normal();
   if (ec) return false;
   std::string bytes;
-  if (ReadFileBytes(settingsFile, bytes, kMaxGameFileBytes, Links::Followed) == ReadOutcome::Failed)
+  if (IsUnreadable(ReadFileBytes(settingsFile, bytes, kMaxGameFileBytes, Links::Followed))) {
     return false;
+  }
   ProfileDocument document(std::move(bytes));
   if (document.Find(kSection, kKey) == absolute.string()) return true;
   if (!document.Write(kSection, kKey, absolute.string())) return false;

@@ -122,6 +122,16 @@ std::optional<std::string> ReadTuningFromTerminal(const std::filesystem::path& p
   return std::nullopt;
 }
 
+namespace {
+
+// What escaped, as a line: a refusal of the game folder says itself that nothing changed.
+std::string EscapedText(const std::exception_ptr& error) {
+  const std::string text = window::EscapedErrorText(error, window::WindowLanguage::English);
+  return window::RefusesTheGameFolder(error) ? text + "\n" : text + " Nothing was changed.\n";
+}
+
+}  // namespace
+
 TerminalReport ExportFromTerminal(const std::filesystem::path& gameFolder,
                                   const std::string& given) {
   if (!HoldsGameFiles(gameFolder)) return {2, {}, NoGameFolder(given)};
@@ -139,10 +149,7 @@ TerminalReport ExportFromTerminal(const std::filesystem::path& gameFolder,
   try {
     LoadSettings(gameFolder, values, notices, &unloaded);
   } catch (...) {
-    return {
-        2,
-        {},
-        window::EscapedErrorText(std::current_exception(), window::WindowLanguage::English) + "\n"};
+    return {2, {}, EscapedText(std::current_exception())};
   }
   // What did not load is left out, and named, so that a script notices.
   TerminalReport report{0, WriteTuning(values, RIVALKIT_CAPTION_VERSION, unloaded), notices.lines};
@@ -176,8 +183,7 @@ TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem:
     case TuningApplied::Outcome::Escaped:
       return {2,
               {},
-              window::EscapedErrorText(applied.escaped, window::WindowLanguage::English) +
-                  "; nothing was changed\n"};
+              EscapedText(applied.escaped)};
     case TuningApplied::Outcome::SaveRefused: {
       report.status = 1;
       report.err += window::RefusedWriteText(applied.error, applied.refusal,

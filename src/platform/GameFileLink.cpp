@@ -49,22 +49,23 @@ fs::path WithGameFolderLinkFollowed(const fs::path& gameFolder, const fs::path& 
   return followed;
 }
 
-RefusedLink::RefusedLink(std::string_view windowsPath, const fs::path& leadsTo)
+RefusedLink::RefusedLink(std::string_view windowsPath, const fs::path& leadsTo, fs::path place)
     : std::runtime_error(std::string(windowsPath) + " is a link to " + PathText(leadsTo) +
                          "; Rivalkit reads and writes a game file only through a link to a file "
                          "of its own name"),
       path_(windowsPath),
-      leadsTo_(leadsTo) {}
+      leadsTo_(leadsTo),
+      place_(std::move(place)) {}
 
 void CheckGameFileLink(const fs::path& path, std::string_view windowsPath) {
   // A folder on the way that is a link ResolveGamePath did not follow: the folder is named.
   if (const fs::path folder = path.parent_path(); !folder.empty() && IsLink(folder)) {
     const size_t slash = windowsPath.find_last_of('\\');
     throw RefusedLink(windowsPath.substr(0, slash == std::string_view::npos ? 0 : slash),
-                      FollowLinks(folder));
+                      FollowLinks(folder), folder);
   }
   const GameFileLink link = GameFileLinkOf(path);
-  if (!link.followed) throw RefusedLink(windowsPath, link.leadsTo);
+  if (!link.followed) throw RefusedLink(windowsPath, link.leadsTo, path);
 }
 
 }  // namespace rivalkit

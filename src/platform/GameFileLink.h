@@ -23,13 +23,17 @@ GameFileLink GameFileLinkOf(const std::filesystem::path& path);
 // the file as the caller spelled it (".\AI\AIRacers.ini") and where the link leads.
 class RefusedLink : public std::runtime_error {
  public:
-  RefusedLink(std::string_view windowsPath, const std::filesystem::path& leadsTo);
+  RefusedLink(std::string_view windowsPath, const std::filesystem::path& leadsTo,
+              std::filesystem::path place = {});
   const std::string& Path() const { return path_; }
+  // The link itself; empty when only its game path is known.
+  const std::filesystem::path& Place() const { return place_; }
   const std::filesystem::path& LeadsTo() const { return leadsTo_; }
 
  private:
   std::string path_;
   std::filesystem::path leadsTo_;
+  std::filesystem::path place_;
 };
 
 // A folder of the game folder on path's way that is a link (a mod tool's staged AI

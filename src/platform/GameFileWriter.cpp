@@ -201,7 +201,7 @@ void FinishHeld(const fs::path& path) {
     std::string now;
     const ReadOutcome read = ReadFileBytes(path, now);
     // Not now: the record stays for later.
-    if (read == ReadOutcome::Failed || read == ReadOutcome::TooLarge) continue;
+    if (IsUnreadable(read) || read == ReadOutcome::TooLarge) continue;
     // A file changed since by someone else is left as it is, and the record goes.
     const bool finishes = read == ReadOutcome::Read && write->MayHaveLeft(now);
     if (finishes && now != write->newBytes && !system::OverwriteInPlace(path, write->newBytes)) {

@@ -7,6 +7,7 @@
 #include "platform/IntegerText.h"
 #include "platform/ProfileDocument.h"
 #include "platform/ReplaceFile.h"
+#include "platform/UnreadableGameFile.h"
 
 namespace rivalkit {
 
@@ -40,10 +41,13 @@ void ProfileFile::Load() {
   const ReadOutcome read = ReadGameFile(place, bytes);
   if (read == ReadOutcome::TooLarge) {
     loaded_ = false;
-    throw FileTooLarge(path_, FileSizeOf(place));
+    throw FileTooLarge(path_, FileSizeOf(place), place);
   }
-  // A file that is there but unreadable must not be overwritten by what we know.
-  loadFailed_ = read == ReadOutcome::Failed;
+  // A file that is there but unreadable is neither shown as values nor written over.
+  if (IsUnreadable(read)) {
+    loaded_ = false;
+    throw UnreadableGameFile(path_, place, read);
+  }
   document_ = std::make_unique<ProfileDocument>(std::move(bytes));
 }
 

@@ -18,10 +18,17 @@ enum class ReadOutcome {
   Read,      // the bytes of a regular file
   Missing,   // no such file (also a link to nothing)
   NotAFile,  // a folder or another kind of entry
-  Failed,    // it exists but could not be read
+  Failed,    // it exists but could not be read: the system reported an error
+  Denied,    // it exists but this account has no right to read it
+  Held,      // it exists but another program holds it so that no other may read it
   TooLarge,  // larger than the reader takes: nothing was read into memory
   Link,      // a link where none is followed: not read
 };
+
+// Whether a read found the entry there but could not read it.
+inline bool IsUnreadable(ReadOutcome read) {
+  return read == ReadOutcome::Failed || read == ReadOutcome::Denied || read == ReadOutcome::Held;
+}
 
 // Which links a read follows: none at all (the kept set, the records, the data folder);
 // only one that leads to a regular file of the entry's own name, judged on the file

@@ -323,6 +323,26 @@ InputFile::~InputFile() {
   if (open_) ::close(file_);
 }
 
+namespace {
+
+// What an open that failed with error found.
+ReadOutcome FailedOpen(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:  // a file where a folder on the way should be: no such file
+      return ReadOutcome::Missing;
+    case ELOOP:
+      return ReadOutcome::Link;
+    case EACCES:
+    case EPERM:
+      return ReadOutcome::Denied;
+    default:
+      return ReadOutcome::Failed;
+  }
+}
+
+}  // namespace
+
 ReadOutcome InputFile::Open(const fs::path& path, Links links) {
   // Without blocking: a FIFO in the file's place must not stop the program.
   constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
@@ -330,18 +350,11 @@ ReadOutcome InputFile::Open(const fs::path& path, Links links) {
     file_ = ::open(path.c_str(), kFlags);
   } else {
     const HeldEntry entry = HoldEntry(path);
-    if (!entry.valid()) {
-      return errno == ENOENT  ? ReadOutcome::Missing
-             : errno == ELOOP ? ReadOutcome::Link
-                              : ReadOutcome::Failed;
-    }
+    if (!entry.valid()) return FailedOpen(errno);
     file_ = ::openat(entry.folder.get(), entry.name.c_str(),
                      kFlags | (links == Links::None ? O_NOFOLLOW : 0));
   }
-  if (file_ < 0) {
-    if (errno == ENOENT) return ReadOutcome::Missing;
-    return errno == ELOOP ? ReadOutcome::Link : ReadOutcome::Failed;
-  }
+  if (file_ < 0) return FailedOpen(errno);
   open_ = true;
   struct stat info;
   if (::fstat(file_, &info) != 0) return ReadOutcome::Failed;

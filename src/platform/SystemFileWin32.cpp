@@ -67,6 +67,21 @@ bool IsMissing(DWORD error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
+// What an open that failed with the system's error found: another program may open a file
+// sharing no reading (CreateFileW's dwShareMode), as the game may.
+ReadOutcome FailedOpen(DWORD error) {
+  if (IsMissing(error)) return ReadOutcome::Missing;
+  switch (error) {
+    case ERROR_ACCESS_DENIED:
+      return ReadOutcome::Denied;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return ReadOutcome::Held;
+    default:
+      return ReadOutcome::Failed;
+  }
+}
+
 using Handle = KernelHandle;
 
 // How long a save waits for a file another program holds open, in all.
@@ -435,18 +450,14 @@ InputFile::~InputFile() {
 ReadOutcome InputFile::Open(const fs::path& path, Links links) {
   const std::wstring name = LongPath(path);
   const DWORD attributes = ::GetFileAttributesW(name.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) {
-    return IsMissing(::GetLastError()) ? ReadOutcome::Missing : ReadOutcome::Failed;
-  }
+  if (attributes == INVALID_FILE_ATTRIBUTES) return FailedOpen(::GetLastError());
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ReadOutcome::NotAFile;
   if (links == Links::Followed) {
     // Shared for deleting too, so that a save may rename over the file meanwhile.
     file_ = ::CreateFileW(name.c_str(), GENERIC_READ,
                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                           OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file_ == INVALID_HANDLE_VALUE) {
-      return IsMissing(::GetLastError()) ? ReadOutcome::Missing : ReadOutcome::Failed;
-    }
+    if (file_ == INVALID_HANDLE_VALUE) return FailedOpen(::GetLastError());
     open_ = true;
   } else {
     // In the folder held as itself, the file opened relative to it and judged on the
@@ -466,7 +477,9 @@ ReadOutcome InputFile::Open(const fs::path& path, Links links) {
       constexpr NTSTATUS kPathNotFound = static_cast<NTSTATUS>(0xC000003A);
       constexpr NTSTATUS kIsAFolder = static_cast<NTSTATUS>(0xC00000BA);
       if (status == kNameNotFound || status == kPathNotFound) return ReadOutcome::Missing;
-      return status == kIsAFolder ? ReadOutcome::NotAFile : ReadOutcome::Failed;
+      if (status == kIsAFolder) return ReadOutcome::NotAFile;
+      // OpenIn left the status's system error.
+      return FailedOpen(::GetLastError());
     }
     open_ = true;
     if (links == Links::None && !IsItself(file_, name)) return ReadOutcome::Link;

@@ -181,6 +181,8 @@ std::optional<CopyProblem> ProblemOf(ReadOutcome read) {
     case ReadOutcome::Link:
       return CopyProblem::Link;
     case ReadOutcome::Failed:
+    case ReadOutcome::Denied:
+    case ReadOutcome::Held:
       break;
   }
   return CopyProblem::Unreadable;
@@ -338,9 +340,7 @@ GameFilesNow ReadGameFilesNow(const fs::path& gameFolder, const KnownGameFiles& 
     }
     std::string& read = now.read.emplace_back();
     const ReadOutcome outcome = ReadGameFile(place, read);
-    if (outcome == ReadOutcome::TooLarge) {
-      throw FileTooLarge(file.game, FileSizeOf(ResolveGamePath(gameFolder, file.game)));
-    }
+    if (outcome == ReadOutcome::TooLarge) throw FileTooLarge(file.game, FileSizeOf(place), place);
     if (outcome == ReadOutcome::Missing || outcome == ReadOutcome::NotAFile) continue;
     if (outcome != ReadOutcome::Read) throw UnableToWrite(file.copy);
     now.files.push_back({file.name, read});
@@ -409,7 +409,8 @@ void MakeKeptSet(const fs::path& gameFolder, const KnownGameFiles& known) {
       RecordUnrecorded(set);
       return;
     case KeptSet::State::PlaceTaken:
-      throw UnableToWrite(kKeptAiRacersPath, WriteRefusal::KeptSetPlaceTaken);
+      throw UnableToWrite(kKeptAiRacersPath, WriteRefusal::KeptSetPlaceTaken,
+                          set.place ? set.place->Folder() : ResolveGamePath(gameFolder, kKeptSetFolderPath));
     case KeptSet::State::None:
     case KeptSet::State::OtherGame:  // this game's own set goes under a name of its own
       break;

@@ -196,10 +196,10 @@ constexpr Translation kAddedTexts[] = {
      "it; put the game's own file back in its place."},
     {AddedText::GameFileLinkRefused,
      "%1 ist ein Verweis auf %2. Rivalkit liest und schreibt eine Spieldatei nur \xFC"
-     "ber einen Verweis auf eine Datei ihres eigenen Namens; legen Sie die Datei des Spiels an "
-     "die Stelle des Verweises.",
+     "ber einen Verweis auf eine Datei ihres eigenen Namens und \xE4ndert nichts; legen Sie die "
+     "Datei des Spiels an die Stelle des Verweises.",
      "%1 is a link to %2. Rivalkit reads and writes a game file only through a link to a file of "
-     "its own name; put the game's own file in the link's place."},
+     "its own name, and changes nothing; put the game's own file in the link's place."},
     {AddedText::NotEnoughMemory,
      "Es ist nicht genug Arbeitsspeicher frei. Schlie\xDF"
      "en Sie andere Programme und versuchen Sie es noch einmal.",
@@ -294,13 +294,30 @@ constexpr Translation kAddedTexts[] = {
      "ckzugehen.",
      "The game files kept in %1 belong to the game in %2, not to this one; Rivalkit puts "
      "nothing back from them, and nothing was changed. Open that game to go back there."},
+    {AddedText::GameFileNoRightToRead,
+     "%1 l\xE4sst sich nicht lesen: Ihr Konto hat nicht das Recht dazu. Rivalkit \xE4ndert "
+     "nichts; geben Sie Ihrem Konto das Recht, die Datei zu lesen.",
+     "%1 cannot be read: your account has no right to read it. Rivalkit changes nothing; give "
+     "your account the right to read the file."},
+    {AddedText::GameFileHeldOpen,
+     "%1 l\xE4sst sich nicht lesen: Ein anderes Programm h\xE4lt die Datei ge\xF6"
+     "ffnet, vielleicht das Spiel. Rivalkit \xE4ndert nichts; schlie\xDF"
+     "en Sie das Spiel und starten Sie Rivalkit noch einmal.",
+     "%1 cannot be read: another program holds it open, perhaps the game. Rivalkit changes "
+     "nothing; close the game and start Rivalkit again."},
+    {AddedText::GameFileReadFailed,
+     "%1 l\xE4sst sich nicht lesen: Das System meldet einen Fehler beim Lesen. Rivalkit "
+     "\xE4ndert nichts; pr\xFC"
+     "fen Sie das Laufwerk, oder legen Sie die Datei des Spiels wieder an ihren Platz.",
+     "%1 cannot be read: the system reports an error while reading it. Rivalkit changes "
+     "nothing; check the drive, or put the game's own file back in its place."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::KeptSetOfAnotherGame) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::GameFileReadFailed) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

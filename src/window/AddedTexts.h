@@ -96,6 +96,10 @@ enum class AddedText : uint8_t {
   HeldByAnotherProgramAt,
   SaveTooLargeAt,
   KeptSetOfAnotherGame,
+  // A game file that is there but cannot be read.
+  GameFileNoRightToRead,
+  GameFileHeldOpen,
+  GameFileReadFailed,
 };
 
 // The text in a language.

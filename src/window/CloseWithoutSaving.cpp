@@ -32,7 +32,7 @@ std::string WriteRefusalTextAt(WriteRefusal refusal, WindowLanguage language,
     case WriteRefusal::HeldByAnotherProgram:
       return Said(AddedText::HeldByAnotherProgramAt, language, {file});
     case WriteRefusal::KeptSetPlaceTaken:
-      return KeptSetPlaceTakenText(language);
+      return KeptSetPlaceTakenText(language, where);
     case WriteRefusal::TooLarge:
       return Said(AddedText::SaveTooLargeAt, language, {file, SizeText(kMaxGameFileBytes)});
     case WriteRefusal::Unknown:

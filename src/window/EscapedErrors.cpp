@@ -4,19 +4,44 @@
 
 #include "platform/FileTooLarge.h"
 #include "platform/GameFileLink.h"
+#include "platform/UnreadableGameFile.h"
 #include "platform/Windows1252.h"
 #include "window/AddedTexts.h"
 
 namespace rivalkit::window {
+
+namespace {
+
+// A game file by its full path where that is known, so that the player sees which game.
+std::string Named(const std::string& windowsPath, const std::filesystem::path& place) {
+  return place.empty() ? windowsPath : PathText(place);
+}
+
+AddedText UnreadableText(ReadOutcome read) {
+  switch (read) {
+    case ReadOutcome::Denied:
+      return AddedText::GameFileNoRightToRead;
+    case ReadOutcome::Held:
+      return AddedText::GameFileHeldOpen;
+    default:
+      return AddedText::GameFileReadFailed;
+  }
+}
+
+}  // namespace
 
 std::string EscapedErrorText(const std::exception_ptr& error, WindowLanguage language) {
   try {
     std::rethrow_exception(error);
   } catch (const FileTooLarge& tooLarge) {
     return Said(AddedText::GameFileTooLarge, language,
-                {tooLarge.Path(), SizeText(tooLarge.Size()), SizeText(kMaxGameFileBytes)});
+                {Named(tooLarge.Path(), tooLarge.Place()), SizeText(tooLarge.Size()),
+                 SizeText(kMaxGameFileBytes)});
   } catch (const RefusedLink& link) {
-    return Said(AddedText::GameFileLinkRefused, language, {link.Path(), PathText(link.LeadsTo())});
+    return Said(AddedText::GameFileLinkRefused, language,
+                {Named(link.Path(), link.Place()), PathText(link.LeadsTo())});
+  } catch (const UnreadableGameFile& unreadable) {
+    return Said(UnreadableText(unreadable.Read()), language, {PathText(unreadable.Place())});
   } catch (const std::bad_alloc&) {
     return std::string(Said(AddedText::NotEnoughMemory, language));
   } catch (const std::exception& other) {
@@ -33,6 +58,8 @@ bool RefusesTheGameFolder(const std::exception_ptr& error) {
   } catch (const FileTooLarge&) {
     return true;
   } catch (const RefusedLink&) {
+    return true;
+  } catch (const UnreadableGameFile&) {
     return true;
   } catch (...) {
   }

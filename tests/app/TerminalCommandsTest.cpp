@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "app/TerminalCommands.h"
 #include "platform/UnfinishedWrite.h"
 #include "support/GameFolder.h"
+#include "support/PlayerAccount.h"
 #include "support/PlayerHome.h"
 #include "support/ScratchFolder.h"
 #include "tuning/GameFiles.h"
@@ -105,26 +107,146 @@ TEST(TerminalModes, LeaveOutWhatDidNotLoad) {
       << mended.err;
 }
 
-// A game file too large to read ends --export and --apply with status 2 and its name and
-// size in words; nothing is read into memory or written.
-TEST(TerminalModes, NameAGameFileTooLargeToRead) {
-  ScratchFolder folder;
-  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
-  WriteBytes("AI/racetune.ini", kGoodRacetune);
-  std::filesystem::resize_file("AI/racetune.ini", uintmax_t{300} << 20);
-  const std::string named =
-      ".\\AI\\racetune.ini is 300 MB, larger than a game file can be (256 MB at most). Rivalkit "
-      "neither reads nor changes it; put the game's own file back in its place.";
-  const app::TerminalReport exported = app::ExportFromTerminal(folder.Path(), "");
-  EXPECT_EQ(exported.status, 2);
-  EXPECT_EQ(exported.err, named + "\n");
-  const app::TerminalReport applied =
-      app::ApplyFromTerminal("helicopter_top_speed = 99\n", folder.Path(), "");
-  EXPECT_EQ(applied.status, 2) << applied.err;
-  EXPECT_EQ(applied.err, named + "; nothing was changed\n");
-  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
-  EXPECT_FALSE(std::filesystem::exists("AI/Before Rivalkit"));
+// What stops a start in the game folder: each refusal names the file or folder in full, with
+// why and one thing to do, as one text that ends in a sentence; --export and --apply end
+// with their status, and nothing in the game folder changes.
+struct StartRefusalCase {
+  const char* name;
+  void (*layOut)(const std::filesystem::path& game);
+  bool asPlayer;  // the refusal is one of rights: seen by a player's account, not root
+  int exportStatus;
+  int applyStatus;
+  std::string (*text)(const std::filesystem::path& game);
+};
+
+void PrintTo(const StartRefusalCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+class StartRefusalTest : public ::testing::TestWithParam<StartRefusalCase> {};
+
+// Every entry below the folder, with its bytes.
+std::string Everything(const std::filesystem::path& folder) {
+  std::string all;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    all += entry.path().string() + "\n";
+    if (entry.is_regular_file() && !entry.is_symlink()) {
+      all += std::to_string(entry.file_size()) + "\n";
+      if (entry.file_size() < 4096) all += ReadBytes(entry.path()) + "\n";
+    }
+  }
+  return all;
+}
+
+// The reports of --export and --apply, made as the player where the case asks for one.
+std::pair<app::TerminalReport, app::TerminalReport> Reports(const std::filesystem::path& game,
+                                                            bool asPlayer) {
+  const auto run = [&] {
+    return std::pair{app::ExportFromTerminal(game, ""),
+                     app::ApplyFromTerminal("helicopter_top_speed = 99\n", game, "")};
+  };
+  if (!asPlayer || !RunsAsRoot()) return run();
+  // The child tells its reports through files the player may write.
+  std::filesystem::permissions(game, std::filesystem::perms::all);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (!BecomePlayer()) ::_exit(3);
+    const auto [exported, applied] = run();
+    WriteBytes(game / "export.report", std::to_string(exported.status) + "\n" + exported.err);
+    WriteBytes(game / "apply.report", std::to_string(applied.status) + "\n" + applied.err);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const auto report = [&](const char* name) {
+    const std::string text = ReadBytes(game / name);
+    std::filesystem::remove(game / name);
+    const size_t line = text.find('\n');
+    return app::TerminalReport{std::stoi(text.substr(0, line)), {}, text.substr(line + 1)};
+  };
+  return {report("export.report"), report("apply.report")};
+}
+
+TEST_P(StartRefusalTest, NamesTheFileInFullAndChangesNothing) {
+  const StartRefusalCase& row = GetParam();
+  ScratchFolder folder;
+  const PlayerHome home(folder.Path() / "home");
+  const std::filesystem::path game = folder.Path() / "game";
+  WriteBytes(game / "AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes(game / "AI/racetune.ini", kGoodRacetune);
+  row.layOut(game);
+  const std::string before = Everything(game);
+  const auto [exported, applied] = Reports(game, row.asPlayer);
+  const std::string text = row.text(game);
+  EXPECT_EQ(exported.status, row.exportStatus) << exported.err;
+  if (row.exportStatus != 0) {
+    EXPECT_EQ(exported.err, text + "\n");
+  }
+  EXPECT_EQ(applied.status, row.applyStatus) << applied.err;
+  EXPECT_NE(applied.err.find(text), std::string::npos) << applied.err;
+  EXPECT_EQ(applied.err.find(";\n"), std::string::npos) << applied.err;
+  EXPECT_EQ(applied.err.find(".;"), std::string::npos) << applied.err;
+  EXPECT_EQ(Everything(game), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartRefusalTest,
+    ::testing::Values(
+        StartRefusalCase{
+            "TooLarge",
+            [](const std::filesystem::path& game) {
+              std::filesystem::resize_file(game / "AI/racetune.ini", uintmax_t{300} << 20);
+            },
+            false, 2, 2,
+            [](const std::filesystem::path& game) {
+              return (game / "AI/racetune.ini").string() +
+                     " is 300 MB, larger than a game file can be (256 MB at most). Rivalkit "
+                     "neither reads nor changes it; put the game's own file back in its place.";
+            }},
+        StartRefusalCase{
+            "Link",
+            [](const std::filesystem::path& game) {
+              WriteBytes(game.parent_path() / "notes.txt", "mine\n");
+              std::filesystem::remove(game / "AI/racetune.ini");
+              std::filesystem::create_symlink(game.parent_path() / "notes.txt",
+                                              game / "AI/racetune.ini");
+            },
+            false, 2, 2,
+            [](const std::filesystem::path& game) {
+              return (game / "AI/racetune.ini").string() + " is a link to " +
+                     (game.parent_path() / "notes.txt").string() +
+                     ". Rivalkit reads and writes a game file only through a link to a file of "
+                     "its own name, and changes nothing; put the game's own file in the link's "
+                     "place.";
+            }},
+        StartRefusalCase{
+            "NoRightToRead",
+            [](const std::filesystem::path& game) {
+              std::filesystem::permissions(game / "AI", std::filesystem::perms::all);
+              std::filesystem::permissions(game / "AI/racetune.ini",
+                                           std::filesystem::perms::none);
+            },
+            true, 2, 2,
+            [](const std::filesystem::path& game) {
+              return (game / "AI/racetune.ini").string() +
+                     " cannot be read: your account has no right to read it. Rivalkit changes "
+                     "nothing; give your account the right to read the file.";
+            }},
+        StartRefusalCase{
+            "FileWhereTheSetGoes",
+            [](const std::filesystem::path& game) {
+              WriteBytes(game / "AI/Before Rivalkit", "not a folder");
+            },
+            false, 0, 1,
+            [](const std::filesystem::path& game) {
+              return "Where Rivalkit keeps the game files, at " +
+                     (game / "AI/Before Rivalkit").string() +
+                     ", there is a file or something else than a folder. Move it away or rename "
+                     "it, so that Rivalkit can keep the game files there.";
+            }}),
+    [](const ::testing::TestParamInfo<StartRefusalCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 // A save in place cut short is finished by the next start or --apply, never by an
 // export: --export says so, with status 1 and no values, and changes no byte.

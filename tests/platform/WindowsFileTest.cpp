@@ -20,6 +20,8 @@
 #include "platform/ProfileFile.h"
 #include "platform/ReplaceFile.h"
 #include "platform/SystemFile.h"
+#include "platform/UnreadableGameFile.h"
+#include "platform/WindowsHandles.h"
 #include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
 #include "support/VirtualStoreFolder.h"
@@ -643,6 +645,28 @@ TEST(WindowsFileTest, RenamesAFolderOnlyToANewName) {
   EXPECT_TRUE(system::LastErrorWasExists());
   EXPECT_TRUE(fs::exists("built/inside"));
   EXPECT_TRUE(fs::exists("building"));
+}
+
+// The game may open its file sharing no reading (CreateFileW's dwShareMode 0); a read then
+// fails with a sharing violation, which Wine applies too. The file is named as held, not
+// read as empty, and nothing stands in for its values.
+TEST(WindowsFileTest, AFileHeldUnsharedIsNamedNotRead) {
+  ScratchFolder folder;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  const KernelHandle held(::CreateFileW(L"AI\\AIRacers.ini", GENERIC_READ, 0, nullptr,
+                                        OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(held.valid());
+  std::string bytes;
+  EXPECT_EQ(ReadFileBytes(fs::absolute("AI/AIRacers.ini"), bytes, 1024, Links::ToOwnName),
+            ReadOutcome::Held);
+  ProfileFile file(WorkingFolder(), kGamePath);
+  try {
+    file.ReadString("entity2", "attitude", "");
+    ADD_FAILURE() << "read a held file";
+  } catch (const UnreadableGameFile& unreadable) {
+    EXPECT_EQ(unreadable.Read(), ReadOutcome::Held);
+    EXPECT_EQ(unreadable.Place(), fs::absolute("AI/AIRacers.ini"));
+  }
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ TEST(GameFileTooLarge, NamedAndTheWindowEndsWithoutSaving) {
   OpenWindow window;
   EXPECT_EQ(window.view.calls,
             (std::vector<std::string>{
-                ErrorBox(".\\AI\\AIRacers.ini ist 300 MB gro\xDF, gr\xF6\xDF"
+                ErrorBox(PathText(folder.Path() / "AI" / "AIRacers.ini") + " ist 300 MB gro\xDF, gr\xF6\xDF"
                          "er, als eine Spieldatei sein kann (h\xF6"
                          "chstens 256 MB). Rivalkit liest und \xE4ndert sie nicht; legen Sie die "
                          "Datei des Spiels wieder an ihren Platz."),
@@ -251,11 +251,11 @@ TEST(GameFileLinkRefused, NamedAndTheWindowEndsWithoutSaving) {
   OpenWindow window;
   EXPECT_EQ(window.view.calls,
             (std::vector<std::string>{
-                ErrorBox(".\\AI\\AIRacers.ini ist ein Verweis auf " +
+                ErrorBox((folder.Path() / "AI/AIRacers.ini").string() + " ist ein Verweis auf " +
                          (folder.Path() / "home/.bashrc").string() +
                          ". Rivalkit liest und schreibt eine Spieldatei nur \xFC"
-                         "ber einen Verweis auf eine Datei ihres eigenen Namens; legen Sie die "
-                         "Datei des Spiels an die Stelle des Verweises."),
+                         "ber einen Verweis auf eine Datei ihres eigenen Namens und \xE4ndert "
+                         "nichts; legen Sie die Datei des Spiels an die Stelle des Verweises."),
                 "quit"}));
   EXPECT_EQ(ReadBytes("home/.bashrc"), "alias ll='ls -l'\n");
   EXPECT_FALSE(fs::exists("AI/Before Rivalkit"));
@@ -446,7 +446,8 @@ TEST_F(WindowTest, AFileWhereTheCopiesGoIsNamedWithWhatToDo) {
   window.view.UserSets(window.behaviour, Slider::Heli, 111);
   window.view.answerYes = false;
   EXPECT_FALSE(window.behaviour.FormClose());
-  const std::string where = window::ShownCopyPath();
+  // In full, so that the player sees which game.
+  const std::string where = PathText(WorkingFolder() / "AI" / "Before Rivalkit");
   EXPECT_EQ(window.view.calls,
             (std::vector<std::string>{
                 ErrorBox("Unable to write to .\\AI\\Before Rivalkit\\AIRacers.ini."),
