@@ -4,6 +4,7 @@
 
 #include "platform/GamePath.h"
 #include "platform/ProfileWriteError.h"
+#include "platform/Windows1252.h"
 #include "tuning/GameFiles.h"
 #include "tuning/KeptSet.h"
 #include "tuning/SettingValues.h"
@@ -57,6 +58,11 @@ class TerminalNotices : public UserNotices {
   void ShowError(std::string_view text) override { lines += window::ErrorBoxText(text) + "\n"; }
   void ShowListNotSaved(AttitudeList list) override {
     lines += std::string(window::ListNotSavedText(list)) + "\n";
+  }
+  void ShowSetKeptAt(const std::filesystem::path& folder) override {
+    lines += window::Said(window::AddedText::SetKeptInDataFolder, window::WindowLanguage::English,
+                          {PathText(folder)}) +
+             "\n";
   }
   std::string lines;
 };
@@ -171,6 +177,11 @@ TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem:
     report.err += "\n";
   }
   for (const std::string& notice : applied.notices) report.err += notice + "\n";
+  if (!applied.setKeptAt.empty()) {
+    report.err += window::Said(window::AddedText::SetKeptInDataFolder,
+                               window::WindowLanguage::English, {PathText(applied.setKeptAt)}) +
+                  "\n";
+  }
   for (AttitudeList list : applied.listsNotSaved) {
     report.err += std::string(window::ListNotSavedText(list)) + "\n";
   }

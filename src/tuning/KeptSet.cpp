@@ -349,10 +349,21 @@ GameFilesNow ReadGameFilesNow(const fs::path& gameFolder, const KnownGameFiles& 
 }
 
 // Makes a set of the game's files as they are now where none stands.
-void MakeSet(const fs::path& gameFolder, const KnownGameFiles& known) {
+// The game folder, as a line of its own for a text editor of the system.
+std::string GameFolderNote(const fs::path& gameFolder) {
+  const std::u8string path = gameFolder.u8string();
+#ifdef _WIN32
+  constexpr std::string_view kLineEnd = "\r\n";
+#else
+  constexpr std::string_view kLineEnd = "\n";
+#endif
+  return std::string(path.begin(), path.end()) + std::string(kLineEnd);
+}
+
+std::optional<fs::path> MakeSet(const fs::path& gameFolder, const KnownGameFiles& known) {
   GameFilesNow now = ReadGameFilesNow(gameFolder, known);
   std::vector<GameFileWriter::NamedText>& files = now.files;
-  if (files.empty()) return;
+  if (files.empty()) return std::nullopt;
   const std::string_view firstCopy = KeptFileNamed(files.front().name)->copy;
   const std::string record = RecordText(files);
   files.push_back({kKeptSetRecordName, record});
@@ -375,16 +386,20 @@ void MakeSet(const fs::path& gameFolder, const KnownGameFiles& known) {
     }
     system::MakeFolders(data->base);
     files.back().bytes = recordWithGame;
+    const std::string note = GameFolderNote(gameFolder);
+    files.push_back({kKeptSetGameFolderNote, note});
     try {
       made = GameFileWriter(data->base, data->folder).CreateFolder(files);
     } catch (const ProfileWriteError&) {
       throw UnableToWrite(firstCopy, error.Refusal(), error.Where());
     }
+    if (made) return data->Folder();
   }
   // Another saver may have made it meanwhile; anything else there is no set.
   if (!made && Check(gameFolder, Look::Presence).kept.state == KeptSet::State::None) {
     throw UnableToWrite(firstCopy);
   }
+  return std::nullopt;
 }
 
 RestoreResult Outcome(RestoreOutcome outcome) {
@@ -399,15 +414,15 @@ KeptSet CheckKeptSet(const fs::path& gameFolder) {
   return Check(gameFolder).kept;
 }
 
-void MakeKeptSet(const fs::path& gameFolder, const KnownGameFiles& known) {
+std::optional<fs::path> MakeKeptSet(const fs::path& gameFolder, const KnownGameFiles& known) {
   const KeptSetRead set = Check(gameFolder, Look::Presence);
   switch (set.kept.state) {
     case KeptSet::State::Checked:
     case KeptSet::State::Damaged:
-      return;
+      return std::nullopt;
     case KeptSet::State::Unrecorded:
       RecordUnrecorded(set);
-      return;
+      return std::nullopt;
     case KeptSet::State::PlaceTaken:
       throw UnableToWrite(kKeptAiRacersPath, WriteRefusal::KeptSetPlaceTaken,
                           set.place ? set.place->Folder() : ResolveGamePath(gameFolder, kKeptSetFolderPath));
@@ -415,7 +430,7 @@ void MakeKeptSet(const fs::path& gameFolder, const KnownGameFiles& known) {
     case KeptSet::State::OtherGame:  // this game's own set goes under a name of its own
       break;
   }
-  MakeSet(gameFolder, known);
+  return MakeSet(gameFolder, known);
 }
 
 bool KeptSetStands(const fs::path& gameFolder) {

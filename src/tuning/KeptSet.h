@@ -88,7 +88,14 @@ struct KnownGameFiles {
     return file == GameFile::AiRacers ? aiRacers : racetune;
   }
 };
-void MakeKeptSet(const std::filesystem::path& gameFolder, const KnownGameFiles& known = {});
+// Returns the folder of a set it made in the player's data folder, which the player is to
+// be told of once; nothing otherwise.
+std::optional<std::filesystem::path> MakeKeptSet(const std::filesystem::path& gameFolder,
+                                                 const KnownGameFiles& known = {});
+
+// A set in the player's data folder also holds this short text, the game folder it belongs
+// to, so that a player who finds the folder there knows which game's files it holds.
+inline constexpr std::string_view kKeptSetGameFolderNote = "Game folder.txt";
 
 // Whether anything stands where the set is kept, to go back to or to tell about.
 bool KeptSetStands(const std::filesystem::path& gameFolder);

@@ -22,6 +22,16 @@ class PlayerChoices {
   void Set(AttitudeList list) { lists_[static_cast<size_t>(list)] = true; }
 
   bool IsSet(AttitudeList list) const { return lists_[static_cast<size_t>(list)]; }
+  // Whether anything at all is set.
+  bool Any() const {
+    for (bool set : sliders_) {
+      if (set) return true;
+    }
+    for (bool set : lists_) {
+      if (set) return true;
+    }
+    return false;
+  }
   bool AnySet(std::initializer_list<Slider> sliders) const {
     for (Slider slider : sliders) {
       if (sliders_[static_cast<size_t>(slider)]) return true;

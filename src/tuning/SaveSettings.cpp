@@ -131,7 +131,9 @@ void SaveGameFile(const std::filesystem::path& gameFolder, GameFile game, const 
     known.Of(game) = file.AsRead();
     const GameFile other = game == GameFile::AiRacers ? GameFile::Racetune : GameFile::AiRacers;
     if (loaded && loaded->Of(other)) known.Of(other) = loaded->Of(other)->document->AsRead();
-    MakeKeptSet(gameFolder, known);
+    if (const std::optional<std::filesystem::path> keptAt = MakeKeptSet(gameFolder, known)) {
+      notices.ShowSetKeptAt(*keptAt);
+    }
   });
 }
 

@@ -18,6 +18,7 @@ class CollectedNotices : public UserNotices {
   }
   void ShowError(std::string_view text) override { applied_.notices.emplace_back(text); }
   void ShowListNotSaved(AttitudeList list) override { applied_.listsNotSaved.push_back(list); }
+  void ShowSetKeptAt(const std::filesystem::path& folder) override { applied_.setKeptAt = folder; }
 
  private:
   TuningApplied& applied_;

@@ -31,6 +31,8 @@ struct TuningApplied {
   std::vector<std::string> notWritten;
   UnloadedValues unloaded;
   std::exception_ptr escaped;  // for Escaped: what ended a pass (a file too large to read)
+  // Where the save kept the game's own files, when it made that set in the data folder.
+  std::filesystem::path setKeptAt;
 };
 TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,
                                      std::string_view tuning);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "tuning/Settings.h"
@@ -22,6 +23,10 @@ class UserNotices {
   // Saving kept a list's text, since the player set the list to no attitude word: the
   // window shows its design's box for that list.
   virtual void ShowListNotSaved(AttitudeList list) = 0;
+
+  // Saving kept the game's own files in the player's data folder, since the game's AI
+  // folder takes no new file: the player is told where, as that folder is the way back.
+  virtual void ShowSetKeptAt(const std::filesystem::path& folder) = 0;
 };
 
 }  // namespace rivalkit

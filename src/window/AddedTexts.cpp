@@ -311,13 +311,29 @@ constexpr Translation kAddedTexts[] = {
      "fen Sie das Laufwerk, oder legen Sie die Datei des Spiels wieder an ihren Platz.",
      "%1 cannot be read: the system reports an error while reading it. Rivalkit changes "
      "nothing; check the drive, or put the game's own file back in its place."},
+    {AddedText::CloseWithoutSavingUnchanged,
+     "Trotzdem schlie\xDF"
+     "en? Sie haben nichts ge\xE4ndert; die Spieldateien bleiben, wie sie sind.\n\n"
+     "Nein: Das Fenster bleibt offen, beim n\xE4"
+     "chsten Schlie\xDF"
+     "en wird wieder gespeichert.",
+     "Close anyway? You changed nothing; the game files stay as they are.\n\n"
+     "No: the window stays open, and the next close saves again."},
+    {AddedText::SetKeptInDataFolder,
+     "Der Ordner AI des Spiels nimmt keine neue Datei auf. Deshalb hat Rivalkit die Dateien des "
+     "Spiels, wie sie vor seiner ersten \xC4nderung waren, in %1 aufbewahrt: Das ist Ihr Weg "
+     "zur\xFC"
+     "ck; behalten Sie diesen Ordner, solange Sie ihn brauchen k\xF6nnten.",
+     "The game's AI folder takes no new file, so Rivalkit kept the game's own files, as they "
+     "were before its first change, in %1. That is your way back: keep that folder as long as "
+     "you may need it."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::GameFileReadFailed) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::SetKeptInDataFolder) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

@@ -100,6 +100,10 @@ enum class AddedText : uint8_t {
   GameFileNoRightToRead,
   GameFileHeldOpen,
   GameFileReadFailed,
+  // The box after a failed save, when the player changed nothing.
+  CloseWithoutSavingUnchanged,
+  // Saving kept the game's own files in the player's data folder.
+  SetKeptInDataFolder,
 };
 
 // The text in a language.

@@ -1,5 +1,6 @@
 #include "window/CloseWithoutSaving.h"
 
+#include "platform/GamePath.h"
 #include "platform/ReplaceFile.h"
 #include "platform/SystemFile.h"
 #include "platform/Windows1252.h"
@@ -79,10 +80,24 @@ std::string RefusedWriteText(std::string_view error, WriteRefusal refusal, Windo
 }
 
 std::string CloseWithoutSavingText(WriteRefusal refusal, WindowLanguage language,
-                                   const std::filesystem::path& where) {
+                                   const std::filesystem::path& where, bool changed) {
   std::string text = WriteRefusalText(refusal, language, where);
   if (!text.empty()) text += "\n\n";
-  return text + std::string(Said(AddedText::CloseWithoutSaving, language));
+  return text + std::string(Said(changed ? AddedText::CloseWithoutSaving
+                                         : AddedText::CloseWithoutSavingUnchanged,
+                                 language));
+}
+
+std::string FailedSaveText(const std::string& error, const std::filesystem::path& gameFolder) {
+#ifdef _WIN32
+  (void)gameFolder;
+  return error;
+#else
+  constexpr std::string_view kUnableToWrite = "Unable to write to ";
+  if (!error.starts_with(kUnableToWrite)) return error;
+  const std::string_view windowsPath = std::string_view(error).substr(kUnableToWrite.size());
+  return std::string(kUnableToWrite) + PathText(ResolveGamePath(gameFolder, windowsPath));
+#endif
 }
 
 std::string_view CloseWithoutSavingCaption(WindowLanguage language) {

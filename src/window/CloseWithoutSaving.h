@@ -23,9 +23,15 @@ std::string RefusedWriteText(std::string_view error, WriteRefusal refusal, Windo
 
 // After a save failed and its error box was shown: the box that names the likely cause,
 // when the system told one, and asks whether to close without saving, so that a file
-// that can never be written does not keep the player in the window. Windows-1252.
+// that can never be written does not keep the player in the window. Of changes it speaks
+// only when the player made some. Windows-1252.
 std::string CloseWithoutSavingText(WriteRefusal refusal, WindowLanguage language,
-                                   const std::filesystem::path& where = {});
+                                   const std::filesystem::path& where = {}, bool changed = true);
+
+// The error box of a failed save in gameFolder: on Windows the error's own text, which names
+// the file as the game does (".\AI\AIRacers.ini"); elsewhere the file by its real path.
+// Windows-1252.
+std::string FailedSaveText(const std::string& error, const std::filesystem::path& gameFolder);
 std::string_view CloseWithoutSavingCaption(WindowLanguage language);
 
 }  // namespace rivalkit::window

@@ -77,7 +77,7 @@ bool TfrmMain::FormClose() {
     SaveSettings(gameFolder_, *this, *this, choices_, untrusted, nullptr, &loadedFiles_);
     return true;
   } catch (const ProfileWriteError& error) {
-    ShowError(error.what());
+    ShowError(FailedSaveText(error.what(), gameFolder_));
     refusal = error.Refusal();
     where = error.Where();
   } catch (...) {
@@ -85,7 +85,7 @@ bool TfrmMain::FormClose() {
   }
   // No stays, so the player can close again once the file is free; Yes leaves without
   // writing anything more.
-  return desktop_.AskYesNo(CloseWithoutSavingText(refusal, language_, where),
+  return desktop_.AskYesNo(CloseWithoutSavingText(refusal, language_, where, choices_.Any()),
                            CloseWithoutSavingCaption(language_));
 }
 
@@ -141,6 +141,11 @@ void TfrmMain::ShowMessage(std::string_view text, std::string_view caption) {
 
 void TfrmMain::ShowListNotSaved(AttitudeList list) {
   ShowMessage(ListNotSavedText(list), kSavingErrorCaption);
+}
+
+void TfrmMain::ShowSetKeptAt(const std::filesystem::path& folder) {
+  ShowMessage(Said(AddedText::SetKeptInDataFolder, language_, {PathText(folder)}),
+              kApplicationTitle);
 }
 
 void TfrmMain::ShowError(std::string_view text) {

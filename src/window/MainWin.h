@@ -105,6 +105,7 @@ class TfrmMain : public Settings, private UserNotices {
   void ShowMessage(std::string_view text, std::string_view caption) override;
   void ShowError(std::string_view text) override;
   void ShowListNotSaved(AttitudeList list) override;
+  void ShowSetKeptAt(const std::filesystem::path& folder) override;
   void RebuildCaptions(CaptionGroup group);
   // Sets a caption; a label's caption is also the name of the control it names.
   void SetCaption(Control control, std::string_view text);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "support/PlayerHome.h"
 #include "support/ScratchFolder.h"
 #include "tuning/GameFiles.h"
+#include "tuning/KeptSet.h"
 #include "tuning/Tuning.h"
 
 using namespace rivalkit;
@@ -138,33 +140,48 @@ std::string Everything(const std::filesystem::path& folder) {
   return all;
 }
 
-// The reports of --export and --apply, made as the player where the case asks for one.
-std::pair<app::TerminalReport, app::TerminalReport> Reports(const std::filesystem::path& game,
-                                                            bool asPlayer) {
-  const auto run = [&] {
-    return std::pair{app::ExportFromTerminal(game, ""),
-                     app::ApplyFromTerminal("helicopter_top_speed = 99\n", game, "")};
-  };
+// The reports that run gives, made as the player when asPlayer and running as root, so that
+// folder permissions apply; the child tells them through files in folder, which the player
+// may write.
+std::vector<app::TerminalReport> ReportsOf(const std::function<std::vector<app::TerminalReport>()>& run,
+                                           const std::filesystem::path& folder, bool asPlayer) {
   if (!asPlayer || !RunsAsRoot()) return run();
-  // The child tells its reports through files the player may write.
-  std::filesystem::permissions(game, std::filesystem::perms::all);
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
   const pid_t child = ::fork();
   if (child == 0) {
     if (!BecomePlayer()) ::_exit(3);
-    const auto [exported, applied] = run();
-    WriteBytes(game / "export.report", std::to_string(exported.status) + "\n" + exported.err);
-    WriteBytes(game / "apply.report", std::to_string(applied.status) + "\n" + applied.err);
+    const std::vector<app::TerminalReport> reports = run();
+    for (size_t i = 0; i < reports.size(); ++i) {
+      WriteBytes(folder / ("report" + std::to_string(i)),
+                 std::to_string(reports[i].status) + "\n" + reports[i].err);
+    }
     ::_exit(0);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
-  const auto report = [&](const char* name) {
-    const std::string text = ReadBytes(game / name);
-    std::filesystem::remove(game / name);
+  std::vector<app::TerminalReport> reports;
+  for (size_t i = 0; std::filesystem::exists(folder / ("report" + std::to_string(i))); ++i) {
+    const std::filesystem::path file = folder / ("report" + std::to_string(i));
+    const std::string text = ReadBytes(file);
+    std::filesystem::remove(file);
     const size_t line = text.find('\n');
-    return app::TerminalReport{std::stoi(text.substr(0, line)), {}, text.substr(line + 1)};
-  };
-  return {report("export.report"), report("apply.report")};
+    reports.push_back({std::stoi(text.substr(0, line)), {}, text.substr(line + 1)});
+  }
+  return reports;
+}
+
+// The reports of --export and --apply.
+std::pair<app::TerminalReport, app::TerminalReport> Reports(const std::filesystem::path& game,
+                                                            bool asPlayer) {
+  const std::vector<app::TerminalReport> reports = ReportsOf(
+      [&] {
+        return std::vector<app::TerminalReport>{
+            app::ExportFromTerminal(game, ""),
+            app::ApplyFromTerminal("helicopter_top_speed = 99\n", game, "")};
+      },
+      game, asPlayer);
+  if (reports.size() != 2) return {};
+  return {reports[0], reports[1]};
 }
 
 TEST_P(StartRefusalTest, NamesTheFileInFullAndChangesNothing) {
@@ -247,6 +264,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StartRefusalCase>& testCase) {
       return std::string(testCase.param.name);
     });
+
+// Where the AI folder takes no new file, the first save keeps the game's own files in the
+// player's data folder, with a text naming the game folder, and says where, once.
+TEST(TerminalModes, TellsOnceWhereTheGamesOwnFilesAreKept) {
+  ScratchFolder folder;
+  const PlayerHome home(folder.Path() / "home");
+  const std::filesystem::path game = folder.Path() / "game";
+  WriteBytes(game / "AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes(game / "AI/racetune.ini", kGoodRacetune);
+  namespace fs = std::filesystem;
+  for (const fs::path& file : {game / "AI/AIRacers.ini", game / "AI/racetune.ini"}) {
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read |
+                              fs::perms::others_write);
+  }
+  fs::permissions(folder.Path() / "home", fs::perms::all);
+  fs::permissions(game / "AI", fs::perms::owner_read | fs::perms::owner_exec |
+                                   fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+  const std::vector<app::TerminalReport> reports = ReportsOf(
+      [&] {
+        return std::vector<app::TerminalReport>{
+            app::ApplyFromTerminal("helicopter_top_speed = 99\n", game, ""),
+            app::ApplyFromTerminal("helicopter_top_speed = 98\n", game, "")};
+      },
+      game, true);
+  ASSERT_EQ(reports.size(), 2u);
+  const fs::path kept = KeptSetInDataFolder(game / "AI");
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(reports[0].status, 0) << reports[0].err;
+  EXPECT_EQ(reports[0].err,
+            "The game's AI folder takes no new file, so Rivalkit kept the game's own files, as "
+            "they were before its first change, in " +
+                kept.string() +
+                ". That is your way back: keep that folder as long as you may need it.\n");
+  EXPECT_EQ(reports[1].status, 0) << reports[1].err;
+  EXPECT_EQ(reports[1].err, "");
+  EXPECT_EQ(ReadBytes(kept / "Game folder.txt"), game.string() + "\n");
+  EXPECT_EQ(ReadBytes(kept / "AIRacers.ini"), kGoodAiRacers);
+  EXPECT_EQ(CheckKeptSet(game).state, KeptSet::State::Checked);
+}
 
 // A save in place cut short is finished by the next start or --apply, never by an
 // export: --export says so, with status 1 and no values, and changes no byte.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -77,6 +78,18 @@ class RecordingDesktop : public window::Desktop {
 // The error box of the window's events, as the recording desktop writes it down.
 inline std::string ErrorBox(std::string_view text) {
   return "error Rivalkit for Need for Speed(TM) Hot Pursuit 2: " + std::string(text);
+}
+
+// The error box of a failed save of the game file windowsPath (".\\AI\\racetune.ini") below
+// the working folder: Windows' own path on Windows, the real path elsewhere.
+inline std::string FailedSaveBox(std::string_view windowsPath) {
+#ifdef _WIN32
+  return ErrorBox("Unable to write to " + std::string(windowsPath) + ".");
+#else
+  std::string relative(windowsPath.substr(2));
+  std::replace(relative.begin(), relative.end(), '\\', '/');
+  return ErrorBox("Unable to write to " + (std::filesystem::current_path() / relative).string() + ".");
+#endif
 }
 
 }  // namespace rivalkit::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ class RecordingNotices : public UserNotices {
   void ShowListNotSaved(AttitudeList list) override {
     shown.push_back("list not saved: " +
                     std::string(kSettings[static_cast<size_t>(list)].tuningName));
+  }
+
+  void ShowSetKeptAt(const std::filesystem::path& folder) override {
+    shown.push_back("set kept at: " + folder.string());
   }
 
   std::vector<std::string> shown;

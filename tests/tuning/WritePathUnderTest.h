@@ -302,7 +302,9 @@ class PathUnderTest {
     if (FolderEntries("AI") != expected) return "a leftover in AI" + at;
     const fs::path set = path_ == WritePath::FirstSaveInPlace ? CheckKeptSet(WorkingFolder()).keptAt
                                                               : fs::path("AI") / kKeptSetFolderName;
-    const std::vector<std::string> whole = {"AIRacers.ini", "Rivalkit-copies.txt", "racetune.ini"};
+    // A set in the data folder also names its game folder.
+    std::vector<std::string> whole = {"AIRacers.ini", "Rivalkit-copies.txt", "racetune.ini"};
+    if (path_ == WritePath::FirstSaveInPlace) whole.insert(whole.begin() + 1, "Game folder.txt");
     if (set.empty() || FolderEntries(set) != whole) return "the set is not whole" + at;
     for (const auto& entry : fs::directory_iterator(UserDataFolder(), ec)) {
       if (own_.Holds(entry.path()) && entry.path().filename() != set.filename()) {

@@ -92,7 +92,7 @@ class WindowEventsTest : public QObject {
     QVERIFY(window.isVisible());
     QCOMPARE(Calls(desktop).size(), 2);
     QCOMPARE(Calls(desktop)[0],
-             ui::FromCp1252(ErrorBox("Unable to write to .\\AI\\racetune.ini.")));
+             ui::FromCp1252(FailedSaveBox(".\\AI\\racetune.ini")));
     QVERIFY(Calls(desktop)[1].startsWith(QStringLiteral("ask Fehler: Die Datei ")));
     QVERIFY(Calls(desktop)[1].contains(QStringLiteral("racetune.ini ist schreibgesch")));
 

@@ -310,7 +310,7 @@ TEST_P(WriteError, ErrorBoxThenTheChoiceToCloseWithoutSaving) {
 
   EXPECT_EQ(window.behaviour.FormClose(), row.closeWithoutSaving);
   EXPECT_EQ(window.view.calls,
-            (std::vector<std::string>{ErrorBox("Unable to write to .\\AI\\racetune.ini."),
+            (std::vector<std::string>{FailedSaveBox(".\\AI\\racetune.ini"),
                                       Placed(row.question)}));
   EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "111.0f");
   if (row.closeWithoutSaving) return;
@@ -401,6 +401,22 @@ TEST(CloseWithoutSaving, NamesWhereAndWhatToDo) {
   EXPECT_EQ(WriteRefusalText(WriteRefusal::Unknown, WindowLanguage::English, file), "");
 }
 
+// Without a change of the player's the question speaks of none, in either language.
+TEST(CloseWithoutSaving, SpeaksOfChangesOnlyWhenThePlayerMadeSome) {
+  using window::CloseWithoutSavingText;
+  using window::WindowLanguage;
+  EXPECT_EQ(CloseWithoutSavingText(WriteRefusal::DiskFull, WindowLanguage::English, {}, false),
+            "The disk is full.\n\nClose anyway? You changed nothing; the game files stay as they "
+            "are.\n\nNo: the window stays open, and the next close saves again.");
+  const std::string german =
+      CloseWithoutSavingText(WriteRefusal::Unknown, WindowLanguage::German, {}, false);
+  EXPECT_EQ(german.find("\xC4nderungen"), std::string::npos) << german;
+  EXPECT_EQ(german.rfind("Trotzdem schlie\xDF" "en? Sie haben nichts ge\xE4ndert", 0), 0u) << german;
+  EXPECT_NE(CloseWithoutSavingText(WriteRefusal::Unknown, WindowLanguage::German).find(
+                "\xC4nderungen"),
+            std::string::npos);
+}
+
 // The causes the system can tell, in both languages; the Linux program never speaks of
 // Windows.
 TEST(CloseWithoutSaving, NamesTheCause) {
@@ -450,7 +466,7 @@ TEST_F(WindowTest, AFileWhereTheCopiesGoIsNamedWithWhatToDo) {
   const std::string where = PathText(WorkingFolder() / "AI" / "Before Rivalkit");
   EXPECT_EQ(window.view.calls,
             (std::vector<std::string>{
-                ErrorBox("Unable to write to .\\AI\\Before Rivalkit\\AIRacers.ini."),
+                FailedSaveBox(".\\AI\\Before Rivalkit\\AIRacers.ini"),
                 "ask Fehler: Wo Rivalkit die Spieldateien aufbewahrt, in " + where +
                     ", steht eine Datei oder etwas anderes als ein Ordner. Verschieben oder "
                     "benennen Sie es um, dann kann Rivalkit die Spieldateien dort "
