@@ -103,10 +103,8 @@ int Run(int argc, char* argv[]) {
             lastFolder.value_or(std::filesystem::path(QDir::homePath().toStdString())));
       },
       [](const std::string& text) {
-        return QMessageBox::question(nullptr, rivalkit::ui::FromCp1252(window::kStartErrorCaption),
-                                     rivalkit::ui::FromCp1252(text),
-                                     QMessageBox::Retry | QMessageBox::Cancel,
-                                     QMessageBox::Retry) == QMessageBox::Retry;
+        return rivalkit::ui::AskRetryOrCancel(text, window::kStartErrorCaption,
+                                              window::kStartLanguage);
       },
       [](const std::string& text) {
         QMessageBox::information(nullptr, rivalkit::ui::FromCp1252(window::kApplicationTitle),

@@ -71,6 +71,10 @@ std::optional<WriteRefusal> ReplaceRefusal(const std::filesystem::path& path);
 // tell.
 std::string OwnerNameOf(const std::filesystem::path& path);
 
+// Whether the account this program runs as owns the entry at path: advice to start Rivalkit
+// as the owner is then no advice. False when the system does not tell.
+bool OwnedByThisAccount(const std::filesystem::path& path);
+
 // What tells a folder apart from every other, wherever it is moved or renamed on its
 // drive: the file system's id and the folder's inode on Linux, the volume's serial number
 // and the folder's file ID on Windows, as text. Empty when it cannot be opened (a link is

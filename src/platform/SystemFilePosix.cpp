@@ -181,6 +181,11 @@ std::string OwnerNameOf(const fs::path& path) {
   return found->pw_name;
 }
 
+bool OwnedByThisAccount(const fs::path& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && info.st_uid == ::geteuid();
+}
+
 bool IsLink(const fs::path& path) {
   const HeldEntry entry = HoldEntry(path);
   // A link on the way to the entry counts as one: the entry is reached only through it.

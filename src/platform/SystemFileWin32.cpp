@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/SaveTempName.h"
 #include "platform/SystemFile.h"
 #include "platform/UnderWine.h"
 #include "platform/Windows1252.h"
@@ -129,6 +130,20 @@ bool SystemGrants(const std::wstring& path, DWORD access, DWORD flags = 0) {
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, flags, nullptr));
   return opened.valid() || ::GetLastError() != ERROR_ACCESS_DENIED;
+}
+
+// Windows applies a folder's access list when a folder is opened for FILE_ADD_FILE; Wine
+// grants every access on open and leaves the Unix permissions to the write itself. Under
+// Wine, whether the folder takes a new file is asked of the file system: a save file of
+// path's name made and gone at once (FILE_FLAG_DELETE_ON_CLOSE), which a clean-up removes
+// as any save file should a kill leave it. Elsewhere true.
+bool WineFolderTakesNewFile(const fs::path& path) {
+  if (!UnderWine() || TestAccessRule()) return true;
+  const fs::path name = FolderOf(path) / SaveTempName(path, NewSaveTempNumber());
+  const Handle probe(::CreateFileW(LongPath(name).c_str(),
+                                   GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  return probe.valid() || ::GetLastError() != ERROR_ACCESS_DENIED;
 }
 
 // The attributes a replacement keeps from the file it replaces. Read-only never
@@ -325,6 +340,29 @@ std::string OwnerNameOf(const fs::path& path) {
   return account;
 }
 
+bool OwnedByThisAccount(const fs::path& path) {
+  PSID owner = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (::GetNamedSecurityInfoW(LongPath(path).c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION,
+                              &owner, nullptr, nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return false;
+  }
+  // The token's user (GetTokenInformation, TokenUser) against the owner's SID.
+  bool same = false;
+  HANDLE token = nullptr;
+  if (::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) {
+    const KernelHandle held(token);
+    DWORD size = 0;
+    ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<unsigned char> buffer(size);
+    if (size > 0 && ::GetTokenInformation(token, TokenUser, buffer.data(), size, &size)) {
+      same = ::EqualSid(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, owner) != 0;
+    }
+  }
+  ::LocalFree(descriptor);
+  return same;
+}
+
 bool IsLink(const fs::path& path) {
   const std::wstring name = LongPath(path);
   const DWORD attributes = ::GetFileAttributesW(name.c_str());
@@ -360,7 +398,8 @@ std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
       !(folderAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
     return WriteRefusal::Unknown;
   }
-  if (!SystemGrants(folder, FILE_ADD_FILE, FILE_FLAG_BACKUP_SEMANTICS)) {
+  if (!SystemGrants(folder, FILE_ADD_FILE, FILE_FLAG_BACKUP_SEMANTICS) ||
+      !WineFolderTakesNewFile(path)) {
     return WriteRefusal::NoRight;
   }
   const std::wstring file = LongPath(path);

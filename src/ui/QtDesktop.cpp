@@ -1,5 +1,6 @@
 #include "ui/QtDesktop.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -10,18 +11,38 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QUrl>
+#include <utility>
 
 #include "ui/Cp1252.h"
+#include "window/AddedTexts.h"
 
 namespace rivalkit::ui {
 
 namespace {
 
+// The buttons a box of ours may have, named in its language rather than the toolkit's,
+// which follows the desktop's.
+void NameButtons(QMessageBox& box, window::WindowLanguage language) {
+  using window::AddedText;
+  const std::pair<QMessageBox::StandardButton, AddedText> names[] = {
+      {QMessageBox::Yes, AddedText::ButtonYes},
+      {QMessageBox::No, AddedText::ButtonNo},
+      {QMessageBox::Retry, AddedText::ButtonRetry},
+      {QMessageBox::Cancel, AddedText::ButtonCancel}};
+  for (const auto& [button, name] : names) {
+    if (QAbstractButton* shown = box.button(button)) {
+      shown->setText(FromCp1252(window::Said(name, language)));
+    }
+  }
+}
+
 int ShowBox(QWidget* owner, QMessageBox::Icon icon, std::string_view caption, std::string_view text,
             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+            window::WindowLanguage language = window::kStartLanguage) {
   QMessageBox box(icon, FromCp1252(caption), FromCp1252(text), buttons, owner);
   if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+  NameButtons(box, language);
   box.setTextFormat(Qt::PlainText);
   if (owner) {
     // The window's classic look: its font and colours, and its style on every part,
@@ -44,9 +65,17 @@ void QtDesktop::ShowError(std::string_view text, std::string_view caption) {
   ShowBox(owner_, QMessageBox::Critical, caption, text);
 }
 
-bool QtDesktop::AskYesNo(std::string_view text, std::string_view caption) {
+bool QtDesktop::AskYesNo(std::string_view text, std::string_view caption,
+                         window::WindowLanguage language) {
   return ShowBox(owner_, QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
-                 QMessageBox::No) == QMessageBox::Yes;
+                 QMessageBox::No, language) == QMessageBox::Yes;
+}
+
+bool AskRetryOrCancel(std::string_view text, std::string_view caption,
+                      window::WindowLanguage language) {
+  return ShowBox(nullptr, QMessageBox::Question, caption, text,
+                 QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry,
+                 language) == QMessageBox::Retry;
 }
 
 void QtDesktop::RequestQuit() {

@@ -18,7 +18,8 @@ class QtDesktop : public window::Desktop {
 
   void ShowMessage(std::string_view text, std::string_view caption) override;
   void ShowError(std::string_view text, std::string_view caption) override;
-  bool AskYesNo(std::string_view text, std::string_view caption) override;
+  bool AskYesNo(std::string_view text, std::string_view caption,
+                window::WindowLanguage language) override;
   void RequestQuit() override;
   void OpenLink(std::string_view target) override;
   bool OpenFolder(const std::filesystem::path& folder) override;
@@ -45,5 +46,10 @@ class QtDesktop : public window::Desktop {
   bool quitRequested_ = false;
   std::function<std::optional<std::filesystem::path>()> chooser_;
 };
+
+// A question before the window is there, with the buttons Retry and Cancel (Retry the
+// default) named in the language. True for Retry.
+bool AskRetryOrCancel(std::string_view text, std::string_view caption,
+                      window::WindowLanguage language);
 
 }  // namespace rivalkit::ui

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "win32/NamedBoxButtons.h"
 #include "win32/WideText.h"
 
 namespace rivalkit::win32 {
@@ -18,7 +19,9 @@ void Win32Desktop::ShowError(std::string_view text, std::string_view caption) {
   MessageBoxW(owner_, Wide(text).c_str(), Wide(caption).c_str(), MB_OK | MB_ICONERROR);
 }
 
-bool Win32Desktop::AskYesNo(std::string_view text, std::string_view caption) {
+bool Win32Desktop::AskYesNo(std::string_view text, std::string_view caption,
+                           window::WindowLanguage language) {
+  const NamedBoxButtons named(language);
   return MessageBoxW(owner_, Wide(text).c_str(), Wide(caption).c_str(),
                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }

@@ -21,7 +21,8 @@ class Win32Desktop : public window::Desktop {
 
   void ShowMessage(std::string_view text, std::string_view caption) override;
   void ShowError(std::string_view text, std::string_view caption) override;
-  bool AskYesNo(std::string_view text, std::string_view caption) override;
+  bool AskYesNo(std::string_view text, std::string_view caption,
+                window::WindowLanguage language) override;
   void RequestQuit() override;
   void OpenLink(std::string_view target) override;
   bool OpenFolder(const std::filesystem::path& folder) override;

@@ -327,13 +327,22 @@ constexpr Translation kAddedTexts[] = {
      "The game's AI folder takes no new file, so Rivalkit kept the game's own files, as they "
      "were before its first change, in %1. That is your way back: keep that folder as long as "
      "you may need it."},
+    {AddedText::NoRightToWriteInUnderWine,
+     "Rivalkit darf in %1 nicht schreiben: Das Linux-System unter Wine erlaubt es Ihrem Konto "
+     "nicht. Geben Sie Ihrem Linux-Konto dort Schreibrechte (chmod u+w).",
+     "Rivalkit may not write in %1: the Linux system beneath Wine does not allow your account "
+     "to. Give your Linux account the right to write there (chmod u+w)."},
+    {AddedText::ButtonYes, "&Ja", "&Yes"},
+    {AddedText::ButtonNo, "&Nein", "&No"},
+    {AddedText::ButtonRetry, "&Wiederholen", "&Retry"},
+    {AddedText::ButtonCancel, "Abbrechen", "Cancel"},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::SetKeptInDataFolder) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::ButtonCancel) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

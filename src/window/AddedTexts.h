@@ -104,6 +104,13 @@ enum class AddedText : uint8_t {
   CloseWithoutSavingUnchanged,
   // Saving kept the game's own files in the player's data folder.
   SetKeptInDataFolder,
+  // Why a write was refused under Wine, where the Linux side decides.
+  NoRightToWriteInUnderWine,
+  // The buttons of the boxes Rivalkit adds, in the box's language.
+  ButtonYes,
+  ButtonNo,
+  ButtonRetry,
+  ButtonCancel,
 };
 
 // The text in a language.

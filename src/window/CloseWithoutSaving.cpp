@@ -3,6 +3,7 @@
 #include "platform/GamePath.h"
 #include "platform/ReplaceFile.h"
 #include "platform/SystemFile.h"
+#include "platform/UnderWine.h"
 #include "platform/Windows1252.h"
 #include "window/AddedTexts.h"
 #include "window/ErrorBoxText.h"
@@ -19,7 +20,11 @@ std::string WriteRefusalTextAt(WriteRefusal refusal, WindowLanguage language,
   switch (refusal) {
     case WriteRefusal::NoRight: {
       const std::filesystem::path folder = where.parent_path();
-      const std::string owner = OwnerNameOf(folder);
+#ifdef _WIN32
+      // Wine has no Security page and no administrator: the Linux side decides.
+      if (UnderWine()) return Said(AddedText::NoRightToWriteInUnderWine, language, {PathText(folder)});
+#endif
+      const std::string owner = OwnedByThisAccount(folder) ? std::string() : OwnerNameOf(folder);
       return owner.empty()
                  ? Said(AddedText::NoRightToWriteIn, language, {PathText(folder)})
                  : Said(AddedText::NoRightToWriteInOwned, language, {PathText(folder), owner});

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "window/WindowLanguage.h"
+
 namespace rivalkit::window {
 
 // What the window asks of the desktop besides its own controls: modal boxes, the end
@@ -17,9 +19,10 @@ class Desktop {
   virtual void ShowMessage(std::string_view text, std::string_view caption) = 0;
   // A modal box with the error icon and one OK button.
   virtual void ShowError(std::string_view text, std::string_view caption) = 0;
-  // A modal box with the warning icon and the buttons Yes and No, No the default.
-  // True for Yes.
-  virtual bool AskYesNo(std::string_view text, std::string_view caption) = 0;
+  // A modal box with the warning icon and the buttons Yes and No, No the default, the
+  // buttons named in the box's language. True for Yes.
+  virtual bool AskYesNo(std::string_view text, std::string_view caption,
+                        WindowLanguage language) = 0;
 
   // Asks the event loop to end. The caller goes on; the loop then ends without a close
   // event, so nothing is saved.

@@ -47,7 +47,7 @@ void TfrmMain::RestoreGameFiles() {
     ShowError(RestoreProblemText(refused, language_));
     return;
   }
-  if (!desktop_.AskYesNo(RestoreQuestion(language_), RestoreCaption(language_))) return;
+  if (!desktop_.AskYesNo(RestoreQuestion(language_), RestoreCaption(language_), language_)) return;
   const RestoreResult result = rivalkit::RestoreGameFiles(gameFolder_);
   if (result.outcome != RestoreOutcome::Restored) {
     ShowError(RestoreProblemText(result, language_));

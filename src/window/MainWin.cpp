@@ -86,7 +86,7 @@ bool TfrmMain::FormClose() {
   // No stays, so the player can close again once the file is free; Yes leaves without
   // writing anything more.
   return desktop_.AskYesNo(CloseWithoutSavingText(refusal, language_, where, choices_.Any()),
-                           CloseWithoutSavingCaption(language_));
+                           CloseWithoutSavingCaption(language_), language_);
 }
 
 UnloadedValues TfrmMain::StillUnloaded() const {

@@ -3,6 +3,7 @@
 #include "window/AddedTexts.h"
 #include "window/CloseWithoutSaving.h"
 #include "window/ErrorBoxText.h"
+#include "platform/Windows1252.h"
 #include "window/EscapedErrors.h"
 #include "window/WindowTexts.h"
 
@@ -67,6 +68,11 @@ RestoreBox TuningAppliedBox(const TuningApplied& applied) {
     for (const std::string& name : applied.unknownNames)
       names += (names.empty() ? "" : ", ") + name;
     text += "\n\n" + InBoth(AddedText::TuningUnknownNames, {names});
+  }
+  if (!applied.setKeptAt.empty()) {
+    for (WindowLanguage language : {WindowLanguage::German, WindowLanguage::English}) {
+      text += "\n\n" + Said(AddedText::SetKeptInDataFolder, language, {PathText(applied.setKeptAt)});
+    }
   }
   return {text, caption};
 }

@@ -20,6 +20,7 @@
 #include "platform/ProfileFile.h"
 #include "platform/ReplaceFile.h"
 #include "platform/SystemFile.h"
+#include "platform/UnderWine.h"
 #include "platform/UnreadableGameFile.h"
 #include "platform/WindowsHandles.h"
 #include "support/GameFolder.h"
@@ -667,6 +668,27 @@ TEST(WindowsFileTest, AFileHeldUnsharedIsNamedNotRead) {
     EXPECT_EQ(unreadable.Read(), ReadOutcome::Held);
     EXPECT_EQ(unreadable.Place(), fs::absolute("AI/AIRacers.ini"));
   }
+}
+
+// Windows judges a folder's access list when it is opened for FILE_ADD_FILE; Wine grants the
+// open and leaves the Unix permissions to the write, so under Wine the folder itself is
+// asked whether it takes a new file. /sys takes none, not even from root; a folder that
+// does take one stays no refusal, and nothing is left in either.
+TEST(WindowsFileTest, UnderWineTheFolderItselfSaysWhetherItTakesANewFile) {
+  if (!UnderWine()) GTEST_SKIP() << "Windows applies the folder's access list";
+  const HANDLE probe = ::CreateFileW(L"Z:\\sys\\rivalkit-probe", GENERIC_WRITE, 0, nullptr,
+                                     CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  const DWORD error = ::GetLastError();
+  if (probe != INVALID_HANDLE_VALUE) ::CloseHandle(probe);
+  if (probe != INVALID_HANDLE_VALUE || error != ERROR_ACCESS_DENIED) {
+    GTEST_SKIP() << "/sys takes a new file here, or refuses it otherwise";
+  }
+  ScratchFolder folder;
+  WriteBytes("AI/AIRacers.ini", kOriginal);
+  EXPECT_EQ(ReplaceRefusal(L"Z:\\sys\\AIRacers.ini"), WriteRefusal::NoRight);
+  EXPECT_EQ(ReplaceRefusal(fs::absolute("AI/AIRacers.ini")), std::nullopt);
+  EXPECT_EQ(std::distance(fs::directory_iterator("AI"), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
 
 }  // namespace

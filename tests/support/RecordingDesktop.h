@@ -24,7 +24,8 @@ class RecordingDesktop : public window::Desktop {
   void ShowError(std::string_view text, std::string_view caption) override {
     calls.push_back("error " + std::string(caption) + ": " + std::string(text));
   }
-  bool AskYesNo(std::string_view text, std::string_view caption) override {
+  bool AskYesNo(std::string_view text, std::string_view caption,
+                window::WindowLanguage) override {
     calls.push_back("ask " + std::string(caption) + ": " + std::string(text));
     return answerYes;
   }

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -118,7 +119,8 @@ class MessageBoxTest : public QObject {
       noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
       box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
-    const bool answer = desktop.AskYesNo("The disk is full.\n\nClose without saving?", "Error");
+    const bool answer = desktop.AskYesNo("The disk is full.\n\nClose without saving?", "Error",
+                                         window::WindowLanguage::English);
     QCOMPARE(answer, yes);
     QCOMPARE(caption, QStringLiteral("Error"));
     QCOMPARE(text, QStringLiteral("The disk is full.\n\nClose without saving?"));
@@ -126,23 +128,53 @@ class MessageBoxTest : public QObject {
     QVERIFY(noIsDefault);
   }
 
-  // The toolkit's own texts follow the desktop's language, as Windows gives the classic
-  // program's boxes theirs: on a German desktop Yes and No read Ja and Nein.
-  void toolkitTextsFollowTheDesktop() {
-    QVERIFY(ui::InstallToolkitTranslations(QLocale(QLocale::German, QLocale::Germany)));
-    ui::QtDesktop desktop;
-    QStringList buttons;
+  // The buttons speak the box's language, whatever the desktop's: a German question
+  // answers Ja and Nein on an English desktop, an English one Yes and No on a German
+  // desktop. Read as a screen reader reads them, by their accessible names.
+  void buttonsSpeakTheBoxLanguage_data() {
+    QTest::addColumn<QLocale>("desktop");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("German box, English desktop")
+        << QLocale(QLocale::English, QLocale::UnitedStates)
+        << int(window::WindowLanguage::German)
+        << QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")};
+    QTest::newRow("English box, German desktop")
+        << QLocale(QLocale::German, QLocale::Germany) << int(window::WindowLanguage::English)
+        << QStringList{QStringLiteral("Yes"), QStringLiteral("No")};
+  }
+  void buttonsSpeakTheBoxLanguage() {
+    QFETCH(QLocale, desktop);
+    QFETCH(int, language);
+    QFETCH(QStringList, buttons);
+    ui::InstallToolkitTranslations(desktop);
+    ui::QtDesktop boxes;
+    QStringList shown;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
-      buttons << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+      for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No}) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box->button(button));
+        shown << (read ? read->text(QAccessible::Name) : QString());
+      }
       box->button(QMessageBox::No)->click();
     });
-    desktop.AskYesNo(
-        "Ohne Speichern schlie\xDF"
-        "en?",
-        "Fehler");
-    QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    boxes.AskYesNo("?", "Fehler", static_cast<window::WindowLanguage>(language));
+    QCOMPARE(shown, buttons);
+  }
+
+  // The question before the window: Retry and Cancel in the start's language.
+  void retryOrCancelSpeaksTheStartLanguage() {
+    ui::InstallToolkitTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      shown << box->button(QMessageBox::Retry)->text() << box->button(QMessageBox::Cancel)->text();
+      box->button(QMessageBox::Cancel)->click();
+    });
+    QVERIFY(!ui::AskRetryOrCancel("?", "Fehler", window::WindowLanguage::German));
+    QCOMPARE(shown, (QStringList{QStringLiteral("&Wiederholen"), QStringLiteral("Abbrechen")}));
   }
 };
 

@@ -768,7 +768,12 @@ TEST(Win32DesktopTest, AsksYesOrNo) {
         // Once shown, the box is complete.
         if (HWND box = FindWindowW(L"#32770", L"Fehler"); box && IsWindowVisible(box)) {
           defaultButton = GetWindowLongW(GetDlgItem(box, IDNO), GWL_STYLE) & BS_DEFPUSHBUTTON;
-          seen = GetDlgItem(box, IDYES) && GetDlgItem(box, IDNO);
+          wchar_t yesText[32] = {};
+          wchar_t noText[32] = {};
+          GetDlgItemTextW(box, IDYES, yesText, 32);
+          GetDlgItemTextW(box, IDNO, noText, 32);
+          // The box's language, not the system's (English in the test prefix).
+          seen = std::wstring(yesText) == L"&Ja" && std::wstring(noText) == L"&Nein";
           PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
                        reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
           return;
@@ -779,7 +784,7 @@ TEST(Win32DesktopTest, AsksYesOrNo) {
     const bool yes = desktop.AskYesNo(
         "Ohne Speichern schlie\xDF"
         "en?",
-        "Fehler");
+        "Fehler", window::WindowLanguage::German);
     player.join();
     EXPECT_TRUE(seen);
     EXPECT_EQ(yes, answer == IDYES);

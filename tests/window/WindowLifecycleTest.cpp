@@ -1,5 +1,13 @@
 #include <filesystem>
 
+#ifdef _WIN32
+#include "platform/UnderWine.h"
+#else
+#include <unistd.h>
+
+#include "support/PlayerAccount.h"
+#endif
+
 #include "WindowFixture.h"
 #include "platform/SystemFile.h"
 #include "platform/Windows1252.h"
@@ -375,14 +383,33 @@ TEST(CloseWithoutSaving, NamesWhereAndWhatToDo) {
   WriteBytes(file, "");
   const std::string at = PathText(file);
   const std::string in = PathText(file.parent_path());
-  const std::string owner = OwnerNameOf(file.parent_path());
-  ASSERT_FALSE(owner.empty());
-  EXPECT_NE(WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::English, file)
-                .find(" in " + in + "; the folder belongs to " + owner + "."),
-            std::string::npos);
-  EXPECT_NE(WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::German, file)
-                .find(" in " + in + " zu schreiben; der Ordner geh\xF6rt " + owner + "."),
-            std::string::npos);
+  // A folder of the account Rivalkit runs as: never "start Rivalkit as" that account.
+  const std::string own = WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::English, file);
+  EXPECT_NE(own.find(" in " + in), std::string::npos) << own;
+  EXPECT_EQ(own.find("belongs to"), std::string::npos) << own;
+  EXPECT_EQ(own.find("start Rivalkit as " + OwnerNameOf(file.parent_path())), std::string::npos)
+      << own;
+#ifdef _WIN32
+  // Under Wine the Linux side decides: no Security page, no administrator.
+  if (UnderWine()) {
+    EXPECT_EQ(own.find("Security"), std::string::npos) << own;
+    EXPECT_EQ(own.find("administrator"), std::string::npos) << own;
+  }
+#else
+  // A folder of another account names that account.
+  if (rivalkit::testing::RunsAsRoot()) {
+    ASSERT_EQ(::chown(file.parent_path().c_str(), rivalkit::testing::kPlayerUser, rivalkit::testing::kPlayerGroup), 0);
+    const std::string owner = OwnerNameOf(file.parent_path());
+    EXPECT_NE(WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::English, file)
+                  .find(" in " + in + "; the folder belongs to " + owner +
+                        ". Give your account the right to write there, or start Rivalkit as " +
+                        owner + "."),
+              std::string::npos);
+    EXPECT_NE(WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::German, file)
+                  .find(" in " + in + " zu schreiben; der Ordner geh\xF6rt " + owner + "."),
+              std::string::npos);
+  }
+#endif
   EXPECT_EQ(WriteRefusalText(WriteRefusal::DiskFull, WindowLanguage::English, file),
             "The disk that holds " + at + " is full. Make room on it.");
   EXPECT_EQ(WriteRefusalText(WriteRefusal::HeldByAnotherProgram, WindowLanguage::German, file),
