@@ -12,13 +12,15 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "ui/Cp1252.h"
 #include "window/AddedTexts.h"
 
 using rivalkit::ui::FromCp1252;
 using rivalkit::window::AddedText;
-using rivalkit::window::kStartLanguage;
 using rivalkit::window::Said;
 
 namespace rivalkit::app {
@@ -31,20 +33,42 @@ QString FromPath(const std::filesystem::path& path) {
 
 }  // namespace
 
-window::GameChoice ChooseFoundGame(const std::vector<FoundGame>& found) {
+std::string FoundWhereIn(const std::string& where, window::WindowLanguage language) {
+  if (language == window::WindowLanguage::English) return where;
+  // The finder's few words; the rest are names (Steam, Proton, Heroic) and paths.
+  const std::pair<std::string_view, std::string_view> words[] = {
+      {"default prefix", "Standard-Prefix"}, {", library ", ", Bibliothek "},
+      {"Games folder", "Ordner Games"}};
+  std::string shown = where;
+  for (const auto& [english, german] : words) {
+    if (const size_t at = shown.find(english); at != std::string::npos) {
+      shown.replace(at, english.size(), german);
+    }
+  }
+  return shown;
+}
+
+window::GameChoice ChooseFoundGame(const std::vector<FoundGame>& found,
+                                   window::WindowLanguage language,
+                                   const std::filesystem::path& openNow) {
   QDialog dialog;
-  // The window's language, German at its start; Cancel is the toolkit's own.
-  dialog.setWindowTitle(FromCp1252(Said(AddedText::ChooserTitle, kStartLanguage)));
+  // The window's language, German at its start, the buttons too.
+  dialog.setWindowTitle(FromCp1252(Said(AddedText::ChooserTitle, language)));
   auto* layout = new QVBoxLayout(&dialog);
   auto* label =
-      new QLabel(FromCp1252(Said(AddedText::ChooserSeveralGames, kStartLanguage)), &dialog);
+      new QLabel(FromCp1252(Said(AddedText::ChooserSeveralGames, language)), &dialog);
   label->setWordWrap(true);
   layout->addWidget(label);
   auto* list = new QListWidget(&dialog);
   list->setAccessibleName(label->text());
   for (const FoundGame& game : found) {
-    auto* item = new QListWidgetItem(QString::fromStdString(game.where) + QStringLiteral("\n    ") +
-                                     FromPath(game.folder));
+    std::error_code ec;
+    const bool open = !openNow.empty() &&
+                      (std::filesystem::equivalent(game.folder, openNow, ec) ||
+                       game.folder.lexically_normal() == openNow.lexically_normal());
+    QString where = QString::fromStdString(FoundWhereIn(game.where, language));
+    if (open) where += QStringLiteral(" ") + FromCp1252(Said(AddedText::ChooserOpenNow, language));
+    auto* item = new QListWidgetItem(where + QStringLiteral("\n    ") + FromPath(game.folder));
     item->setToolTip(FromPath(game.folder));
     list->addItem(item);
   }
@@ -56,12 +80,13 @@ window::GameChoice ChooseFoundGame(const std::vector<FoundGame>& found) {
   list->setTextElideMode(Qt::ElideMiddle);
   layout->addWidget(list);
   auto* buttons = new QDialogButtonBox(&dialog);
-  QPushButton* open = buttons->addButton(FromCp1252(Said(AddedText::ChooserOpen, kStartLanguage)),
+  QPushButton* open = buttons->addButton(FromCp1252(Said(AddedText::ChooserOpen, language)),
                                          QDialogButtonBox::AcceptRole);
   QPushButton* another =
-      buttons->addButton(FromCp1252(Said(AddedText::ChooserAnotherFolder, kStartLanguage)),
+      buttons->addButton(FromCp1252(Said(AddedText::ChooserAnotherFolder, language)),
                          QDialogButtonBox::ActionRole);
-  buttons->addButton(QDialogButtonBox::Cancel);
+  buttons->addButton(FromCp1252(Said(AddedText::ButtonCancel, language)),
+                     QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   open->setDefault(true);
   window::GameChoice choice;
@@ -80,14 +105,15 @@ window::GameChoice ChooseFoundGame(const std::vector<FoundGame>& found) {
   return choice;
 }
 
-std::optional<std::filesystem::path> ChooseGameFolderDialog(const std::filesystem::path& startAt) {
+std::optional<std::filesystem::path> ChooseGameFolderDialog(const std::filesystem::path& startAt,
+                                                            window::WindowLanguage language) {
   std::error_code ec;
   std::filesystem::path start = startAt;
   while (!start.empty() && !std::filesystem::is_directory(start, ec) &&
          start != start.parent_path()) {
     start = start.parent_path();
   }
-  QFileDialog dialog(nullptr, FromCp1252(Said(AddedText::FolderDialogTitle, kStartLanguage)),
+  QFileDialog dialog(nullptr, FromCp1252(Said(AddedText::FolderDialogTitle, language)),
                      start.empty() ? QDir::homePath() : FromPath(start));
   dialog.setFileMode(QFileDialog::Directory);
   // Qt's own dialog: the desktop's may hide the prefixes' hidden folders.

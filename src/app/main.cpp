@@ -96,21 +96,31 @@ int Run(int argc, char* argv[]) {
   // Outside a game folder: the last one used, the one found, or the player's choice.
   // Giving up ends the program quietly.
   const std::optional<std::filesystem::path> lastFolder = app::LastGameFolder(settings);
-  const window::StartDialogs dialogs{
-      app::ChooseFoundGame,
-      [&lastFolder] {
-        return app::ChooseGameFolderDialog(
-            lastFolder.value_or(std::filesystem::path(QDir::homePath().toStdString())));
-      },
-      [](const std::string& text) {
-        return rivalkit::ui::AskRetryOrCancel(text, window::kStartErrorCaption,
-                                              window::kStartLanguage);
-      },
-      [](const std::string& text) {
-        QMessageBox::information(nullptr, rivalkit::ui::FromCp1252(window::kApplicationTitle),
-                                 rivalkit::ui::FromCp1252(text));
-      },
-      [](const std::filesystem::path& folder) { return app::FindGamesBelow(folder); }};
+  // The start's dialogs in a language, marking the game open now in the list.
+  const auto dialogsIn = [&lastFolder](window::WindowLanguage language,
+                                       const std::filesystem::path& openNow) {
+    return window::StartDialogs{
+        [language, openNow](const std::vector<app::FoundGame>& found) {
+          return app::ChooseFoundGame(found, language, openNow);
+        },
+        [&lastFolder, language] {
+          return app::ChooseGameFolderDialog(
+              lastFolder.value_or(std::filesystem::path(QDir::homePath().toStdString())),
+              language);
+        },
+        [language](const std::string& text) {
+          return rivalkit::ui::AskRetryOrCancel(text, window::kStartErrorCaption, language);
+        },
+        [](const std::string& text) {
+          QMessageBox::information(nullptr, rivalkit::ui::FromCp1252(window::kApplicationTitle),
+                                   rivalkit::ui::FromCp1252(text));
+        },
+        [](const std::filesystem::path& folder) { return app::FindGamesBelow(folder); },
+        language};
+  };
+  const window::WindowLanguage startLanguage =
+      commandLine.english ? window::WindowLanguage::English : window::kStartLanguage;
+  const window::StartDialogs dialogs = dialogsIn(startLanguage, {});
   std::optional<std::filesystem::path> gameFolder = startedIn;
   if (named && !rivalkit::HoldsGameFiles(*named)) {
     gameFolder = window::ChooseInsteadOf(*named, commandLine.gameFolder, dialogs);
@@ -125,17 +135,20 @@ int Run(int argc, char* argv[]) {
 
   rivalkit::ui::QtDesktop desktop;
   // "Open another game folder": the games found, with another folder in the dialog.
-  desktop.SetGameFolderChooser([&dialogs, &findGames]() -> std::optional<std::filesystem::path> {
+  desktop.SetGameFolderChooser([&dialogsIn, &findGames, openNow = *gameFolder](
+                                    window::WindowLanguage language)
+                                    -> std::optional<std::filesystem::path> {
+    const window::StartDialogs inWindow = dialogsIn(language, openNow);
     const std::vector<app::FoundGame> found = findGames();
-    if (found.empty()) return window::ChooseGameFolder(dialogs);
-    const window::GameChoice choice = dialogs.chooseFound(found);
+    if (found.empty()) return window::ChooseGameFolder(inWindow);
+    const window::GameChoice choice = inWindow.chooseFound(found);
     switch (choice.kind) {
       case window::GameChoice::Kind::Game: {
         std::string unopened;
         return window::OpenGameFolder(choice.folder, unopened);
       }
       case window::GameChoice::Kind::AnotherFolder:
-        return window::ChooseGameFolder(dialogs);
+        return window::ChooseGameFolder(inWindow);
       case window::GameChoice::Kind::Cancel:
         break;
     }
@@ -147,6 +160,8 @@ int Run(int argc, char* argv[]) {
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
   QApplication::setWindowIcon(frmMain.windowIcon());
   frmMain.Create();
+  // Opened from a window in English, or asked so: as after a click on the English flag.
+  if (commandLine.english) frmMain.Behaviour().SpeedButton1Click(window::Control::SpeedButton2);
 #ifdef RIVALKIT_TEST_DRIVEN
   // Only in the test build, which is never shipped: the start-up benchmark ends it after
   // its first paint, and the kill test of a real close has it close itself once shown.

@@ -15,6 +15,7 @@
 
 #include "ui/Cp1252.h"
 #include "window/AddedTexts.h"
+#include "window/CommandLine.h"
 
 namespace rivalkit::ui {
 
@@ -85,15 +86,22 @@ void QtDesktop::RequestQuit() {
   QCoreApplication::exit(0);
 }
 
-std::optional<std::filesystem::path> QtDesktop::ChooseAnotherGameFolder() {
-  return chooser_ ? chooser_() : std::nullopt;
+std::optional<std::filesystem::path> QtDesktop::ChooseAnotherGameFolder(
+    window::WindowLanguage language) {
+  return chooser_ ? chooser_(language) : std::nullopt;
 }
 
-void QtDesktop::OpenWindowOn(const std::filesystem::path& folder) {
+void QtDesktop::OpenWindowOn(const std::filesystem::path& folder,
+                             window::WindowLanguage language) {
   // The program again, on that folder, named after "--" so that no folder's name is read as
-  // an option; this one then ends without a close, its save made.
-  QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                          {QStringLiteral("--"), QFile::decodeName(folder.native().c_str())});
+  // an option, in the window's language; this one then ends without a close, its save made.
+  QStringList arguments;
+  if (language == window::WindowLanguage::English) {
+    arguments << QString::fromUtf8(window::kEnglishOption.data(),
+                                   static_cast<qsizetype>(window::kEnglishOption.size()));
+  }
+  arguments << QStringLiteral("--") << QFile::decodeName(folder.native().c_str());
+  QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
   RequestQuit();
 }
 

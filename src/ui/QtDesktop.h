@@ -29,13 +29,14 @@ class QtDesktop : public window::Desktop {
                                                         std::string_view kind) override;
   std::optional<std::filesystem::path> ChooseFileToOpen(std::string_view title,
                                                         std::string_view kind) override;
-  std::optional<std::filesystem::path> ChooseAnotherGameFolder() override;
-  void OpenWindowOn(const std::filesystem::path& folder) override;
+  std::optional<std::filesystem::path> ChooseAnotherGameFolder(
+      window::WindowLanguage language) override;
+  void OpenWindowOn(const std::filesystem::path& folder, window::WindowLanguage language) override;
 
   // How another game folder is chosen: the program's own finder and dialogs.
-  void SetGameFolderChooser(std::function<std::optional<std::filesystem::path>()> chooser) {
-    chooser_ = std::move(chooser);
-  }
+  using GameFolderChooser =
+      std::function<std::optional<std::filesystem::path>(window::WindowLanguage)>;
+  void SetGameFolderChooser(GameFolderChooser chooser) { chooser_ = std::move(chooser); }
 
   // Runs the event loop until a quit request. A request made before, while the window
   // was created, stands until the loop would start, so the loop then ends at once.
@@ -44,7 +45,7 @@ class QtDesktop : public window::Desktop {
  private:
   QPointer<QWidget> owner_;
   bool quitRequested_ = false;
-  std::function<std::optional<std::filesystem::path>()> chooser_;
+  GameFolderChooser chooser_;
 };
 
 // A question before the window is there, with the buttons Retry and Cancel (Retry the

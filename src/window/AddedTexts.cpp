@@ -336,13 +336,15 @@ constexpr Translation kAddedTexts[] = {
     {AddedText::ButtonNo, "&Nein", "&No"},
     {AddedText::ButtonRetry, "&Wiederholen", "&Retry"},
     {AddedText::ButtonCancel, "Abbrechen", "Cancel"},
+    {AddedText::ChooserOpenNow, "(jetzt ge\xF6"
+     "ffnet)", "(open now)"},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::ButtonCancel) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::ChooserOpenNow) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

@@ -111,6 +111,8 @@ enum class AddedText : uint8_t {
   ButtonNo,
   ButtonRetry,
   ButtonCancel,
+  // The mark of the game open now in the list of games.
+  ChooserOpenNow,
 };
 
 // The text in a language.

@@ -45,6 +45,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments, Progra
         version = true;
       } else if (onLinux && argument == kFromDesktopOption) {
         result.fromDesktop = true;
+      } else if (onLinux && argument == kEnglishOption) {
+        result.english = true;
       } else if (argument == kRestoreOption) {
         result.action = CommandLine::Action::Restore;
       } else if (onLinux && argument == kListGamesOption) {
@@ -100,6 +102,8 @@ std::string HelpText(Program program) {
          "  --list-games      print the game folders found, one a line, and exit\n"
          "  --from-desktop    start as from the menu (the desktop entry starts Rivalkit\n"
          "                    this way)\n"
+         "  --english         open the window in English, as after a click on the\n"
+         "                    English flag\n"
          "  --restore         put the game's AI files back as they were before Rivalkit\n"
          "                    first changed them (kept in AI/" +
          std::string(kKeptSetFolderName) +

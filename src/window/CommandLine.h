@@ -20,6 +20,8 @@ struct CommandLine {
   std::string gameFolder;
   // Started from the desktop entry: ask for the game folder when the working folder is none.
   bool fromDesktop = false;
+  // The window, and what the start asks before it, in English, as after the English flag.
+  bool english = false;
   // For Apply: the tuning file, as given.
   std::string tuningFile;
   // For Error: what is wrong, one line in English for a terminal, and the argument it is
@@ -29,6 +31,7 @@ struct CommandLine {
 };
 
 inline constexpr std::string_view kFromDesktopOption = "--from-desktop";
+inline constexpr std::string_view kEnglishOption = "--english";
 inline constexpr std::string_view kRestoreOption = "--restore";
 inline constexpr std::string_view kListGamesOption = "--list-games";
 inline constexpr std::string_view kExportOption = "--export";

@@ -72,10 +72,10 @@ void TfrmMain::ContextMenuChoice(MenuCommand command) {
       SaveValuesAs();
       break;
     case MenuCommand::OpenAnotherGameFolder:
-      if (const std::optional<std::filesystem::path> folder = desktop_.ChooseAnotherGameFolder()) {
+      if (const std::optional<std::filesystem::path> folder = desktop_.ChooseAnotherGameFolder(language_)) {
         // This folder is saved as a close saves it; a refused save the player stays for
         // keeps the window on it.
-        if (FormClose()) desktop_.OpenWindowOn(*folder);
+        if (FormClose()) desktop_.OpenWindowOn(*folder, language_);
       }
       break;
     case MenuCommand::OpenValues:

@@ -47,8 +47,11 @@ class Desktop {
   // Another game folder: chosen among the games found or in the folder dialog (nothing
   // when the player gives up), and the window opened on it once this one is done. A
   // front-end without the command has neither.
-  virtual std::optional<std::filesystem::path> ChooseAnotherGameFolder() { return std::nullopt; }
-  virtual void OpenWindowOn(const std::filesystem::path&) {}
+  // Both in the window's language, which the new window keeps.
+  virtual std::optional<std::filesystem::path> ChooseAnotherGameFolder(WindowLanguage) {
+    return std::nullopt;
+  }
+  virtual void OpenWindowOn(const std::filesystem::path&, WindowLanguage) {}
 };
 
 }  // namespace rivalkit::window

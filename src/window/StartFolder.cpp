@@ -94,14 +94,14 @@ std::optional<std::filesystem::path> ChooseStartFolder(
       if (game && HoldsGameFiles(*game)) return game;
     }
   }
-  if (found.empty() && dialogs.tell) dialogs.tell(NoGameFoundText());
+  if (found.empty() && dialogs.tell) dialogs.tell(NoGameFoundText(dialogs.language));
   return ChooseGameFolder(dialogs);
 }
 
 std::optional<std::filesystem::path> ChooseInsteadOf(const std::filesystem::path& folder,
                                                      const std::string& shown,
                                                      const StartDialogs& dialogs) {
-  if (!dialogs.chooseAgain(NotAGameFolderText(shown, MissingGameFiles(folder)))) {
+  if (!dialogs.chooseAgain(NotAGameFolderText(shown, MissingGameFiles(folder), dialogs.language))) {
     return std::nullopt;
   }
   return ChooseGameFolder(dialogs);
@@ -114,8 +114,8 @@ std::vector<std::string> MissingGameFiles(const std::filesystem::path& folder) {
   return missing;
 }
 
-std::string NotAGameFolderText(const std::string& folder, const std::vector<std::string>& missing) {
-  const WindowLanguage language = kStartLanguage;
+std::string NotAGameFolderText(const std::string& folder, const std::vector<std::string>& missing,
+                               WindowLanguage language) {
   const std::string lacks = missing.size() == 1
                                 ? Said(AddedText::FolderLacksOneFile, language, {missing.front()})
                                 : std::string(Said(AddedText::FolderLacksBothFiles, language));
@@ -147,12 +147,14 @@ std::optional<std::filesystem::path> ChooseGameFolder(const StartDialogs& dialog
     const std::vector<std::string> missing =
         game ? MissingGameFiles(*game)
              : std::vector<std::string>{"AI/AIRacers.ini", "AI/racetune.ini"};
-    if (!dialogs.chooseAgain(NotAGameFolderText(folder->string(), missing))) return std::nullopt;
+    if (!dialogs.chooseAgain(NotAGameFolderText(folder->string(), missing, dialogs.language))) {
+      return std::nullopt;
+    }
   }
 }
 
-std::string NoGameFoundText() {
-  return std::string(Said(AddedText::NoGameFound, kStartLanguage));
+std::string NoGameFoundText(WindowLanguage language) {
+  return std::string(Said(AddedText::NoGameFound, language));
 }
 
 std::optional<std::filesystem::path> OpenGameFolder(const std::filesystem::path& folder,

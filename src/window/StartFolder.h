@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "window/WindowLanguage.h"
+
 namespace rivalkit::window {
 
 struct CommandLine;
@@ -64,6 +66,9 @@ struct StartDialogs {
   std::function<void(const std::string& text)> tell = {};
   // The games below a chosen folder that holds none itself. May be empty.
   std::function<std::vector<FoundGame>(const std::filesystem::path&)> findBelow = {};
+  // The language of the texts the start gives the dialogs: the window's, German at its
+  // start.
+  WindowLanguage language = kStartLanguage;
 };
 
 // Started without a game folder: the last folder used when it still holds the game,
@@ -87,7 +92,8 @@ std::vector<std::string> MissingGameFiles(const std::filesystem::path& folder);
 // The text that tells a player a folder is no game folder: the folder, which files it
 // lacks, what a game folder holds, and the question whether to choose again. In the
 // window's language, which is German at its start; Windows-1252.
-std::string NotAGameFolderText(const std::string& folder, const std::vector<std::string>& missing);
+std::string NotAGameFolderText(const std::string& folder, const std::vector<std::string>& missing,
+                               WindowLanguage language = kStartLanguage);
 
 // Asks for the game folder in the folder dialog until the player picks one. A folder
 // without the game files is searched below (findBelow): one game there is taken, several
@@ -99,7 +105,7 @@ std::optional<std::filesystem::path> ChooseGameFolder(const StartDialogs& dialog
 
 // The notice that no game was found, before the folder dialog opens, in the window's
 // language at its start; Windows-1252.
-std::string NoGameFoundText();
+std::string NoGameFoundText(WindowLanguage language = kStartLanguage);
 
 // The folder the program works on, resolved once (see ResolveGameFolder): nothing, with
 // the reason in error, when it cannot be opened.

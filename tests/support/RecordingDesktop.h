@@ -34,12 +34,17 @@ class RecordingDesktop : public window::Desktop {
     calls.push_back("open folder " + folder.string());
     return folderOpens;
   }
-  std::optional<std::filesystem::path> ChooseAnotherGameFolder() override {
-    calls.push_back("choose another game folder");
+  std::optional<std::filesystem::path> ChooseAnotherGameFolder(
+      window::WindowLanguage language) override {
+    calls.push_back(language == window::WindowLanguage::English
+                        ? "choose another game folder in English"
+                        : "choose another game folder");
     return anotherGameFolder;
   }
-  void OpenWindowOn(const std::filesystem::path& folder) override {
-    calls.push_back("open window on " + folder.string());
+  void OpenWindowOn(const std::filesystem::path& folder,
+                    window::WindowLanguage language) override {
+    calls.push_back("open window on " + folder.string() +
+                    (language == window::WindowLanguage::English ? " in English" : ""));
   }
   bool CopyText(std::string_view utf8) override {
     calls.push_back("copy " + std::string(utf8));

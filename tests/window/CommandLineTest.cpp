@@ -72,6 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ApplyToTwoFolders", {"--apply", "t", "a", "b"}, Action::Error, "a", false, "t"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// A window opened from one in English opens in English, its folder after "--".
+TEST(ParseCommandLineLanguage, EnglishOnLinuxOnly) {
+  const std::vector<std::string_view> arguments = {"--english", "--", "/games/hp2"};
+  const CommandLine linux = window::ParseCommandLine(arguments);
+  EXPECT_EQ(linux.action, Action::Run);
+  EXPECT_TRUE(linux.english);
+  EXPECT_EQ(linux.gameFolder, "/games/hp2");
+  EXPECT_FALSE(window::ParseCommandLine({}).english);
+  EXPECT_EQ(window::ParseCommandLine(arguments, window::Program::Exe).action, Action::Error);
+  EXPECT_NE(window::HelpText().find("--english"), std::string::npos);
+}
+
 TEST(LaunchTexts, VersionNamesTheVersions) {
   EXPECT_EQ(window::VersionText(),
             "Rivalkit 1.20\nfile version 1.1.2.22, product version 1.0.2.0\n");

@@ -203,6 +203,20 @@ TEST_F(DemoWindowTest, AnotherGameFolderOpensOnceThisOneIsSaved) {
                                                          "open window on /games/other"}));
   EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "111.0f");
 }
+
+// After the English flag the list, the dialog and the new window are English too.
+TEST_F(DemoWindowTest, AnotherGameFolderKeepsTheWindowsLanguage) {
+  WriteBytes("rivalkit.ini", ReadBytes(fs::path(RIVALKIT_SOURCE_DIR) / "resources/rivalkit.ini"));
+  OpenWindow window;
+  window.Show();
+  window.behaviour.SpeedButton1Click(Control::SpeedButton2);
+  window.view.anotherGameFolder = "/games/other";
+  window.view.calls.clear();
+  window.behaviour.ContextMenuChoice(MenuCommand::OpenAnotherGameFolder);
+  EXPECT_EQ(window.view.calls,
+            (std::vector<std::string>{"choose another game folder in English",
+                                      "open window on /games/other in English"}));
+}
 #endif
 
 TEST_F(DemoWindowTest, TheMenuSpeaksTheWindowsLanguage) {
