@@ -216,7 +216,17 @@ std::vector<FoundGame> FindGames(const SearchRoots& roots, std::chrono::millisec
 
 std::vector<FoundGame> FindGamesBelow(const fs::path& folder, std::chrono::milliseconds limit) {
   Search search(std::chrono::steady_clock::now() + limit);
-  search.Below(folder, folder.lexically_normal().string());
+  const std::string where = folder.lexically_normal().string();
+  // A Steam library, or Steam's own folder, which names its other libraries: the prefixes
+  // lie in steamapps/compatdata/<id>/pfx, deeper than a look below the folder reaches.
+  for (const fs::path& library : SteamLibraries(folder)) {
+    if (const std::optional<fs::path> steamapps = Child(library, "steamapps")) {
+      if (const std::optional<fs::path> compatdata = Child(*steamapps, "compatdata")) {
+        search.Prefixes(*compatdata, 2, where);
+      }
+    }
+  }
+  search.Below(folder, where);
   return search.Found();
 }
 

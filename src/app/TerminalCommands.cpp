@@ -237,10 +237,15 @@ TerminalReport RunTerminalCommand(const window::CommandLine& commandLine,
                         : commandLine.action == Action::Apply ? "apply the tuning to"
                                                               : "restore";
   std::string error;
-  const std::optional<std::filesystem::path> folder =
+  std::optional<std::filesystem::path> folder =
       start.named ? start.named
                   : window::FolderToRestore(start.startedIn, start.lastFolder, start.findGames,
                                             error, purpose);
+  if (start.named && start.findBelow && !HoldsGameFiles(*start.named) &&
+      !(commandLine.action == Action::Restore && KeptSetStands(*start.named))) {
+    // A folder above the game: the one game below it, or the player names one.
+    folder = window::GameBelow(*start.named, start.findBelow, error, purpose);
+  }
   if (!folder) return {2, {}, error + "\n"};
   // Named as given, or in full when it is not the folder the program was started in.
   const std::string given = *folder == start.startedIn ? commandLine.gameFolder : folder->string();

@@ -59,6 +59,8 @@ struct TerminalStart {
   std::optional<std::filesystem::path> lastFolder;
   std::function<std::vector<window::FoundGame>()> findGames;
   std::string searchedPlaces;  // where findGames looks, for "--list-games" finding none
+  // The games below a named folder that holds none itself (a prefix, a Steam library).
+  std::function<std::vector<window::FoundGame>(const std::filesystem::path&)> findBelow = {};
 };
 TerminalReport RunTerminalCommand(const window::CommandLine& commandLine,
                                   const TerminalStart& start, std::string_view tuning);

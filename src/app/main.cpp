@@ -73,7 +73,8 @@ int Run(int argc, char* argv[]) {
   if (commandLine.action != CommandLine::Action::Run) {
     return app::Print(app::RunTerminalCommand(
         commandLine,
-        {named, startedIn, app::LastGameFolder(settings), findGames, app::SearchedPlaces()},
+        {named, startedIn, app::LastGameFolder(settings), findGames, app::SearchedPlaces(),
+         [](const std::filesystem::path& folder) { return app::FindGamesBelow(folder); }},
         tuning));
   }
   if (!app::HasDisplay()) {
@@ -123,7 +124,7 @@ int Run(int argc, char* argv[]) {
   const window::StartDialogs dialogs = dialogsIn(startLanguage, {});
   std::optional<std::filesystem::path> gameFolder = startedIn;
   if (named && !rivalkit::HoldsGameFiles(*named)) {
-    gameFolder = window::ChooseInsteadOf(*named, commandLine.gameFolder, dialogs);
+    gameFolder = window::ChooseGameBelow(*named, commandLine.gameFolder, dialogs);
   } else if (!named && window::HoldsPartOfTheGame(startedIn)) {
     // Part of the game here: named with what it lacks, never left for another folder.
     gameFolder = window::ChooseInsteadOf(startedIn, startedIn.string(), dialogs);

@@ -63,6 +63,23 @@ std::optional<std::filesystem::path> FolderToRestore(
   return startedIn;
 }
 
+std::optional<std::filesystem::path> GameBelow(
+    const std::filesystem::path& folder,
+    const std::function<std::vector<FoundGame>(const std::filesystem::path&)>& findBelow,
+    std::string& error, std::string_view purpose) {
+  const std::vector<FoundGame> below = findBelow(folder);
+  if (below.size() == 1) {
+    if (const std::optional<std::filesystem::path> game = Opened(below.front().folder)) return game;
+  }
+  if (below.size() > 1) {
+    error = "several game folders found below " + folder.string() + "; name the one to " +
+            std::string(purpose) + ":";
+    for (const FoundGame& game : below) error += "\n  " + game.folder.string();
+    return std::nullopt;
+  }
+  return folder;
+}
+
 bool HoldsPartOfTheGame(const std::filesystem::path& folder) {
   if (HoldsGameFiles(folder)) return false;
   std::error_code error;
@@ -105,6 +122,27 @@ std::optional<std::filesystem::path> ChooseInsteadOf(const std::filesystem::path
     return std::nullopt;
   }
   return ChooseGameFolder(dialogs);
+}
+
+std::optional<std::filesystem::path> ChooseGameBelow(const std::filesystem::path& folder,
+                                                     const std::string& shown,
+                                                     const StartDialogs& dialogs) {
+  const std::vector<FoundGame> below =
+      dialogs.findBelow ? dialogs.findBelow(folder) : std::vector<FoundGame>{};
+  if (below.size() == 1) {
+    const std::optional<std::filesystem::path> game = Opened(below.front().folder);
+    if (game && HoldsGameFiles(*game)) return game;
+  }
+  if (below.size() > 1) {
+    const GameChoice choice = dialogs.chooseFound(below);
+    if (choice.kind == GameChoice::Kind::Cancel) return std::nullopt;
+    if (choice.kind == GameChoice::Kind::Game) {
+      const std::optional<std::filesystem::path> chosen = Opened(choice.folder);
+      if (chosen && HoldsGameFiles(*chosen)) return chosen;
+    }
+    return ChooseGameFolder(dialogs);
+  }
+  return ChooseInsteadOf(folder, shown, dialogs);
 }
 
 std::vector<std::string> MissingGameFiles(const std::filesystem::path& folder) {

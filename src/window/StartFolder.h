@@ -42,6 +42,15 @@ std::optional<std::filesystem::path> FolderToRestore(
 // from there.
 bool HoldsPartOfTheGame(const std::filesystem::path& folder);
 
+// A named folder that holds no game itself (a prefix, a Steam library, a folder of games):
+// the one game found below it, resolved; with several, nothing, and error names them for a
+// terminal ("... name the one to <purpose>:"); with none, the folder itself, which is then
+// named as no game folder.
+std::optional<std::filesystem::path> GameBelow(
+    const std::filesystem::path& folder,
+    const std::function<std::vector<FoundGame>(const std::filesystem::path&)>& findBelow,
+    std::string& error, std::string_view purpose);
+
 // Whether the front-end looks for the game folder before the window is made: for a start
 // without a folder outside a game folder (startedIn, the working folder at start), from
 // the menu or a terminal, unless that folder holds part of the game.
@@ -88,6 +97,13 @@ std::optional<std::filesystem::path> ChooseInsteadOf(const std::filesystem::path
 // The game files missing from folder, spelled as a player looks for them
 // ("AI/AIRacers.ini", "AI/racetune.ini").
 std::vector<std::string> MissingGameFiles(const std::filesystem::path& folder);
+
+// A folder named on the command line that holds no game itself: the one game below it (a
+// prefix, a Steam library) opens; several are offered in the list; with none, the folder is
+// named as ChooseInsteadOf names it. The game folder chosen; nothing when the player gave up.
+std::optional<std::filesystem::path> ChooseGameBelow(const std::filesystem::path& folder,
+                                                     const std::string& shown,
+                                                     const StartDialogs& dialogs);
 
 // The text that tells a player a folder is no game folder: the folder, which files it
 // lacks, what a game folder holds, and the question whether to choose again. In the

@@ -116,6 +116,19 @@ TEST_F(GameFinderTest, PassesOverUnreadableFolders) {
                 (home_ / ".var/app/com.valvesoftware.Steam/.local/share/Steam").string());
 }
 
+// A Steam library, or Steam's own folder, chosen in the dialog or named: its prefixes lie
+// in steamapps/compatdata/<id>/pfx, and Steam's own folder leads to its other libraries.
+TEST_F(GameFinderTest, BelowASteamLibraryFindsItsPrefixes) {
+  const std::vector<app::FoundGame> library = app::FindGamesBelow(other_ / "SteamLibrary");
+  ASSERT_EQ(library.size(), 1u);
+  EXPECT_EQ(library.front().folder,
+            other_ / "SteamLibrary/steamapps/compatdata/2147483650/pfx/drive_c" / kGame);
+  const std::vector<app::FoundGame> steam = app::FindGamesBelow(home_ / ".local/share/Steam");
+  ASSERT_EQ(steam.size(), 1u);
+  EXPECT_EQ(steam.front().folder, library.front().folder);
+  EXPECT_TRUE(app::FindGamesBelow(home_ / ".local/share/bottles/bottles/Empty").empty());
+}
+
 TEST(IsGameFolder, BothFilesInAnyCase) {
   ScratchFolder scratch;
   EXPECT_FALSE(app::IsGameFolder("."));

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/GameFinder.h"
 #include "app/TerminalCommands.h"
 #include "platform/UnfinishedWrite.h"
 #include "support/GameFolder.h"
@@ -304,6 +305,38 @@ TEST(TerminalModes, TellsOnceWhereTheGamesOwnFilesAreKept) {
   EXPECT_EQ(ReadBytes(kept / "Game folder.txt"), game.string() + "\n");
   EXPECT_EQ(ReadBytes(kept / "AIRacers.ini"), kGoodAiRacers);
   EXPECT_EQ(CheckKeptSet(game).state, KeptSet::State::Checked);
+}
+
+// A folder above the game named for --apply (a prefix, a Steam library): the one game below
+// it is taken; with two, they are named and nothing changes.
+TEST(TerminalModes, ApplyBelowAFolderAboveTheGame) {
+  ScratchFolder folder;
+  const PlayerHome home(folder.Path() / "home");
+  const std::filesystem::path game =
+      folder.Path() / "library/steamapps/compatdata/1/pfx/drive_c/EA GAMES/NFS";
+  WriteBytes(game / "AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes(game / "AI/racetune.ini", kGoodRacetune);
+  window::CommandLine line;
+  line.action = window::CommandLine::Action::Apply;
+  line.gameFolder = (folder.Path() / "library").string();
+  const auto findBelow = [](const std::filesystem::path& at) { return app::FindGamesBelow(at); };
+  const app::TerminalStart start{folder.Path() / "library", folder.Path() / "library", {},
+                                 [] { return std::vector<window::FoundGame>{}; }, "", findBelow};
+  const app::TerminalReport applied =
+      app::RunTerminalCommand(line, start, "helicopter_top_speed = 99\n");
+  EXPECT_EQ(applied.status, 0) << applied.err;
+  EXPECT_NE(ReadBytes(game / "AI/AIRacers.ini").find("maxspeed=99.0f"), std::string::npos);
+
+  const std::filesystem::path second =
+      folder.Path() / "library/steamapps/compatdata/2/pfx/drive_c/NFS";
+  WriteBytes(second / "AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes(second / "AI/racetune.ini", kGoodRacetune);
+  const app::TerminalReport two =
+      app::RunTerminalCommand(line, start, "helicopter_top_speed = 98\n");
+  EXPECT_EQ(two.status, 2);
+  EXPECT_NE(two.err.find("several game folders found below"), std::string::npos) << two.err;
+  EXPECT_NE(two.err.find(second.string()), std::string::npos) << two.err;
+  EXPECT_EQ(ReadBytes(second / "AI/AIRacers.ini"), kGoodAiRacers);
 }
 
 // A save in place cut short is finished by the next start or --apply, never by an

@@ -21,7 +21,10 @@ check "unknown option '-x'" -x /tmp
 check "cannot open the game folder '/nonexistent'" /nonexistent
 check "only one game folder, please: 'b' is a second" a b
 check "cannot open the game folder '/nonexistent'" --restore /nonexistent
-check "'/' is no game folder" --restore /
+# A folder with no game in it or below it: named.
+empty="$(mktemp -d)"
+trap 'rm -rf "$empty"' EXIT
+check "'$empty' is no game folder" --restore "$empty"
 # The window needs a display: a game folder given without one is named, and a start
 # that needs the window says so instead of the toolkit's abort.
 check "'/' is no game folder: it lacks AI/AIRacers.ini or AI/racetune.ini" /
