@@ -189,6 +189,8 @@ TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem:
     case TuningApplied::Outcome::BadTuning:
       return {
           2, {}, "bad tuning: " + TuningProblemText(applied.problem) + "; nothing was changed\n"};
+    case TuningApplied::Outcome::NothingKnown:
+      return {2, {}, report.err + "the tuning sets nothing Rivalkit knows; nothing was changed\n"};
     case TuningApplied::Outcome::NotAGameFolder:
       return {2, {}, NoGameFolder(given)};
     case TuningApplied::Outcome::Escaped:
@@ -205,12 +207,26 @@ TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem:
     case TuningApplied::Outcome::Applied:
       break;
   }
-  report.out = "The tuning is applied to the game files in " + FolderNamed(given) + ".\n";
+  // Said as it is: applied, in part, or nothing written.
+  if (!applied.written) {
+    report.out = applied.notWritten.empty()
+                     ? "The game files in " + FolderNamed(given) +
+                           " already hold the tuning's values; nothing was written.\n"
+                     : std::string();
+  } else if (applied.notWritten.empty()) {
+    report.out = "The tuning is applied to the game files in " + FolderNamed(given) + ".\n";
+  } else {
+    report.out = "The tuning is applied in part to the game files in " + FolderNamed(given) +
+                 ".\n";
+  }
   // A key computed from a value that did not load keeps its text, and is named.
   for (const std::string& key : applied.notWritten) {
     report.status = 1;
     report.err += "not written: " + key +
                   ", which would be computed from a value that did not load; it keeps its text\n";
+  }
+  if (!applied.written && !applied.notWritten.empty()) {
+    report.err += "nothing was written to the game files in " + FolderNamed(given) + "\n";
   }
   for (const UnloadedValue& value : applied.unloaded) {
     if (applied.notWritten.empty()) break;

@@ -92,15 +92,16 @@ void ProfileFile::WriteInteger(std::string_view section, std::string_view key, i
   WriteString(section, key, std::to_string(value));
 }
 
-void ProfileFile::UpdateFile(const std::function<void()>& beforeReplacing) {
-  if (!dirty_) return;
+bool ProfileFile::UpdateFile(const std::function<void()>& beforeReplacing) {
+  if (!dirty_) return false;
   if (!document_->ChangesBytes()) {
     dirty_ = false;
-    return;
+    return false;
   }
   if (beforeReplacing) beforeReplacing();
   writer_->Replace(document_->Pieces(), document_->AsRead());
   dirty_ = false;
+  return true;
 }
 
 std::optional<ProfileFile::Loaded> ProfileFile::TakeLoaded() {

@@ -73,8 +73,8 @@ class ProfileFile {
   // atomically. Does nothing when no byte of the file would change. Otherwise
   // beforeReplacing, when given, runs first; what it throws leaves the file as it was.
   // Throws ProfileWriteError when the file cannot be replaced; the file is then as it
-  // was.
-  void UpdateFile(const std::function<void()>& beforeReplacing = {});
+  // was. True when the file was written.
+  bool UpdateFile(const std::function<void()>& beforeReplacing = {});
 
   // Removes what killed saves of this file left (see RemoveLeftoversOf), so that none
   // outlives a save, also one that changes nothing.

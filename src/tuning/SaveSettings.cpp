@@ -112,7 +112,7 @@ void SaveRow(ProfileFile& file, const StoredKey& row, const Settings& settings,
   }
 }
 
-void SaveGameFile(const std::filesystem::path& gameFolder, GameFile game, const Settings& settings,
+bool SaveGameFile(const std::filesystem::path& gameFolder, GameFile game, const Settings& settings,
                   UserNotices& notices, const PlayerChoices& choices, const Untrusted& untrusted,
                   std::vector<std::string>* notWritten, LoadedGameFiles* loaded) {
   ProfileFile file{gameFolder, std::string(PathOf(game))};
@@ -126,7 +126,7 @@ void SaveGameFile(const std::filesystem::path& gameFolder, GameFile game, const 
   }
   // Before the first of the game's files is replaced, both are kept as they are: from the
   // bytes held here where the files still hold them.
-  file.UpdateFile([&] {
+  return file.UpdateFile([&] {
     KnownGameFiles known;
     known.Of(game) = file.AsRead();
     const GameFile other = game == GameFile::AiRacers ? GameFile::Racetune : GameFile::AiRacers;
@@ -139,13 +139,14 @@ void SaveGameFile(const std::filesystem::path& gameFolder, GameFile game, const 
 
 }  // namespace
 
-void SaveSettings(const std::filesystem::path& gameFolder, const Settings& settings,
+bool SaveSettings(const std::filesystem::path& gameFolder, const Settings& settings,
                   UserNotices& notices, const PlayerChoices& choices, const Untrusted& untrusted,
                   std::vector<std::string>* notWritten, LoadedGameFiles* loaded) {
-  SaveGameFile(gameFolder, GameFile::AiRacers, settings, notices, choices, untrusted, notWritten,
-               loaded);
-  SaveGameFile(gameFolder, GameFile::Racetune, settings, notices, choices, untrusted, notWritten,
-               loaded);
+  const bool aiRacers = SaveGameFile(gameFolder, GameFile::AiRacers, settings, notices, choices,
+                                     untrusted, notWritten, loaded);
+  const bool racetune = SaveGameFile(gameFolder, GameFile::Racetune, settings, notices, choices,
+                                     untrusted, notWritten, loaded);
+  return aiRacers || racetune;
 }
 
 }  // namespace rivalkit

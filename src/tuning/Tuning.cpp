@@ -26,7 +26,7 @@ bool IsPlainAscii(std::string_view text) {
 
 const SettingDefinition* KnownName(std::string_view name) {
   for (const SettingDefinition& known : kSettings) {
-    if (known.tuningName == name) return &known;
+    if (EqualsIgnoringAsciiCase(known.tuningName, name)) return &known;
   }
   return nullptr;
 }
@@ -47,9 +47,11 @@ TuningRead ReadTuning(std::string_view bytes) {
   while (!bytes.empty() || lineNumber == 0) {
     ++lineNumber;
     const size_t end = bytes.find('\n');
-    const std::string_view line = Trimmed(bytes.substr(0, end));
+    std::string_view line = Trimmed(bytes.substr(0, end));
     bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
     if (line.empty() || line.front() == '#' || line.front() == ';') continue;
+    // A comment after the value: no name or value holds either mark.
+    line = Trimmed(line.substr(0, line.find_first_of("#;")));
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos || !IsPlainAscii(line)) {
       return Refused(TuningProblem::Kind::Malformed, lineNumber);
@@ -59,7 +61,8 @@ TuningRead ReadTuning(std::string_view bytes) {
     if (name.empty() || value.empty() || !std::all_of(name.begin(), name.end(), IsNameCharacter)) {
       return Refused(TuningProblem::Kind::Malformed, lineNumber);
     }
-    if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+    if (std::any_of(seen.begin(), seen.end(),
+                    [&](std::string_view earlier) { return EqualsIgnoringAsciiCase(earlier, name); })) {
       return Refused(TuningProblem::Kind::NamedTwice, lineNumber, name);
     }
     seen.push_back(name);

@@ -31,6 +31,17 @@ struct Tuning {
   std::array<std::optional<std::string>, kAttitudeListDefinitions.size()> texts;
   // Names Rivalkit does not know, each once, in the order they came.
   std::vector<std::string> unknownNames;
+
+  // Whether it sets any setting Rivalkit knows.
+  bool SetsAnything() const {
+    for (const auto& position : positions) {
+      if (position) return true;
+    }
+    for (const auto& text : texts) {
+      if (text) return true;
+    }
+    return false;
+  }
 };
 
 // Why a tuning was refused, with the line (counted from 1) and, for a value, the

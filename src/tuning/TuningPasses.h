@@ -79,8 +79,8 @@ LoadedSettings LoadSettings(const std::filesystem::path& gameFolder, Settings& s
 // its settings by hand; notWritten, when given, receives each key so kept that the player's
 // choices would have written, as "[Intermediate] Racer.OverallSpeedFactor".
 // loaded, when given, is what loading kept of the files; the save takes it over (and
-// leaves it empty) where a file still holds what was read.
-void SaveSettings(const std::filesystem::path& gameFolder, const Settings& settings,
+// leaves it empty) where a file still holds what was read. True when a file was written.
+bool SaveSettings(const std::filesystem::path& gameFolder, const Settings& settings,
                   UserNotices& notices, const PlayerChoices& choices = PlayerChoices::All(),
                   const Untrusted& untrusted = {}, std::vector<std::string>* notWritten = nullptr,
                   LoadedGameFiles* loaded = nullptr);

@@ -35,11 +35,15 @@ TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,
     applied.problem = read.problem;
     return applied;
   }
+  applied.unknownNames = read.tuning->unknownNames;
+  if (!read.tuning->SetsAnything()) {
+    applied.outcome = TuningApplied::Outcome::NothingKnown;
+    return applied;
+  }
   if (!HoldsGameFiles(gameFolder)) {
     applied.outcome = TuningApplied::Outcome::NotAGameFolder;
     return applied;
   }
-  applied.unknownNames = read.tuning->unknownNames;
   CollectedNotices notices(applied);
   SettingValues values;
   PlayerChoices choices = PlayerChoices::None();
@@ -50,10 +54,15 @@ TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,
     ApplyTuning(*read.tuning, values, choices);
     // What did not load, and the tuning does not set, is nothing to compute a key from.
     Untrusted untrusted;
+    UnloadedValues unset;
     for (const UnloadedValue& value : applied.unloaded) {
-      if (!choices.AnySet({value.slider})) untrusted.sliders.push_back(value.slider);
+      if (choices.AnySet({value.slider})) continue;
+      untrusted.sliders.push_back(value.slider);
+      unset.push_back(value);
     }
-    SaveSettings(gameFolder, values, notices, choices, untrusted, &applied.notWritten, &loaded);
+    applied.unloaded = std::move(unset);
+    applied.written =
+        SaveSettings(gameFolder, values, notices, choices, untrusted, &applied.notWritten, &loaded);
   } catch (const ProfileWriteError& error) {
     applied.outcome = TuningApplied::Outcome::SaveRefused;
     applied.error = error.what();

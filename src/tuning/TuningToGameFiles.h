@@ -16,7 +16,8 @@ namespace rivalkit {
 // the tuning's values set as a player would set them, saved (the game's files kept
 // first). What happened, and what the passes would have shown in boxes.
 struct TuningApplied {
-  enum class Outcome { Applied, BadTuning, NotAGameFolder, SaveRefused, Escaped };
+  // NothingKnown: the tuning names no setting Rivalkit knows; nothing was read or written.
+  enum class Outcome { Applied, BadTuning, NothingKnown, NotAGameFolder, SaveRefused, Escaped };
   Outcome outcome = Outcome::Applied;
   TuningProblem problem;                         // for BadTuning
   std::string error;                             // for SaveRefused: the write error's text
@@ -29,7 +30,8 @@ struct TuningApplied {
   // since they are computed from a setting that did not load and that the tuning does not
   // set ("[Beginner] Racer.OverallSpeedFactor"); and what did not load.
   std::vector<std::string> notWritten;
-  UnloadedValues unloaded;
+  UnloadedValues unloaded;  // what did not load and the tuning does not set
+  bool written = false;     // for Applied: whether a game file changed
   std::exception_ptr escaped;  // for Escaped: what ended a pass (a file too large to read)
   // Where the save kept the game's own files, when it made that set in the data folder.
   std::filesystem::path setKeptAt;

@@ -138,11 +138,13 @@ int Run(HINSTANCE instance) {
     desktop.ShowMessage(box.text, box.caption);
     switch (applied.outcome) {
       case rivalkit::TuningApplied::Outcome::Applied:
-        return 0;
+        // As the Linux program: a key that kept its text is a part not applied.
+        return applied.notWritten.empty() ? 0 : 1;
       case rivalkit::TuningApplied::Outcome::SaveRefused:
         return 1;
       case rivalkit::TuningApplied::Outcome::Escaped:
       case rivalkit::TuningApplied::Outcome::BadTuning:
+      case rivalkit::TuningApplied::Outcome::NothingKnown:
       case rivalkit::TuningApplied::Outcome::NotAGameFolder:
         break;
     }

@@ -338,13 +338,24 @@ constexpr Translation kAddedTexts[] = {
     {AddedText::ButtonCancel, "Abbrechen", "Cancel"},
     {AddedText::ChooserOpenNow, "(jetzt ge\xF6"
      "ffnet)", "(open now)"},
+    {AddedText::TuningSetsNothing,
+     "Die Werte nennen nichts, was Rivalkit kennt; nichts wurde ge\xE4ndert.",
+     "The tuning sets nothing Rivalkit knows; nothing was changed."},
+    {AddedText::TuningAlreadyHeld,
+     "Die Spieldateien enthalten diese Werte schon; nichts wurde geschrieben.",
+     "The game files already hold these values; nothing was written."},
+    {AddedText::TuningKeysNotWritten,
+     "Nicht geschrieben, da aus einem Wert berechnet, der sich nicht lesen lie\xDF: %1. Setzen "
+     "Sie ihn in den Werten mit, oder stellen Sie die Spieldatei wieder her.",
+     "Not written, as computed from a value that did not load: %1. Set it in the tuning too, or "
+     "mend the game file."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::ChooserOpenNow) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::TuningKeysNotWritten) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

@@ -113,6 +113,10 @@ enum class AddedText : uint8_t {
   ButtonCancel,
   // The mark of the game open now in the list of games.
   ChooserOpenNow,
+  // A tuning applied without the window that changed nothing.
+  TuningSetsNothing,
+  TuningAlreadyHeld,
+  TuningKeysNotWritten,
 };
 
 // The text in a language.

@@ -45,6 +45,8 @@ RestoreBox TuningAppliedBox(const TuningApplied& applied) {
       return {TuningProblemShown(applied.problem, WindowLanguage::German) + "\n\n" +
                   TuningProblemShown(applied.problem, WindowLanguage::English),
               kStartErrorCaption};
+    case TuningApplied::Outcome::NothingKnown:
+      return {InBoth(AddedText::TuningSetsNothing), kStartErrorCaption};
     case TuningApplied::Outcome::NotAGameFolder:
       return {std::string(kNotInGameFolder), kStartErrorCaption};
     case TuningApplied::Outcome::SaveRefused: {
@@ -62,7 +64,17 @@ RestoreBox TuningAppliedBox(const TuningApplied& applied) {
     case TuningApplied::Outcome::Applied:
       break;
   }
-  std::string text = InBoth(AddedText::TuningWrittenToTheGame);
+  // Said as it is: written, or nothing written, and which keys kept their text.
+  std::string text = InBoth(applied.written ? AddedText::TuningWrittenToTheGame
+                                            : AddedText::TuningAlreadyHeld);
+  if (!applied.notWritten.empty()) {
+    std::string keys;
+    for (const std::string& key : applied.notWritten) keys += (keys.empty() ? "" : ", ") + key;
+    const std::string kept = Said(AddedText::TuningKeysNotWritten, WindowLanguage::German, {keys}) +
+                             "\n\n" +
+                             Said(AddedText::TuningKeysNotWritten, WindowLanguage::English, {keys});
+    text = applied.written ? text + "\n\n" + kept : kept;
+  }
   if (!applied.unknownNames.empty()) {
     std::string names;
     for (const std::string& name : applied.unknownNames)

@@ -96,6 +96,8 @@ TEST(TerminalModes, LeaveOutWhatDidNotLoad) {
   EXPECT_NE(applied.err.find("not written: [Beginner] Racer.OverallSpeedFactor"), std::string::npos)
       << applied.err;
   EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Beginner", "Racer.OverallSpeedFactor"), "0.80");
+  // Keys the file lacked are written, the computed one is not: applied in part.
+  EXPECT_NE(applied.out.find("The tuning is applied in part"), std::string::npos) << applied.out;
 
   // A tuning that sets the value that did not load and a difference: both keys written; the
   // other level's difference, computed from the invented factor, still keeps its key.
@@ -108,6 +110,58 @@ TEST(TerminalModes, LeaveOutWhatDidNotLoad) {
   EXPECT_NE(mended.err.find("not written: [Intermediate] Racer.OverallSpeedFactor"),
             std::string::npos)
       << mended.err;
+  // Never asked for what the tuning sets already.
+  EXPECT_EQ(mended.err.find("did not load: race_speed_factor"), std::string::npos) << mended.err;
+  EXPECT_NE(mended.out.find("applied in part"), std::string::npos) << mended.out;
+}
+
+// Tuning lines as players write them: a name in another letter case is the name, a comment
+// may follow the value, and a tuning that sets nothing Rivalkit knows ends with status 2,
+// saying so, and changes nothing.
+TEST(TerminalModes, TakesTheTuningLinesPlayersWrite) {
+  struct Row {
+    const char* tuning;
+    int status;
+    const char* said;       // in standard output or error
+    const char* exported;   // what --export then shows, or nothing
+  };
+  const Row rows[] = {
+      {"Traffic_Speed = 60\n", 0, "The tuning is applied", "\ntraffic_speed = 60\n"},
+      {"traffic_speed = 60 # fast\n", 0, "The tuning is applied", "\ntraffic_speed = 60\n"},
+      {"TRAFFIC_ATTITUDE = timid ; calmer\n", 0, "The tuning is applied",
+       "\ntraffic_attitude = timid\n"},
+      {"wind_strength = 3\n", 2, "the tuning sets nothing Rivalkit knows", nullptr},
+      {"# nothing but a comment\n", 2, "the tuning sets nothing Rivalkit knows", nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.tuning);
+    ScratchFolder folder;
+    WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+    WriteBytes("AI/racetune.ini", kGoodRacetune);
+    const app::TerminalReport applied = app::ApplyFromTerminal(row.tuning, folder.Path(), "");
+    EXPECT_EQ(applied.status, row.status) << applied.err;
+    EXPECT_NE((applied.out + applied.err).find(row.said), std::string::npos)
+        << applied.out << applied.err;
+    if (row.exported) {
+      EXPECT_NE(app::ExportFromTerminal(folder.Path(), "").out.find(row.exported),
+                std::string::npos);
+    } else {
+      EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kGoodAiRacers);
+      EXPECT_FALSE(std::filesystem::exists("AI/Before Rivalkit"));
+    }
+  }
+  // The same tuning again writes nothing, and says so rather than "applied".
+  ScratchFolder folder;
+  WriteBytes("AI/AIRacers.ini", kGoodAiRacers);
+  WriteBytes("AI/racetune.ini", kGoodRacetune);
+  ASSERT_EQ(app::ApplyFromTerminal("traffic_speed = 60\n", folder.Path(), "").status, 0);
+  const std::string before = ReadBytes("AI/AIRacers.ini");
+  const app::TerminalReport again = app::ApplyFromTerminal("traffic_speed = 60\n", folder.Path(), "");
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.out,
+            "The game files in the current folder already hold the tuning's values; nothing was "
+            "written.\n");
+  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), before);
 }
 
 // What stops a start in the game folder: each refusal names the file or folder in full, with
@@ -416,6 +470,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 1 is no 'name = value' of plain ASCII"},
         DamagedCase{"NamedTwice", "traffic_speed = 20\ntraffic_speed = 30\n",
                     TuningProblem::Kind::NamedTwice, 2, "line 2 gives traffic_speed a second time"},
+        DamagedCase{"NamedTwiceInAnotherCase", "traffic_speed = 20\nTraffic_Speed = 30\n",
+                    TuningProblem::Kind::NamedTwice, 2, "line 2 gives Traffic_Speed a second time"},
+        DamagedCase{"OnlyACommentAsValue", "traffic_speed = # fast\n",
+                    TuningProblem::Kind::Malformed, 1, "line 1 is no 'name = value' of plain ASCII"},
         DamagedCase{"UnknownAttitude", "\n\nopponents_attitude = Aggressive\n",
                     TuningProblem::Kind::UnknownAttitude, 3,
                     "line 3: opponents_attitude takes one of aggressive, angry, neutral, "
