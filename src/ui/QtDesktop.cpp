@@ -45,6 +45,8 @@ int ShowBox(QWidget* owner, QMessageBox::Icon icon, std::string_view caption, st
   if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
   NameButtons(box, language);
   box.setTextFormat(Qt::PlainText);
+  // A path in a box is there to be copied.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   if (owner) {
     // The window's classic look: its font and colours, and its style on every part,
     // since a style does not pass to children.
@@ -116,9 +118,29 @@ void QtDesktop::OpenLink(std::string_view target) {
 }
 
 bool QtDesktop::OpenFolder(const std::filesystem::path& folder) {
-  // As a file address, so that nothing in the folder's name is read as more than a name.
-  // False when no file manager could be started (xdg-open missing).
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(folder.native().c_str())));
+  // xdg-open, as Qt's own opening does, but its answer heard: it fails (status 3, 4) where no
+  // file manager is set up, which Qt would take for success. As a file address, so that
+  // nothing in the folder's name is read as an option.
+  auto* opener = new QProcess;
+  opener->setProgram(QStringLiteral("xdg-open"));
+  opener->setArguments(
+      {QUrl::fromLocalFile(QFile::decodeName(folder.native().c_str())).toString()});
+  opener->setStandardOutputFile(QProcess::nullDevice());
+  opener->setStandardErrorFile(QProcess::nullDevice());
+  opener->start();
+  if (!opener->waitForStarted()) {
+    delete opener;
+    return false;
+  }
+  if (!opener->waitForFinished(5000)) {
+    // Not answered within a few seconds: a file manager that opened and stays, ending
+    // on its own.
+    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    return true;
+  }
+  const bool opened = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+  delete opener;
+  return opened;
 }
 
 bool QtDesktop::CopyText(std::string_view utf8) {

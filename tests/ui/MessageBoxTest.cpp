@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <filesystem>
+#include <string>
 
 #include "ApplicationMain.h"
 #include "WindowTestSupport.h"
@@ -161,6 +164,34 @@ class MessageBoxTest : public QObject {
     });
     boxes.AskYesNo("?", "Fehler", static_cast<window::WindowLanguage>(language));
     QCOMPARE(shown, buttons);
+  }
+
+  // Opening the game folder asks xdg-open and hears its answer: without a file manager it
+  // fails (status 3), which the window then names in a box; the folder goes as a file
+  // address.
+  void openFolderHearsTheOpener_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("no file manager") << 3 << false;
+    QTest::newRow("opened") << 0 << true;
+  }
+  void openFolderHearsTheOpener() {
+    QFETCH(int, status);
+    QFETCH(bool, opened);
+    ScratchFolder folder;
+    const std::filesystem::path bin = folder.Path() / "bin";
+    WriteBytes(bin / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"${0%/*}/asked\"\nexit " +
+                                     std::to_string(status) + "\n");
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(bin.string()));
+    ui::QtDesktop desktop;
+    const bool answer = desktop.OpenFolder(folder.Path() / "game folder");
+    qputenv("PATH", path);
+    QCOMPARE(answer, opened);
+    QCOMPARE(QString::fromStdString(ReadBytes(bin / "asked")),
+             QUrl::fromLocalFile(QString::fromStdString((folder.Path() / "game folder").string()))
+                 .toString());
   }
 
   // The question before the window: Retry and Cancel in the start's language.
