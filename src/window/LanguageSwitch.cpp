@@ -1,8 +1,10 @@
 #include <exception>
 #include <system_error>
 
+#include "platform/ProfileDocument.h"
 #include "platform/ProfileFile.h"
 #include "tuning/GameFiles.h"
+#include "window/BundledLanguageFile.h"
 #include "window/MainWin.h"
 
 namespace rivalkit::window {
@@ -10,25 +12,18 @@ namespace rivalkit::window {
 // The flags' language switch: the language file's texts for the window's captions.
 
 void TfrmMain::SwitchLanguage(Control sender) {
-  std::filesystem::path languageFolder = gameFolder_;
-  std::string languageFile(kLanguageFilePath);
-  if (!GameFileExists(gameFolder_, kLanguageFilePath)) {
-    std::error_code ignored;
-    if (installedLanguageFile_.empty() ||
-        !std::filesystem::exists(installedLanguageFile_, ignored)) {
-      // No quit here: ending would throw away the player's unsaved settings.
-      desktop_.ShowMessage(kLanguageFileNotFound, kLanguageErrorCaption);
-      return;
-    }
-    languageFolder = installedLanguageFile_.parent_path();
-    languageFile = installedLanguageFile_.filename().string();
-  }
   const std::string_view section =
       sender == Control::SpeedButton1 ? kGermanSection : kEnglishSection;
   bool complete = false;
   std::string failure;
-  {
-    ProfileFile file{languageFolder, languageFile};
+  std::error_code ignored;
+  if (GameFileExists(gameFolder_, kLanguageFilePath) ||
+      (!installedLanguageFile_.empty() && std::filesystem::exists(installedLanguageFile_, ignored))) {
+    // A file that is there rules: the game folder's, else the one installed beside the program.
+    const bool inGameFolder = GameFileExists(gameFolder_, kLanguageFilePath);
+    ProfileFile file{inGameFolder ? gameFolder_ : installedLanguageFile_.parent_path(),
+                     inGameFolder ? std::string(kLanguageFilePath)
+                                  : installedLanguageFile_.filename().string()};
     try {
       for (size_t i = 0; i < languageStrings_.size(); ++i) {
         languageStrings_[i] = file.ReadString(section, LanguageKey(i), "");
@@ -37,6 +32,13 @@ void TfrmMain::SwitchLanguage(Control sender) {
     } catch (const std::exception& error) {
       failure = error.what();
     }
+  } else {
+    // None anywhere (a program copied alone): the texts it was built with.
+    ProfileDocument bundled{std::string(BundledLanguageFile())};
+    for (size_t i = 0; i < languageStrings_.size(); ++i) {
+      languageStrings_[i] = bundled.ReadString(section, LanguageKey(i), "");
+    }
+    complete = true;
   }
   if (complete && !languageStrings_[0].empty()) {
     language_ = sender == Control::SpeedButton1 ? WindowLanguage::German : WindowLanguage::English;

@@ -31,7 +31,6 @@ inline constexpr std::string_view kNotInGameFolder =
     "Kopieren Sie dieses Tool in Ihr NfS HP2 Verzeichnis / Please copy this tool into your "
     "NfS HP2 directory!";
 inline constexpr std::string_view kLanguageErrorCaption = "Error";
-inline constexpr std::string_view kLanguageFileNotFound = "File not found: rivalkit.ini";
 inline constexpr std::string_view kLanguageFileErrors = "Errors in rivalkit.ini";
 
 // The boxes of saving, for a list the player set to no attitude word. The race opponents

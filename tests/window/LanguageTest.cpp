@@ -10,7 +10,6 @@ using rivalkit::window::ControlKind;
 namespace {
 
 constexpr std::string_view kOnlyEnglishStr01 = "[English]\r\nstr01=Opponents\r\n";
-const std::string kFileNotFound = "message Error: File not found: rivalkit.ini";
 const std::string kErrorsInFile = "message Error: Errors in rivalkit.ini";
 
 std::string BundledLanguageFile() {
@@ -131,17 +130,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 class MissingLanguageFile : public WindowTest, public ::testing::WithParamInterface<Control> {};
 
-// No language file: one box, no quit request; texts and the player's settings stay,
-// and closing still saves them.
-TEST_P(MissingLanguageFile, OneBoxAndTheSettingsStay) {
+// No language file anywhere (a program copied alone): the flags switch by the texts built
+// into the program, which are the language file's, with no box; the player's settings
+// stay, and closing still saves them.
+TEST_P(MissingLanguageFile, TheBuiltInTextsStandIn) {
+  WriteBytes("elsewhere/rivalkit.ini", BundledLanguageFile());
+  OpenWindow reference;
+  reference.Show();
+  reference.behaviour.SetInstalledLanguageFile(WorkingFolder() / "elsewhere" / "rivalkit.ini");
+  reference.view.UserSets(reference.behaviour, Slider::Racer, 105);
+  reference.behaviour.SpeedButton1Click(GetParam());
+  const auto expected = WindowTexts(reference.view);
+
   OpenWindow window;
   window.Show();
   window.view.UserSets(window.behaviour, Slider::Racer, 105);
   window.view.UserSets(window.behaviour, AttitudeList::Perp, "timid");
-  const auto before = WindowTexts(window.view);
   window.behaviour.SpeedButton1Click(GetParam());
-  EXPECT_EQ(window.view.calls, std::vector<std::string>{kFileNotFound});
-  EXPECT_EQ(WindowTexts(window.view), before);
+  EXPECT_TRUE(window.view.calls.empty());
+  EXPECT_EQ(WindowTexts(window.view), expected);
+  EXPECT_EQ(window.view.tabs.at(Control::tabAttitude),
+            GetParam() == Control::SpeedButton2 ? "Opponents" : "Gegnerverhalten");
   EXPECT_TRUE(window.behaviour.FormClose());
   EXPECT_EQ(ReadKey(".\\AI\\racetune.ini", "Advanced", "Racer.OverallSpeedFactor"), "1.05");
   EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity40", "attitude"), "timid");
@@ -171,8 +180,8 @@ class InstalledLanguageFile : public WindowTest,
                               public ::testing::WithParamInterface<FallbackCase> {};
 
 // The installed language file stands in when the game folder has none; the game
-// folder's copy, a player's own translation perhaps, wins; with neither the flags
-// behave as without an installation.
+// folder's copy, a player's own translation perhaps, wins; with neither the texts built
+// into the program do.
 TEST_P(InstalledLanguageFile, StandsInForTheGameFolders) {
   const FallbackCase& row = GetParam();
   const std::filesystem::path installed =
@@ -204,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
         FallbackCase{"GameFolderCopyWins", true, Copy::Present, "Game folder", {}},
         FallbackCase{"InstalledStandsIn", false, Copy::Present, "Installed", {}},
         FallbackCase{"GameFolderWithoutInstallation", true, Copy::None, "Game folder", {}},
-        FallbackCase{"InstalledFileMissing", false, Copy::Missing, "", {kFileNotFound}},
-        FallbackCase{"NoInstallation", false, Copy::None, "", {kFileNotFound}}),
+        FallbackCase{"InstalledFileMissing", false, Copy::Missing, "Opponents", {}},
+        FallbackCase{"NoInstallation", false, Copy::None, "Opponents", {}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Each click reads the file anew; the same file twice leaves the window as once.
