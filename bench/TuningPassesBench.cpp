@@ -41,6 +41,7 @@ class SilentNotices : public rivalkit::UserNotices {
   void ShowMessage(std::string_view, std::string_view) override {}
   void ShowError(std::string_view) override {}
   void ShowListNotSaved(rivalkit::AttitudeList) override {}
+  void ShowSetKeptAt(const std::filesystem::path&) override {}
 };
 
 // An AIRacers.ini of many entities and a racetune.ini of many sections, the difficulty

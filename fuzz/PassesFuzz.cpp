@@ -46,6 +46,7 @@ class QuietNotices : public UserNotices {
   void ShowMessage(std::string_view, std::string_view) override {}
   void ShowError(std::string_view) override {}
   void ShowListNotSaved(AttitudeList) override {}
+  void ShowSetKeptAt(const std::filesystem::path&) override {}
 };
 
 const fs::path kAiRacers = "AI/AIRacers.ini";
