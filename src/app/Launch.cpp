@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/LastGameFolder.h"
+#include "window/LastGameFolder.h"
 
 namespace rivalkit::app {
 
@@ -73,7 +73,7 @@ SearchRoots SearchRootsOfThePlayer() {
 }
 
 std::filesystem::path SettingsFileOfThePlayer() {
-  return SettingsFile(std::getenv("XDG_CONFIG_HOME"), HomeFolder());
+  return window::SettingsFile(std::getenv("XDG_CONFIG_HOME"), HomeFolder());
 }
 
 bool HasDisplay() {

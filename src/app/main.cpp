@@ -12,7 +12,7 @@
 
 #include "app/GameChooser.h"
 #include "app/GameFinder.h"
-#include "app/LastGameFolder.h"
+#include "window/LastGameFolder.h"
 #include "app/Launch.h"
 #include "tuning/GameFiles.h"
 #include "ui/ApplicationSetUp.h"
@@ -73,7 +73,7 @@ int Run(int argc, char* argv[]) {
   if (commandLine.action != CommandLine::Action::Run) {
     return app::Print(app::RunTerminalCommand(
         commandLine,
-        {named, startedIn, app::LastGameFolder(settings), findGames, app::SearchedPlaces(),
+        {named, startedIn, window::LastGameFolder(settings), findGames, app::SearchedPlaces(),
          [](const std::filesystem::path& folder) { return app::FindGamesBelow(folder); }},
         tuning));
   }
@@ -96,7 +96,7 @@ int Run(int argc, char* argv[]) {
 
   // Outside a game folder: the last one used, the one found, or the player's choice.
   // Giving up ends the program quietly.
-  const std::optional<std::filesystem::path> lastFolder = app::LastGameFolder(settings);
+  const std::optional<std::filesystem::path> lastFolder = window::LastGameFolder(settings);
   // The start's dialogs in a language, marking the game open now in the list.
   const auto dialogsIn = [&lastFolder](window::WindowLanguage language,
                                        const std::filesystem::path& openNow) {
@@ -132,7 +132,7 @@ int Run(int argc, char* argv[]) {
     gameFolder = window::ChooseStartFolder(lastFolder, findGames, dialogs);
   }
   if (!gameFolder) return 0;
-  app::RememberGameFolder(settings, *gameFolder);
+  window::RememberGameFolder(settings, *gameFolder);
 
   rivalkit::ui::QtDesktop desktop;
   // "Open another game folder": the games found, with another folder in the dialog.

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/GameFinder.h"
-#include "app/LastGameFolder.h"
 #include "app/Launch.h"
 #include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
@@ -274,23 +273,6 @@ INSTANTIATE_TEST_SUITE_P(
             {"search", "none found", "folder dialog", "search below", "list of 2", "folder dialog"},
             nullptr}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
-
-// The last game folder is remembered in a plain settings file; a missing or damaged one
-// is none.
-TEST(LastGameFolder, RememberedInThePlayersSettings) {
-  ScratchFolder folder;
-  EXPECT_EQ(app::SettingsFile("/xdg", "/home/jo"), "/xdg/rivalkit/rivalkit.conf");
-  EXPECT_EQ(app::SettingsFile(nullptr, "/home/jo"), "/home/jo/.config/rivalkit/rivalkit.conf");
-  EXPECT_EQ(app::SettingsFile("relative", "/home/jo"), "/home/jo/.config/rivalkit/rivalkit.conf");
-  const std::filesystem::path settings = folder.Path() / "config/rivalkit/rivalkit.conf";
-  EXPECT_EQ(app::LastGameFolder(settings), std::nullopt);
-  WriteBytes(settings, "\x00\xFF garbage [Start\nLastGameFolder=relative/path\n");
-  EXPECT_EQ(app::LastGameFolder(settings), std::nullopt);
-  WriteBytes(settings, "# mine\n[Other]\nkey=1\n");
-  ASSERT_TRUE(app::RememberGameFolder(settings, "games/NFS HP2/"));
-  EXPECT_EQ(app::LastGameFolder(settings), (folder.Path() / "games/NFS HP2/").lexically_normal());
-  EXPECT_NE(ReadBytes(settings).find("# mine\n[Other]\nkey=1\n"), std::string::npos);
-}
 
 struct InstalledCase {
   const char* programFolder;

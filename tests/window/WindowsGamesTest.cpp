@@ -37,10 +37,15 @@ TEST(WindowsGames, FoundWhereTheSystemLeadsAndNowhereElse) {
   MakeGame(f / "Iconed/NFS");                                 // by its icon
   MakeGame(f / "Unrelated");                                  // another program's folder
   fs::create_directories(f / "Uninstalled");                  // an entry without the game
+  // Quoted with its icon's index, as installers write it; built by appending, since GCC 12
+  // takes '"' + text for an overlapping copy (-Wrestrict), which it is not.
+  std::string icon = "\"";
+  icon += (f / "Iconed/NFS/nfshp2.exe").string();
+  icon += "\",0";
   WindowsGameSources sources;
   sources.installed = {
       {"Need for Speed(TM) Hot Pursuit 2", f / "Elsewhere/NFS", {}},
-      {"NFS HP2 (GOG)", {}, "\"" + (f / "Iconed/NFS/nfshp2.exe").string() + "\",0"},
+      {"NFS HP2 (GOG)", {}, icon},
       {"Need For Speed Hot Pursuit 2", f / "Uninstalled", {}},
       {"Some Other Game", f / "Unrelated", {}},
       {"Need for Speed Hot Pursuit 2", c / "Program Files (x86)/EA GAMES/Need For Speed Hot Pursuit 2", {}},

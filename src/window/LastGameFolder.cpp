@@ -1,4 +1,4 @@
-#include "app/LastGameFolder.h"
+#include "window/LastGameFolder.h"
 
 #include <string_view>
 #include <system_error>
@@ -6,7 +6,7 @@
 #include "platform/ProfileDocument.h"
 #include "platform/ReplaceFile.h"
 
-namespace rivalkit::app {
+namespace rivalkit::window {
 
 namespace fs = std::filesystem;
 
@@ -30,8 +30,10 @@ std::optional<fs::path> LastGameFolder(const fs::path& settingsFile) {
   if (ReadFileBytes(settingsFile, bytes, kMaxGameFileBytes, Links::Followed) != ReadOutcome::Read)
     return std::nullopt;
   const std::optional<std::string> folder = ProfileDocument(std::move(bytes)).Find(kSection, kKey);
-  if (!folder || folder->empty() || !fs::path(*folder).is_absolute()) return std::nullopt;
-  return fs::path(*folder);
+  if (!folder || folder->empty()) return std::nullopt;
+  const fs::path named(std::u8string(folder->begin(), folder->end()));
+  if (!named.is_absolute()) return std::nullopt;
+  return named;
 }
 
 bool RememberGameFolder(const fs::path& settingsFile, const fs::path& folder) {
@@ -43,10 +45,12 @@ bool RememberGameFolder(const fs::path& settingsFile, const fs::path& folder) {
     return false;
   }
   ProfileDocument document(std::move(bytes));
-  if (document.Find(kSection, kKey) == absolute.string()) return true;
-  if (!document.Write(kSection, kKey, absolute.string())) return false;
+  const std::u8string utf8 = absolute.u8string();
+  const std::string text(utf8.begin(), utf8.end());
+  if (document.Find(kSection, kKey) == text) return true;
+  if (!document.Write(kSection, kKey, text)) return false;
   fs::create_directories(settingsFile.parent_path(), ec);
   return ReplaceFileContents(WithFolderLinksFollowed(settingsFile), document.Bytes());
 }
 
-}  // namespace rivalkit::app
+}  // namespace rivalkit::window
