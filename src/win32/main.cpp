@@ -11,21 +11,26 @@
 #include <vector>
 
 #include "platform/GamePath.h"
+#include "tuning/GameFiles.h"
 #include "tuning/KeptSet.h"
 #include "tuning/Tuning.h"
 #include "tuning/TuningFile.h"
 #include "tuning/TuningToGameFiles.h"
 #include "win32/ApplicationWindow.h"
+#include "win32/GameSources.h"
 #include "win32/MainWindow.h"
+#include "win32/StartDialogs.h"
 #include "win32/WideText.h"
 #include "win32/Win32Desktop.h"
 #include "window/AddedTexts.h"
 #include "window/CommandLine.h"
 #include "window/EscapedErrors.h"
 #include "window/GoingBack.h"
+#include "window/LastGameFolder.h"
 #include "window/SharingTexts.h"
 #include "window/StartFolder.h"
 #include "window/WindowTexts.h"
+#include "window/WindowsGames.h"
 
 namespace {
 
@@ -118,9 +123,41 @@ int Run(HINSTANCE instance) {
     }
     tuning = read.bytes;
   }
+  // Where the game is, when neither the folder given nor the one started in (or its own)
+  // holds it: the last game folder used, what Windows knows of installed games, the player.
+  const std::filesystem::path settings = rivalkit::win32::SettingsFileOfThePlayer();
+  const std::optional<std::filesystem::path> lastFolder =
+      settings.empty() ? std::nullopt : window::LastGameFolder(settings);
+  const auto findGames = [] {
+    return window::FindWindowsGames(rivalkit::win32::GameSourcesOfThisSystem());
+  };
+  const window::StartDialogs dialogs =
+      rivalkit::win32::StartDialogsIn(window::kStartLanguage, lastFolder);
+  const bool terminal = tuning || restore;
   std::filesystem::path gameFolder;
   if (commandLine.gameFolder.empty()) {
     gameFolder = GameFolder(restore);
+    if (terminal) {
+      std::string several;
+      const std::optional<std::filesystem::path> folder = window::FolderToRestore(
+          gameFolder, lastFolder, findGames, several, restore ? "restore" : "apply the tuning to");
+      if (!folder) {
+        desktop.ShowMessage(several, window::kStartErrorCaption);
+        return 2;
+      }
+      gameFolder = *folder;
+    } else if (window::HoldsPartOfTheGame(gameFolder)) {
+      // Part of the game here: named with what it lacks, never left for another folder.
+      const std::optional<std::filesystem::path> chosen = window::ChooseInsteadOf(
+          gameFolder, rivalkit::win32::Narrow(gameFolder.wstring()), dialogs);
+      if (!chosen) return 0;
+      gameFolder = *chosen;
+    } else if (!rivalkit::HoldsGameFiles(gameFolder)) {
+      const std::optional<std::filesystem::path> chosen =
+          window::ChooseStartFolder(lastFolder, findGames, dialogs);
+      if (!chosen) return 0;
+      gameFolder = *chosen;
+    }
   } else {
     std::string why;
     const std::filesystem::path given = PathOf(commandLine.gameFolder);
@@ -131,6 +168,24 @@ int Run(HINSTANCE instance) {
       return 2;
     }
     gameFolder = *named;
+    if (!rivalkit::HoldsGameFiles(gameFolder) && !(restore && rivalkit::KeptSetStands(gameFolder))) {
+      // A folder above the game (the drive, "EA GAMES"): the game below it.
+      if (terminal) {
+        std::string several;
+        const std::optional<std::filesystem::path> below = window::GameBelow(
+            gameFolder, dialogs.findBelow, several, restore ? "restore" : "apply the tuning to");
+        if (!below) {
+          desktop.ShowMessage(several, window::kStartErrorCaption);
+          return 2;
+        }
+        gameFolder = *below;
+      } else {
+        const std::optional<std::filesystem::path> chosen = window::ChooseGameBelow(
+            gameFolder, rivalkit::win32::Narrow(given.wstring()), dialogs);
+        if (!chosen) return 0;
+        gameFolder = *chosen;
+      }
+    }
   }
   if (tuning) {
     const rivalkit::TuningApplied applied = rivalkit::ApplyTuningToGameFiles(gameFolder, *tuning);
@@ -155,6 +210,9 @@ int Run(HINSTANCE instance) {
     const window::RestoreBox box = window::RestoreResultBox(result);
     desktop.ShowMessage(box.text, box.caption);
     return window::RestoreExitStatus(result.outcome);
+  }
+  if (rivalkit::HoldsGameFiles(gameFolder) && !settings.empty()) {
+    window::RememberGameFolder(settings, gameFolder);
   }
   rivalkit::win32::ApplicationWindow application;
   if (!application.Create(instance)) return 1;

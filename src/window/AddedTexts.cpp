@@ -126,6 +126,16 @@ constexpr Translation kAddedTexts[] = {
     {AddedText::FolderHoldsBothQuestion,
      "Der Spielordner von NfS HP2 enth\xE4lt beide Dateien.\nEinen anderen Ordner w\xE4hlen?",
      "The game folder of NfS HP2 holds both files.\nChoose another folder?"},
+#ifdef _WIN32
+    {AddedText::NoGameFound,
+     "Rivalkit hat das Spiel weder in der Liste der installierten Programme noch in den \xFC"
+     "blichen Ordnern (Program Files\\EA GAMES, Games) gefunden. W\xE4hlen Sie nun den "
+     "Spielordner, den mit AI\\AIRacers.ini und AI\\racetune.ini; in einem Ordner dar\xFC"
+     "ber sucht Rivalkit selbst.",
+     "Rivalkit found the game neither in the list of installed programs nor in the usual "
+     "folders (Program Files\\EA GAMES, Games). Choose the game folder now, the one that holds "
+     "AI\\AIRacers.ini and AI\\racetune.ini; in a folder above it, Rivalkit looks itself."},
+#else
     {AddedText::NoGameFound,
      "Rivalkit hat das Spiel in den \xFC"
      "blichen Ordnern von Wine, Proton, Lutris, Heroic und Bottles nicht gefunden. W\xE4hlen "
@@ -135,6 +145,7 @@ constexpr Translation kAddedTexts[] = {
      "Rivalkit did not find the game in the usual folders of Wine, Proton, Lutris, Heroic and "
      "Bottles. Choose the game folder now, the one that holds AI/AIRacers.ini and "
      "AI/racetune.ini; in a folder above it, Rivalkit looks itself."},
+#endif
     {AddedText::TuningCaption, "Werte", "Values"},
     {AddedText::TuningSaveTitle, "Werte speichern unter", "Save values as"},
     {AddedText::TuningOpenTitle,
@@ -349,13 +360,14 @@ constexpr Translation kAddedTexts[] = {
      "Sie ihn in den Werten mit, oder stellen Sie die Spieldatei wieder her.",
      "Not written, as computed from a value that did not load: %1. Set it in the tuning too, or "
      "mend the game file."},
+    {AddedText::ChooserLastUsed, "(zuletzt benutzt)", "(used last)"},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::TuningKeysNotWritten) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::ChooserLastUsed) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

@@ -117,6 +117,8 @@ enum class AddedText : uint8_t {
   TuningSetsNothing,
   TuningAlreadyHeld,
   TuningKeysNotWritten,
+  // The mark of the game used last in the list of games at start.
+  ChooserLastUsed,
 };
 
 // The text in a language.

@@ -39,6 +39,19 @@ void AddIfGame(const fs::path& folder, std::string_view where, std::vector<Found
   found.push_back({folder, std::string(where)});
 }
 
+// The folders in folder, by name, at most kMaxEntriesLookedAt.
+std::vector<fs::path> FoldersIn(const fs::path& folder) {
+  std::vector<fs::path> children;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (children.size() >= kMaxEntriesLookedAt) break;
+    std::error_code status;
+    if (it->is_directory(status) && !it->is_symlink(status)) children.push_back(it->path());
+  }
+  std::sort(children.begin(), children.end());
+  return children;
+}
+
 }  // namespace
 
 fs::path IconFolder(const fs::path& displayIcon) {
@@ -67,18 +80,17 @@ std::vector<FoundGame> FindWindowsGames(const WindowsGameSources& sources) {
   for (const fs::path& drive : sources.fixedDrives) {
     for (const char* parent : kUsualGameParents) {
       const fs::path usual = drive / fs::path(parent).make_preferred();
-      std::error_code ec;
-      if (!fs::is_directory(usual, ec)) continue;
-      // A stable order: by name.
-      std::vector<fs::path> children;
-      for (fs::directory_iterator it(usual, ec), end; !ec && it != end; it.increment(ec)) {
-        if (children.size() >= kMaxEntriesLookedAt) break;
-        std::error_code status;
-        if (it->is_directory(status)) children.push_back(it->path());
-      }
-      std::sort(children.begin(), children.end());
-      for (const fs::path& child : children) AddIfGame(child, usual.string(), found);
+      for (const fs::path& child : FoldersIn(usual)) AddIfGame(child, usual.string(), found);
     }
+  }
+  return found;
+}
+
+std::vector<FoundGame> FindWindowsGamesBelow(const fs::path& folder) {
+  std::vector<FoundGame> found;
+  for (const fs::path& child : FoldersIn(folder)) {
+    AddIfGame(child, folder.string(), found);
+    for (const fs::path& grandchild : FoldersIn(child)) AddIfGame(grandchild, child.string(), found);
   }
   return found;
 }

@@ -32,6 +32,10 @@ inline constexpr const char* kUsualGameParents[] = {"Program Files (x86)/EA GAME
 // that order; only folders that hold both game files.
 std::vector<FoundGame> FindWindowsGames(const WindowsGameSources& sources);
 
+// The game folders below a folder the player chose that holds none itself: up to two levels
+// below it (a drive's "Games", an "EA GAMES"), each folder looked at bounded.
+std::vector<FoundGame> FindWindowsGamesBelow(const std::filesystem::path& folder);
+
 // The folder a DisplayIcon value names: its quotes and its ",<index>" taken off.
 std::filesystem::path IconFolder(const std::filesystem::path& displayIcon);
 

@@ -10,7 +10,11 @@
 #include <vector>
 
 #include "support/GameFolder.h"
+#include "support/RemovedAtEnd.h"
+#include "win32/GameSources.h"
 #include "win32/WideText.h"
+#include "window/AddedTexts.h"
+#include "window/StartFolder.h"
 #include "window/Version.h"
 #include "window/WindowTexts.h"
 
@@ -147,26 +151,6 @@ TEST(RivalkitExeTest, TaskBarButtonCarriesTheApplicationTitle) {
   EXPECT_EQ(FolderSnapshot(), before);
 }
 
-// The box of a failed start belongs to the window, which is made but not yet shown, and
-// the task bar has the application's button meanwhile.
-TEST(RivalkitExeTest, TheStartBoxBelongsToTheWindow) {
-  ScratchFolder folder;  // no game here
-  RunningExe exe(folder.Path());
-  ASSERT_TRUE(exe.Started());
-  const HWND box = exe.WaitForWindow(window::kStartErrorCaption);
-  ASSERT_NE(box, nullptr);
-  const HWND owner = GetWindow(box, GW_OWNER);
-  ASSERT_NE(owner, nullptr);
-  wchar_t title[512] = {};
-  GetWindowTextW(owner, title, 512);
-  EXPECT_EQ(win32::Narrow(title), window::kWindowCaption);
-  EXPECT_EQ(TaskBarButtons(exe.Windows()),
-            std::vector<std::string>{std::string(window::kApplicationTitle)});
-  PostMessageW(box, WM_COMMAND, IDOK, 0);
-  EXPECT_EQ(exe.WaitForEnd(20000), 0);
-  EXPECT_TRUE(FolderEntries(folder.Path()).empty());
-}
-
 // The text of a message box: its static text.
 std::string BoxText(HWND box) {
   std::string text;
@@ -290,6 +274,122 @@ void OpensWithoutABoxAndCloses(const RunningExe& exe) {
   EXPECT_EQ(exe.WaitForWindow(window::kStartErrorCaption, 0), nullptr);
   PostMessageW(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(exe.WaitForEnd(20000), 0);
+}
+
+// A key of the installed programs' list for the test's life.
+class UninstallEntry {
+ public:
+  UninstallEntry(const std::wstring& displayName, const std::filesystem::path& location) {
+    HKEY key = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+    const auto put = [key](const wchar_t* name, const std::wstring& value) {
+      RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                     static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    };
+    put(L"DisplayName", displayName);
+    put(L"InstallLocation", location.wstring());
+    RegCloseKey(key);
+  }
+  ~UninstallEntry() { RegDeleteTreeW(HKEY_CURRENT_USER, kKey); }
+  UninstallEntry(const UninstallEntry&) = delete;
+  UninstallEntry& operator=(const UninstallEntry&) = delete;
+
+ private:
+  static constexpr const wchar_t* kKey =
+      L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\RivalkitTestNFSHP2";
+};
+
+// The demo game copied to folder, with a tuning's mark readable afterwards.
+void LayOutGame(const std::filesystem::path& folder) {
+  for (const char* file : {"AIRacers.ini", "racetune.ini"}) {
+    std::filesystem::create_directories(folder / "AI");
+    std::filesystem::copy_file(std::filesystem::path(RIVALKIT_EXAMPLES_DIR "/demo-game/AI") / file,
+                               folder / "AI" / file);
+  }
+}
+
+bool HoldsTheTuning(const std::filesystem::path& game) {
+  return ReadBytes(game / "AI/AIRacers.ini").find("maxspeed=199.0f") != std::string::npos;
+}
+
+// Unpacked anywhere (Downloads), Rivalkit.exe finds the game as Windows knows it: none
+// found is told, then the folder dialog opens; one in the usual folder opens at once and is
+// remembered; the one remembered, or known only through the installed programs' list on
+// another drive, takes a tuning; two are offered in the list. One test, as every step
+// changes what the prefix holds.
+TEST(RivalkitExeTest, FindsTheGameWhereverItIsUnpacked) {
+  namespace fs = std::filesystem;
+  const fs::path settings = win32::SettingsFileOfThePlayer();
+  ASSERT_FALSE(settings.empty());
+  fs::remove(settings);
+  const fs::path downloads = L"C:\\users\\Public\\Downloads\\Rivalkit";
+  const fs::path usual = L"C:\\Program Files (x86)\\EA GAMES\\Need For Speed Hot Pursuit 2";
+  const RemovedAtEnd removedDownloads(downloads);
+  const RemovedAtEnd removedUsual(usual);
+  const RemovedAtEnd removedSettings(settings);
+  fs::create_directories(downloads);
+  fs::copy_file(ExePath(), downloads / "Rivalkit.exe", fs::copy_options::overwrite_existing);
+  const fs::path exe = downloads / "Rivalkit.exe";
+
+  {  // Nothing anywhere: told so, then the folder dialog, which the player cancels.
+    RunningExe started(downloads, {}, exe);
+    ASSERT_TRUE(started.Started());
+    const HWND told = started.WaitForWindow(window::kApplicationTitle);
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(BoxText(told), window::NoGameFoundText());
+    PostMessageW(told, WM_COMMAND, IDOK, 0);
+    const HWND dialog =
+        started.WaitForWindow(window::Said(window::AddedText::FolderDialogTitle, window::kStartLanguage));
+    ASSERT_NE(dialog, nullptr);
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ(started.WaitForEnd(20000), 0);
+    EXPECT_FALSE(fs::exists(settings));
+  }
+  LayOutGame(usual);
+  {  // One game in the usual folder: the window opens on it, and it is remembered.
+    RunningExe started(downloads, {}, exe);
+    OpensWithoutABoxAndCloses(started);
+    EXPECT_NE(ReadBytes(settings).find("Need For Speed Hot Pursuit 2"), std::string::npos);
+  }
+  ScratchFolder scratch;
+  WriteBytes(scratch.Path() / "heli.tuning", "helicopter_top_speed = 199\n");
+  const std::wstring apply = L"--apply \"" + (scratch.Path() / "heli.tuning").wstring() + L"\"";
+  {  // The folder remembered takes a tuning given without a folder.
+    RunningExe started(downloads, apply, exe);
+    ASSERT_TRUE(started.Started());
+    const HWND box = started.WaitForWindow(
+        window::Said(window::AddedText::TuningCaption, window::kStartLanguage));
+    ASSERT_NE(box, nullptr);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(started.WaitForEnd(20000), 0);
+    EXPECT_TRUE(HoldsTheTuning(usual));
+  }
+  // Known only through the installed programs' list, on another drive.
+  ScratchFolder elsewhere(L"Z:\\tmp");
+  const fs::path listed = elsewhere.Path() / "NFS HP2";
+  LayOutGame(listed);
+  const UninstallEntry entry(L"Need for Speed(TM) Hot Pursuit 2", listed);
+  {  // Two games: the list, which the player closes.
+    fs::remove(settings);
+    RunningExe started(downloads, {}, exe);
+    ASSERT_TRUE(started.Started());
+    const HWND list =
+        started.WaitForWindow(window::Said(window::AddedText::ChooserTitle, window::kStartLanguage));
+    ASSERT_NE(list, nullptr);
+    PostMessageW(list, WM_CLOSE, 0, 0);
+    EXPECT_EQ(started.WaitForEnd(20000), 0);
+  }
+  fs::remove_all(usual);
+  {
+    RunningExe started(downloads, apply, exe);
+    ASSERT_TRUE(started.Started());
+    const HWND box = started.WaitForWindow(
+        window::Said(window::AddedText::TuningCaption, window::kStartLanguage));
+    ASSERT_NE(box, nullptr);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(started.WaitForEnd(20000), 0);
+    EXPECT_TRUE(HoldsTheTuning(listed));
+  }
 }
 
 // Started through a shortcut whose "Start in" is another folder, Rivalkit.exe in the

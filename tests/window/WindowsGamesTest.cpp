@@ -63,6 +63,18 @@ TEST(WindowsGames, FoundWhereTheSystemLeadsAndNowhereElse) {
   EXPECT_EQ(found[3].where, (d / "Games").string());
 }
 
+// A folder the player chose: up to two levels below it, never deeper.
+TEST(WindowsGames, BelowAChosenFolderTwoLevelsDown) {
+  ScratchFolder scratch;
+  MakeGame(scratch.Path() / "EA GAMES/NFS HP2");
+  MakeGame(scratch.Path() / "Mine");
+  MakeGame(scratch.Path() / "a/b/c");
+  const std::vector<FoundGame> found = FindWindowsGamesBelow(scratch.Path());
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].folder, scratch.Path() / "EA GAMES/NFS HP2");
+  EXPECT_EQ(found[1].folder, scratch.Path() / "Mine");
+}
+
 TEST(WindowsGames, AnIconNamesItsFolder) {
   EXPECT_EQ(IconFolder("\"C:/Games/NFS/nfshp2.exe\",0"), fs::path("C:/Games/NFS"));
   EXPECT_EQ(IconFolder("C:/Games/NFS/nfshp2.exe"), fs::path("C:/Games/NFS"));
