@@ -135,8 +135,10 @@ int Run(HINSTANCE instance) {
       rivalkit::win32::StartDialogsIn(window::kStartLanguage, lastFolder);
   const bool terminal = tuning || restore;
   std::filesystem::path gameFolder;
+  std::filesystem::path startedAt;  // the folder before any search: given, or started in
   if (commandLine.gameFolder.empty()) {
     gameFolder = GameFolder(restore);
+    startedAt = gameFolder;
     if (terminal) {
       std::string several;
       const std::optional<std::filesystem::path> folder = window::FolderToRestore(
@@ -168,6 +170,7 @@ int Run(HINSTANCE instance) {
       return 2;
     }
     gameFolder = *named;
+    startedAt = gameFolder;
     if (!rivalkit::HoldsGameFiles(gameFolder) && !(restore && rivalkit::KeptSetStands(gameFolder))) {
       // A folder above the game (the drive, "EA GAMES"): the game below it.
       if (terminal) {
@@ -211,7 +214,9 @@ int Run(HINSTANCE instance) {
     desktop.ShowMessage(box.text, box.caption);
     return window::RestoreExitStatus(result.outcome);
   }
-  if (rivalkit::HoldsGameFiles(gameFolder) && !settings.empty()) {
+  // Remembered when the start had to look for it: a game folder started in, or named, is
+  // found there again.
+  if (gameFolder != startedAt && rivalkit::HoldsGameFiles(gameFolder) && !settings.empty()) {
     window::RememberGameFolder(settings, gameFolder);
   }
   rivalkit::win32::ApplicationWindow application;

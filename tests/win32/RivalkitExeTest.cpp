@@ -326,7 +326,7 @@ TEST(RivalkitExeTest, FindsTheGameWhereverItIsUnpacked) {
   const fs::path usual = L"C:\\Program Files (x86)\\EA GAMES\\Need For Speed Hot Pursuit 2";
   const RemovedAtEnd removedDownloads(downloads);
   const RemovedAtEnd removedUsual(usual);
-  const RemovedAtEnd removedSettings(settings);
+  const RemovedAtEnd removedSettings(settings.parent_path());  // only the file is ours there
   fs::create_directories(downloads);
   fs::copy_file(ExePath(), downloads / "Rivalkit.exe", fs::copy_options::overwrite_existing);
   const fs::path exe = downloads / "Rivalkit.exe";
