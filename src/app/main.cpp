@@ -34,6 +34,37 @@ namespace app = rivalkit::app;
 namespace window = rivalkit::window;
 using window::CommandLine;
 
+// One window on shown's folder in shown's language, until it ends; its status.
+int RunWindow(rivalkit::ui::QtDesktop& desktop, const window::NextWindow& shown) {
+  rivalkit::ui::MainWindow frmMain(desktop, shown.folder);
+  desktop.SetOwner(&frmMain);
+  frmMain.Behaviour().SetInstalledLanguageFile(app::InstalledLanguageFile(
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
+  QApplication::setWindowIcon(frmMain.windowIcon());
+  frmMain.Create();
+  // Opened from a window in English, or asked so: as after a click on the English flag.
+  if (shown.language == window::WindowLanguage::English) {
+    frmMain.Behaviour().SpeedButton1Click(window::Control::SpeedButton2);
+  }
+#ifdef RIVALKIT_TEST_DRIVEN
+  // Only in the test build, which is never shipped: the start-up benchmark ends it after
+  // its first paint, and the kill test of a real close has it close itself once shown.
+  rivalkit::ui::QuitAfterFirstPaint quitAfterPaint;
+  const bool quitsAfterPaint = qEnvironmentVariableIsSet("RIVALKIT_QUIT_AFTER_PAINT");
+  if (quitsAfterPaint) frmMain.installEventFilter(&quitAfterPaint);
+  rivalkit::ui::CloseAfterFirstPaint closeAfterPaint;
+  if (qEnvironmentVariableIsSet("RIVALKIT_CLOSE_AFTER_PAINT"))
+    frmMain.installEventFilter(&closeAfterPaint);
+#endif
+  frmMain.show();
+  const int code = desktop.Exec();
+  desktop.SetOwner(nullptr);
+#ifdef RIVALKIT_TEST_DRIVEN
+  if (quitsAfterPaint) rivalkit::ui::EndAfterFirstPaint(code);
+#endif
+  return code;
+}
+
 int Run(int argc, char* argv[]) {
   // Help, version and the errors of the command line need no display, so they come
   // before the application, and so does entering the game folder.
@@ -135,50 +166,19 @@ int Run(int argc, char* argv[]) {
   window::RememberGameFolder(settings, *gameFolder);
 
   rivalkit::ui::QtDesktop desktop;
+  // The window open now; "Open another game folder" makes it another, in this process.
+  window::NextWindow shown{*gameFolder, startLanguage};
   // "Open another game folder": the games found, with another folder in the dialog.
-  desktop.SetGameFolderChooser([&dialogsIn, &findGames, openNow = *gameFolder](
-                                    window::WindowLanguage language)
-                                    -> std::optional<std::filesystem::path> {
-    const window::StartDialogs inWindow = dialogsIn(language, openNow);
-    const std::vector<app::FoundGame> found = findGames();
-    if (found.empty()) return window::ChooseGameFolder(inWindow);
-    const window::GameChoice choice = inWindow.chooseFound(found);
-    switch (choice.kind) {
-      case window::GameChoice::Kind::Game: {
-        std::string unopened;
-        return window::OpenGameFolder(choice.folder, unopened);
-      }
-      case window::GameChoice::Kind::AnotherFolder:
-        return window::ChooseGameFolder(inWindow);
-      case window::GameChoice::Kind::Cancel:
-        break;
-    }
-    return std::nullopt;
+  desktop.SetGameFolderChooser([&dialogsIn, &findGames, &shown](window::WindowLanguage language) {
+    return window::ChooseAnotherGameFolder(findGames, dialogsIn(language, shown.folder));
   });
-  rivalkit::ui::MainWindow frmMain(desktop, *gameFolder);
-  desktop.SetOwner(&frmMain);
-  frmMain.Behaviour().SetInstalledLanguageFile(app::InstalledLanguageFile(
-      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
-  QApplication::setWindowIcon(frmMain.windowIcon());
-  frmMain.Create();
-  // Opened from a window in English, or asked so: as after a click on the English flag.
-  if (commandLine.english) frmMain.Behaviour().SpeedButton1Click(window::Control::SpeedButton2);
-#ifdef RIVALKIT_TEST_DRIVEN
-  // Only in the test build, which is never shipped: the start-up benchmark ends it after
-  // its first paint, and the kill test of a real close has it close itself once shown.
-  rivalkit::ui::QuitAfterFirstPaint quitAfterPaint;
-  const bool quitsAfterPaint = qEnvironmentVariableIsSet("RIVALKIT_QUIT_AFTER_PAINT");
-  if (quitsAfterPaint) frmMain.installEventFilter(&quitAfterPaint);
-  rivalkit::ui::CloseAfterFirstPaint closeAfterPaint;
-  if (qEnvironmentVariableIsSet("RIVALKIT_CLOSE_AFTER_PAINT"))
-    frmMain.installEventFilter(&closeAfterPaint);
-#endif
-  frmMain.show();
-  const int code = desktop.Exec();
-#ifdef RIVALKIT_TEST_DRIVEN
-  if (quitsAfterPaint) rivalkit::ui::EndAfterFirstPaint(code);
-#endif
-  return code;
+  for (;;) {
+    const int code = RunWindow(desktop, shown);
+    std::optional<window::NextWindow> next = desktop.TakeNextWindow();
+    if (!next) return code;
+    shown = std::move(*next);
+    window::RememberGameFolder(settings, shown.folder);
+  }
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 
 #include "ui/Cp1252.h"
 #include "window/AddedTexts.h"
-#include "window/CommandLine.h"
 
 namespace rivalkit::ui {
 
@@ -95,16 +94,17 @@ std::optional<std::filesystem::path> QtDesktop::ChooseAnotherGameFolder(
 
 void QtDesktop::OpenWindowOn(const std::filesystem::path& folder,
                              window::WindowLanguage language) {
-  // The program again, on that folder, named after "--" so that no folder's name is read as
-  // an option, in the window's language; this one then ends without a close, its save made.
-  QStringList arguments;
-  if (language == window::WindowLanguage::English) {
-    arguments << QString::fromUtf8(window::kEnglishOption.data(),
-                                   static_cast<qsizetype>(window::kEnglishOption.size()));
-  }
-  arguments << QStringLiteral("--") << QFile::decodeName(folder.native().c_str());
-  QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+  // The same process opens it once this window's loop has ended: this window ends without
+  // a close, its save made.
+  next_ = window::NextWindow{folder, language};
   RequestQuit();
+}
+
+std::optional<window::NextWindow> QtDesktop::TakeNextWindow() {
+  std::optional<window::NextWindow> next = std::move(next_);
+  next_.reset();
+  if (next) quitRequested_ = false;
+  return next;
 }
 
 int QtDesktop::Exec() {

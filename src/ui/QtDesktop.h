@@ -42,10 +42,15 @@ class QtDesktop : public window::Desktop {
   // was created, stands until the loop would start, so the loop then ends at once.
   int Exec();
 
+  // The window "Open another game folder…" asked for, once the loop has ended; the quit
+  // request it made is then spent, for the next window's loop.
+  std::optional<window::NextWindow> TakeNextWindow();
+
  private:
   QPointer<QWidget> owner_;
   bool quitRequested_ = false;
   GameFolderChooser chooser_;
+  std::optional<window::NextWindow> next_;
 };
 
 // A question before the window is there, with the buttons Retry and Cancel (Retry the

@@ -148,4 +148,23 @@ std::optional<std::filesystem::path> Win32Desktop::ChooseFileToOpen(std::string_
   return ChooseTuningFile(owner_, false, title, kind);
 }
 
+std::optional<std::filesystem::path> Win32Desktop::ChooseAnotherGameFolder(
+    window::WindowLanguage language) {
+  return chooser_ ? chooser_(language) : std::nullopt;
+}
+
+void Win32Desktop::OpenWindowOn(const std::filesystem::path& folder,
+                                window::WindowLanguage language) {
+  // The same process opens it once this window's loop has ended: this window ends without
+  // a close, its save made.
+  next_ = window::NextWindow{folder, language};
+  RequestQuit();
+}
+
+std::optional<window::NextWindow> Win32Desktop::TakeNextWindow() {
+  std::optional<window::NextWindow> next = std::move(next_);
+  next_.reset();
+  return next;
+}
+
 }  // namespace rivalkit::win32

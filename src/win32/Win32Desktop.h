@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "window/Desktop.h"
 
@@ -32,9 +34,21 @@ class Win32Desktop : public window::Desktop {
                                                         std::string_view kind) override;
   std::optional<std::filesystem::path> ChooseFileToOpen(std::string_view title,
                                                         std::string_view kind) override;
+  std::optional<std::filesystem::path> ChooseAnotherGameFolder(
+      window::WindowLanguage language) override;
+  void OpenWindowOn(const std::filesystem::path& folder, window::WindowLanguage language) override;
+
+  // How another game folder is chosen: the start's finder and dialogs.
+  using GameFolderChooser =
+      std::function<std::optional<std::filesystem::path>(window::WindowLanguage)>;
+  void SetGameFolderChooser(GameFolderChooser chooser) { chooser_ = std::move(chooser); }
+  // The window "Open another game folder…" asked for, once the message loop has ended.
+  std::optional<window::NextWindow> TakeNextWindow();
 
  private:
   HWND owner_ = nullptr;
+  GameFolderChooser chooser_;
+  std::optional<window::NextWindow> next_;
 };
 
 }  // namespace rivalkit::win32

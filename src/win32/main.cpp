@@ -90,6 +90,39 @@ std::filesystem::path GameFolder(bool forRestore) {
   return window::GameFolderToOpen(startedIn, programFolder, forRestore);
 }
 
+// One window on shown's folder in shown's language, until its message loop ends; its status.
+int RunWindow(HINSTANCE instance, rivalkit::win32::ApplicationWindow& application,
+              rivalkit::win32::Win32Desktop& desktop, const window::NextWindow& shown) {
+  rivalkit::win32::MainWindow frmMain(desktop, shown.folder);
+  if (!frmMain.Make(instance, application.Handle())) return 1;
+  // The button is there, and the boxes are the window's, from the first box on.
+  application.Show(frmMain.Handle());
+  desktop.SetOwner(frmMain.Handle());
+  frmMain.Create();
+  if (shown.language == window::WindowLanguage::English) {
+    frmMain.Behaviour().SpeedButton1Click(window::Control::SpeedButton2);
+  }
+  ShowWindow(frmMain.Handle(), SW_SHOWNORMAL);
+  UpdateWindow(frmMain.Handle());
+#ifdef RIVALKIT_TEST_DRIVEN
+  // Only in the test build, which is never shipped: for the kill test of a real close,
+  // closed as the player would, once shown, so it saves.
+  if (GetEnvironmentVariableW(L"RIVALKIT_CLOSE_AFTER_SHOW", nullptr, 0) > 0) {
+    PostMessageW(frmMain.Handle(), WM_CLOSE, 0, 0);
+  }
+#endif
+  // A quit request made during creation is already waiting: the loop ends at once,
+  // without a close, so nothing is saved.
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (frmMain.PreTranslate(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  desktop.SetOwner(nullptr);
+  return static_cast<int>(message.wParam);
+}
+
 int Run(HINSTANCE instance) {
   rivalkit::win32::Win32Desktop desktop;
   const CommandLine commandLine = ReadCommandLine();
@@ -221,30 +254,23 @@ int Run(HINSTANCE instance) {
   }
   rivalkit::win32::ApplicationWindow application;
   if (!application.Create(instance)) return 1;
-  rivalkit::win32::MainWindow frmMain(desktop, gameFolder);
-  if (!frmMain.Make(instance, application.Handle())) return 1;
-  // The button is there, and the boxes are the window's, from the first box on.
-  application.Show(frmMain.Handle());
-  desktop.SetOwner(frmMain.Handle());
-  frmMain.Create();
-  ShowWindow(frmMain.Handle(), SW_SHOWNORMAL);
-  UpdateWindow(frmMain.Handle());
-#ifdef RIVALKIT_TEST_DRIVEN
-  // Only in the test build, which is never shipped: for the kill test of a real close,
-  // closed as the player would, once shown, so it saves.
-  if (GetEnvironmentVariableW(L"RIVALKIT_CLOSE_AFTER_SHOW", nullptr, 0) > 0) {
-    PostMessageW(frmMain.Handle(), WM_CLOSE, 0, 0);
+  // The window open now; "Open another game folder" makes it another, in this process.
+  window::NextWindow shown{gameFolder, window::kStartLanguage};
+  desktop.SetGameFolderChooser([&findGames, &shown](window::WindowLanguage language) {
+    return window::ChooseAnotherGameFolder(
+        findGames, rivalkit::win32::StartDialogsIn(language, shown.folder));
+  });
+  for (;;) {
+    const int code = RunWindow(instance, application, desktop, shown);
+    std::optional<window::NextWindow> next = desktop.TakeNextWindow();
+    if (!next) return code;
+    // The window's end posted a quit of its own: not the next window's.
+    MSG quit;
+    while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    shown = std::move(*next);
+    if (!settings.empty()) window::RememberGameFolder(settings, shown.folder);
   }
-#endif
-  // A quit request made during creation is already waiting: the loop ends at once,
-  // without a close, so nothing is saved.
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (frmMain.PreTranslate(message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  return static_cast<int>(message.wParam);
 }
 
 }  // namespace

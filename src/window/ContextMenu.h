@@ -27,9 +27,7 @@ inline constexpr MenuCommand kMenuCommands[] = {MenuCommand::ValuesAtOpening,
                                                 MenuCommand::PasteValues,
                                                 MenuCommand::SaveValuesAs,
                                                 MenuCommand::OpenValues,
-#ifndef _WIN32
                                                 MenuCommand::OpenAnotherGameFolder,
-#endif
                                                 MenuCommand::OpenGameFolder};
 
 }  // namespace rivalkit::window

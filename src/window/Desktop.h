@@ -54,4 +54,10 @@ class Desktop {
   virtual void OpenWindowOn(const std::filesystem::path&, WindowLanguage) {}
 };
 
+// The window a front-end opens next in the same process, once the one shown has ended.
+struct NextWindow {
+  std::filesystem::path folder;
+  WindowLanguage language = kStartLanguage;
+};
+
 }  // namespace rivalkit::window

@@ -191,6 +191,25 @@ std::optional<std::filesystem::path> ChooseGameFolder(const StartDialogs& dialog
   }
 }
 
+std::optional<std::filesystem::path> ChooseAnotherGameFolder(
+    const std::function<std::vector<FoundGame>()>& findGames, const StartDialogs& dialogs) {
+  const std::vector<FoundGame> found = findGames();
+  if (found.empty()) return ChooseGameFolder(dialogs);
+  const GameChoice choice = dialogs.chooseFound(found);
+  switch (choice.kind) {
+    case GameChoice::Kind::Game: {
+      const std::optional<std::filesystem::path> game = Opened(choice.folder);
+      if (game && HoldsGameFiles(*game)) return game;
+      return ChooseGameFolder(dialogs);
+    }
+    case GameChoice::Kind::AnotherFolder:
+      return ChooseGameFolder(dialogs);
+    case GameChoice::Kind::Cancel:
+      break;
+  }
+  return std::nullopt;
+}
+
 std::string NoGameFoundText(WindowLanguage language) {
   return std::string(Said(AddedText::NoGameFound, language));
 }

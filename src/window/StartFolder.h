@@ -119,6 +119,11 @@ std::string NotAGameFolderText(const std::string& folder, const std::vector<std:
 // says no).
 std::optional<std::filesystem::path> ChooseGameFolder(const StartDialogs& dialogs);
 
+// "Open another game folder…": the games found to choose among, or, with none, the folder
+// dialog. The game folder chosen, resolved; nothing when the player gave up.
+std::optional<std::filesystem::path> ChooseAnotherGameFolder(
+    const std::function<std::vector<FoundGame>()>& findGames, const StartDialogs& dialogs);
+
 // The notice that no game was found, before the folder dialog opens, in the window's
 // language at its start; Windows-1252.
 std::string NoGameFoundText(WindowLanguage language = kStartLanguage);

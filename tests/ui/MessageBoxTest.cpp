@@ -194,6 +194,27 @@ class MessageBoxTest : public QObject {
                  .toString());
   }
 
+  // "Open another game folder…" ends this window's loop and leaves the next window, in the
+  // window's language, for the same process; its quit is spent, so the next loop runs.
+  void anotherWindowInTheSameProcess() {
+    ui::QtDesktop desktop;
+    QVERIFY(!desktop.TakeNextWindow());
+    desktop.OpenWindowOn("/games/other", window::WindowLanguage::English);
+    QCOMPARE(desktop.Exec(), 0);  // the request stands: this loop ends at once
+    const std::optional<window::NextWindow> next = desktop.TakeNextWindow();
+    QVERIFY(next);
+    QCOMPARE(QString::fromStdString(next->folder.string()), QStringLiteral("/games/other"));
+    QCOMPARE(int(next->language), int(window::WindowLanguage::English));
+    QVERIFY(!desktop.TakeNextWindow());
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      ran = true;
+      desktop.RequestQuit();
+    });
+    QCOMPARE(desktop.Exec(), 0);
+    QVERIFY(ran);
+  }
+
   // The question before the window: Retry and Cancel in the start's language.
   void retryOrCancelSpeaksTheStartLanguage() {
     ui::InstallToolkitTranslations(QLocale(QLocale::English, QLocale::UnitedStates));

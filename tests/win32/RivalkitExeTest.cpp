@@ -392,6 +392,83 @@ TEST(RivalkitExeTest, FindsTheGameWhereverItIsUnpacked) {
   }
 }
 
+// The window's menu, opened from the keyboard, and the entry at index chosen (counted
+// among the entries, lines left out). False when no menu showed.
+bool ChooseInTheMenu(const RunningExe& exe, HWND main, int index) {
+  // A menu opens over the window in the foreground.
+  SetForegroundWindow(main);
+  PostMessageW(main, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(main), -1);
+  for (int tries = 0; tries < 500; ++tries) {
+    for (const TopLevelWindow& shown : exe.Windows()) {
+      wchar_t kind[16] = {};
+      GetClassNameW(shown.hwnd, kind, 16);
+      if (!shown.visible || std::wstring_view(kind) != L"#32768") continue;
+      for (int i = 0; i <= index; ++i) PostMessageW(shown.hwnd, WM_KEYDOWN, VK_DOWN, 0);
+      PostMessageW(shown.hwnd, WM_KEYDOWN, VK_RETURN, 0);
+      return true;
+    }
+    Sleep(10);
+  }
+  return false;
+}
+
+// Whether a text of the window (a caption among its controls) holds part.
+bool ShowsText(HWND window, const std::string& part) {
+  struct Search {
+    std::string part;
+    bool found = false;
+  } search{part};
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM parameter) -> BOOL {
+        auto& into = *reinterpret_cast<Search*>(parameter);
+        wchar_t text[1024] = {};
+        GetWindowTextW(child, text, 1024);
+        if (win32::Narrow(text).find(into.part) != std::string::npos) into.found = true;
+        return !into.found;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// "Open another game folder…" in Rivalkit.exe: the same process opens the window on the
+// folder chosen (its helicopter at its own speed), which is then remembered.
+TEST(RivalkitExeTest, AnotherGameFolderOpensInTheSameProcess) {
+  namespace fs = std::filesystem;
+  const fs::path settings = win32::SettingsFileOfThePlayer();
+  const RemovedAtEnd removedSettings(settings.parent_path());  // %APPDATA%\Rivalkit holds it alone
+  ScratchFolder folder;
+  LayOutGame(folder.Path() / "first");
+  ScratchFolder elsewhere(L"Z:\\tmp");
+  const fs::path second = elsewhere.Path() / "second";
+  LayOutGame(second);
+  std::string aiRacers = ReadBytes(second / "AI/AIRacers.ini");
+  const size_t speed = aiRacers.find("maxspeed=230.0f");
+  ASSERT_NE(speed, std::string::npos);
+  aiRacers.replace(speed, 15, "maxspeed=123.0f");
+  WriteBytes(second / "AI/AIRacers.ini", aiRacers);
+  const UninstallEntry entry(L"Need for Speed(TM) Hot Pursuit 2", second);
+  RunningExe exe(folder.Path() / "first");
+  ASSERT_TRUE(exe.Started());
+  const HWND first = exe.WaitForWindow(window::kWindowCaption);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(ShowsText(first, "230 mp/h"));
+  ASSERT_TRUE(ChooseInTheMenu(exe, first, 7));
+  const HWND list =
+      exe.WaitForWindow(window::Said(window::AddedText::ChooserTitle, window::kStartLanguage));
+  ASSERT_NE(list, nullptr);
+  PostMessageW(list, WM_COMMAND, IDOK, 0);
+  HWND next = nullptr;
+  for (int tries = 0; tries < 200 && !next; ++tries) {
+    const HWND shown = exe.WaitForWindow(window::kWindowCaption, 1);
+    if (shown && shown != first && ShowsText(shown, "123 mp/h")) next = shown;
+  }
+  ASSERT_NE(next, nullptr) << "no window on the second folder";
+  EXPECT_NE(ReadBytes(settings).find("second"), std::string::npos);
+  PostMessageW(next, WM_CLOSE, 0, 0);
+  EXPECT_EQ(exe.WaitForEnd(20000), 0);
+}
+
 // Started through a shortcut whose "Start in" is another folder, Rivalkit.exe in the
 // game folder works on its own folder.
 TEST(RivalkitExeTest, StartedElsewhereItWorksOnItsOwnFolder) {

@@ -592,12 +592,14 @@ TEST_F(Win32ForegroundTest, ContextMenuLeadsBack) {
                             "Werte \xF6"
                             "ffnen\x85",
                             "",
+                            "Anderen Spielordner \xF6"
+                            "ffnen\x85",
                             "Spielordner \xF6"
                             "ffnen: " +
                                 Narrow(std::filesystem::current_path().wstring())}));
   // A line is never chosen.
-  EXPECT_EQ(seen.enabled,
-            (std::vector<bool>{true, true, false, false, true, true, true, true, false, true}));
+  EXPECT_EQ(seen.enabled, (std::vector<bool>{true, true, false, false, true, true, true, true,
+                                             false, true, true}));
   EXPECT_EQ(SendMessageW(Hwnd(Control::trbHeli), TBM_GETPOS, 0, 0), 230);
   EXPECT_EQ(TextOf(Hwnd(Control::cbxPerp)), "neutral");
   SendMessageW(Window().Handle(), WM_CLOSE, 0, 0);
@@ -615,8 +617,8 @@ TEST_F(Win32ForegroundTest, ContextMenuLeadsBack) {
   std::thread chooser([&] { ChooseInMenu(second, 2); });
   SendMessageW(again.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(again.Handle()), -1);
   chooser.join();
-  EXPECT_EQ(second.enabled,
-            (std::vector<bool>{true, true, true, false, true, true, true, true, false, true}));
+  EXPECT_EQ(second.enabled, (std::vector<bool>{true, true, true, false, true, true, true, true,
+                                               false, true, true}));
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), aiRacers);
   ASSERT_EQ(desktop_.calls.size(), 1u);
   EXPECT_EQ(desktop_.calls[0].rfind("ask Zur\xFC"

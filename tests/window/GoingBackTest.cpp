@@ -127,16 +127,11 @@ TEST_F(DemoWindowTest, NamesAndOpensTheGameFolder) {
     EXPECT_EQ(entries.back().text, text);
     EXPECT_EQ(entries.back().folder, here);
     EXPECT_TRUE(entries.back().enabled);
-    // After a line: on Linux the command for another game folder leads that group.
+    // After a line, which the command for another game folder leads.
     const auto& before = entries[entries.size() - 2];
-#ifdef _WIN32
-    EXPECT_TRUE(entries.back().startsAGroup);
-    EXPECT_FALSE(before.startsAGroup);
-#else
     EXPECT_EQ(before.command, MenuCommand::OpenAnotherGameFolder);
     EXPECT_TRUE(before.startsAGroup);
     EXPECT_FALSE(entries.back().startsAGroup);
-#endif
   }
   window.view.calls.clear();
   window.behaviour.ContextMenuChoice(MenuCommand::OpenGameFolder);
@@ -184,7 +179,6 @@ TEST_F(DemoWindowTest, GameFilesAsBeforeRivalkitAfterAConfirmation) {
   EXPECT_TRUE(GameFilesAsBefore());
 }
 
-#ifndef _WIN32
 // Another game folder: this one is saved as a close saves it, then the window opens on the
 // folder chosen; giving up, or a save the player stays for, keeps the window here.
 TEST_F(DemoWindowTest, AnotherGameFolderOpensOnceThisOneIsSaved) {
@@ -217,7 +211,6 @@ TEST_F(DemoWindowTest, AnotherGameFolderKeepsTheWindowsLanguage) {
             (std::vector<std::string>{"choose another game folder in English",
                                       "open window on /games/other in English"}));
 }
-#endif
 
 TEST_F(DemoWindowTest, TheMenuSpeaksTheWindowsLanguage) {
   WriteBytes("rivalkit.ini", ReadBytes(fs::path(RIVALKIT_SOURCE_DIR) / "resources/rivalkit.ini"));
