@@ -18,6 +18,7 @@
 #include "window/ErrorBoxText.h"
 #include "window/EscapedErrors.h"
 #include "window/GoingBack.h"
+#include "window/Start.h"
 #include "window/Version.h"
 #include "window/WindowTexts.h"
 
@@ -249,19 +250,10 @@ TerminalReport RunTerminalCommand(const window::CommandLine& commandLine,
     }
     return report;
   }
-  const char* purpose = commandLine.action == Action::Export  ? "export"
-                        : commandLine.action == Action::Apply ? "apply the tuning to"
-                                                              : "restore";
   std::string error;
-  std::optional<std::filesystem::path> folder =
-      start.named ? start.named
-                  : window::FolderToRestore(start.startedIn, start.lastFolder, start.findGames,
-                                            error, purpose);
-  if (start.named && start.findBelow && !HoldsGameFiles(*start.named) &&
-      !(commandLine.action == Action::Restore && KeptSetStands(*start.named))) {
-    // A folder above the game: the one game below it, or the player names one.
-    folder = window::GameBelow(*start.named, start.findBelow, error, purpose);
-  }
+  const std::optional<std::filesystem::path> folder =
+      window::CommandFolder(commandLine, {start.named, start.startedIn, start.lastFolder},
+                            start.findGames, start.findBelow, error);
   if (!folder) return {2, {}, error + "\n"};
   // Named as given, or in full when it is not the folder the program was started in.
   const std::string given = *folder == start.startedIn ? commandLine.gameFolder : folder->string();

@@ -20,7 +20,7 @@ for picture in $(sed -n 's|.*<image>.*/\(docs/[^<]*\)</image>.*|\1|p' "$metainfo
   grep -q "$picture" "$root/README.md" || { echo "the README does not show $picture"; status=1; }
 done
 grep -q '^StartupWMClass=rivalkit$' "$desktop" || { echo "no StartupWMClass in $desktop"; status=1; }
-grep -q 'setDesktopFileName(QStringLiteral("org.example.Rivalkit"))' "$root/src/app/main.cpp" ||
+grep -q 'setDesktopFileName(QStringLiteral("org.example.Rivalkit"))' "$root/src/app/LinuxStart.cpp" ||
   { echo "the program does not name its desktop file"; status=1; }
 # Rivalkit.exe's icon: 16, 32, 48 and 256 pixels (256 is written as 0), the 32-pixel
 # image the design's own picture.
