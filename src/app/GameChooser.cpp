@@ -56,7 +56,10 @@ window::GameChoice ChooseFoundGame(const std::vector<FoundGame>& found,
   dialog.setWindowTitle(FromCp1252(Said(AddedText::ChooserTitle, language)));
   auto* layout = new QVBoxLayout(&dialog);
   auto* label =
-      new QLabel(FromCp1252(Said(AddedText::ChooserSeveralGames, language)), &dialog);
+      new QLabel(FromCp1252(Said(found.size() == 1 ? AddedText::ChooserOneGame
+                                                   : AddedText::ChooserSeveralGames,
+                                 language)),
+                 &dialog);
   label->setWordWrap(true);
   layout->addWidget(label);
   auto* list = new QListWidget(&dialog);

@@ -129,7 +129,10 @@ window::GameChoice ChooseFoundGame(const std::vector<window::FoundGame>& found,
   const int margin = px(10);
   const int buttonHeight = px(24);
   // The label first, so that the list takes its name from it (the text before a control).
-  Child(dialog, L"STATIC", Wide(Said(AddedText::ChooserSeveralGames, language)), SS_LEFT, -1,
+  Child(dialog, L"STATIC",
+        Wide(Said(found.size() == 1 ? AddedText::ChooserOneGame : AddedText::ChooserSeveralGames,
+                  language)),
+        SS_LEFT, -1,
         {margin, margin, width - margin, margin + px(16)}, font.get());
   HWND list = Child(dialog, L"LISTBOX", L"",
                     WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | LBS_NOTIFY |

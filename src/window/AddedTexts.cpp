@@ -361,13 +361,15 @@ constexpr Translation kAddedTexts[] = {
      "Not written, as computed from a value that did not load: %1. Set it in the tuning too, or "
      "mend the game file."},
     {AddedText::ChooserLastUsed, "(zuletzt benutzt)", "(used last)"},
+    {AddedText::ChooserOneGame, "Rivalkit hat diesen Spielordner gefunden.",
+     "Rivalkit found this game folder."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::ChooserLastUsed) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::ChooserOneGame) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

@@ -119,6 +119,8 @@ enum class AddedText : uint8_t {
   TuningKeysNotWritten,
   // The mark of the game used last in the list of games at start.
   ChooserLastUsed,
+  // The list of games when it holds one ("Open another game folder…").
+  ChooserOneGame,
 };
 
 // The text in a language.

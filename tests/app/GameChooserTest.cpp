@@ -73,6 +73,19 @@ class GameChooserTest : public QObject {
     QCOMPARE(buttonsShown, buttonsExpected);
     QCOMPARE(shown.mid(4), expected.mid(4));
   }
+
+  // One game found ("Open another game folder…" from the only other): not "more than once".
+  void oneGameIsNoMoreThanOnce() {
+    QString label;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      label = dialog->findChild<QLabel*>()->text();
+      dialog->reject();
+    });
+    app::ChooseFoundGame({{"/games/NFS", "Games folder"}}, window::WindowLanguage::English);
+    QCOMPARE(label, QStringLiteral("Rivalkit found this game folder."));
+  }
 };
 
 RIVALKIT_QTEST_MAIN(GameChooserTest)
