@@ -47,14 +47,16 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path);
 bool IsLink(const std::filesystem::path& path);
 
 #ifdef _WIN32
-// Whether a rename may take POSIX semantics; a test program makes the system say it cannot,
-// as FAT, exFAT and Windows before 10 1607 do, and Wine where it lacks them.
-using PosixRenameRule = std::function<bool()>;
+// What a rename with POSIX semantics answers: 0 to let the system answer, else the error a
+// test program makes it give, as FAT, exFAT and Windows before 10 1607 do
+// (ERROR_NOT_SUPPORTED, ERROR_INVALID_PARAMETER), a file system that lacks them
+// (ERROR_FILE_SYSTEM_LIMITATION), or a filter that refuses them (ERROR_ACCESS_DENIED).
+using PosixRenameRule = std::function<unsigned long()>;
 void SetPosixRenameRule(PosixRenameRule rule);
 
-// Whether the system marks an entry a reparse point, given its attributes; a test program
-// gives another rule, since Wine makes no junctions.
-using ReparseRule = std::function<bool(const std::wstring& path, unsigned long attributes)>;
+// The reparse tag the system gives an entry (IO_REPARSE_TAG_MOUNT_POINT for a junction, 0 for
+// none); a test program gives another rule, since Wine makes no reparse points at all.
+using ReparseRule = std::function<unsigned long(const std::wstring& path)>;
 void SetReparseRule(ReparseRule rule);
 #endif
 

@@ -166,11 +166,35 @@ PosixRenameRule& TestPosixRenameRule() {
   return rule;
 }
 
-// Windows marks symbolic links, junctions and mount points with
-// FILE_ATTRIBUTE_REPARSE_POINT; Wine marks none of them so.
+// The reparse tag of an entry whose attributes the system gave: IsReparseTagNameSurrogate
+// tells the tags that name another entry (symbolic links, junctions, mount points) from
+// those of a file that is itself, kept elsewhere (OneDrive's placeholders, deduplicated
+// files, a WIM's). Windows gives the tag with the attributes (FILE_ATTRIBUTE_TAG_INFO,
+// FindFirstFileW's dwReserved0); Wine marks no entry a reparse point.
+DWORD ReparseTag(const std::wstring& path, DWORD attributes, DWORD tag) {
+  if (TestReparseRule()) return TestReparseRule()(path);
+  return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? tag : 0;
+}
+
+// Whether an entry of that tag names another: a link, which is never followed but to a game
+// file's own name.
+bool IsNamingTag(DWORD tag) {
+  return tag != 0 && IsReparseTagNameSurrogate(tag);
+}
+
+// The reparse tag of the entry at path, from the folder's listing: 0 for none.
+DWORD ReparseTagAt(const std::wstring& path, DWORD attributes) {
+  if (TestReparseRule()) return TestReparseRule()(path);
+  if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
+  WIN32_FIND_DATAW found;
+  const FindHandle search(::FindFirstFileW(path.c_str(), &found));
+  // A reparse point whose tag cannot be read counts as a link: never followed.
+  if (!search.valid()) return IO_REPARSE_TAG_SYMLINK;
+  return found.dwReserved0;
+}
+
 bool IsReparsePoint(const std::wstring& path, DWORD attributes) {
-  if (TestReparseRule()) return TestReparseRule()(path, attributes);
-  return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  return IsNamingTag(ReparseTagAt(path, attributes));
 }
 
 // The final path of an open entry, as the system resolved every link on the way to it.
@@ -204,7 +228,7 @@ std::optional<std::wstring> FinalPath(const fs::path& path) {
 bool IsItself(HANDLE opened, const std::wstring& path) {
   FILE_ATTRIBUTE_TAG_INFO tag{};
   if (!::GetFileInformationByHandleEx(opened, FileAttributeTagInfo, &tag, sizeof tag) ||
-      IsReparsePoint(path, tag.FileAttributes)) {
+      IsNamingTag(ReparseTag(path, tag.FileAttributes, tag.ReparseTag))) {
     return false;
   }
   if (!UnderWine()) return true;
@@ -250,6 +274,33 @@ HANDLE OpenIn(HANDLE folder, const std::wstring& name, ACCESS_MASK access, ULONG
   return opened;
 }
 
+// A file opened as a reparse point whose tag names no other entry (a OneDrive placeholder, a
+// deduplicated file) is the file itself, kept elsewhere: it is opened again without
+// FILE_OPEN_REPARSE_POINT, so that the file system serves its data, and that handle is
+// judged by its final path, so that nothing swapped in between is taken. Any other handle
+// comes back as it is. INVALID_HANDLE_VALUE, with the system's error, when the second open
+// fails or finds another file.
+HANDLE AsItsData(HANDLE opened, HANDLE folder, const std::wstring& name, const std::wstring& path,
+                 ACCESS_MASK access, ULONG options, ULONG share) {
+  FILE_ATTRIBUTE_TAG_INFO tag{};
+  if (!::GetFileInformationByHandleEx(opened, FileAttributeTagInfo, &tag, sizeof tag)) {
+    return opened;
+  }
+  const DWORD kind = ReparseTag(path, tag.FileAttributes, tag.ReparseTag);
+  if (kind == 0 || IsNamingTag(kind)) return opened;
+  // Closed first: its sharing might refuse the second open.
+  ::CloseHandle(opened);
+  NTSTATUS status = 0;
+  Handle again(OpenIn(folder, name, access, options & ~ULONG{FILE_OPEN_REPARSE_POINT}, status, share));
+  if (!again.valid()) return INVALID_HANDLE_VALUE;
+  const std::optional<std::wstring> final = FinalPathOf(again.get());
+  if (!final || !SameName(*final, path)) {
+    ::SetLastError(ERROR_CANT_ACCESS_FILE);
+    return INVALID_HANDLE_VALUE;
+  }
+  return again.Release();
+}
+
 // Opens the existing file at path itself, as a write over it or a hold on it needs: in its
 // folder held as itself, relative to it, as a reparse point where it is one, and judged on
 // the handle; none, with the system's error, when it is not itself.
@@ -261,6 +312,9 @@ HANDLE OpenItself(const fs::path& path, ACCESS_MASK access, ULONG share) {
   NTSTATUS status = 0;
   Handle opened(OpenIn(folder.get(), file.filename().native(), access, FILE_OPEN_REPARSE_POINT,
                        status, share));
+  if (!opened.valid()) return INVALID_HANDLE_VALUE;
+  opened = Handle(AsItsData(opened.Release(), folder.get(), file.filename().native(), name, access,
+                            FILE_OPEN_REPARSE_POINT, share));
   if (!opened.valid()) return INVALID_HANDLE_VALUE;
   if (!IsItself(opened.get(), name)) {
     ::SetLastError(ERROR_CANT_ACCESS_FILE);
@@ -520,6 +574,12 @@ ReadOutcome InputFile::Open(const fs::path& path, Links links) {
       // OpenIn left the status's system error.
       return FailedOpen(::GetLastError());
     }
+    if (links == Links::None) {
+      file_ = AsItsData(file_, folder.get(), file.filename().native(), name, GENERIC_READ,
+                        FILE_SEQUENTIAL_ONLY | FILE_OPEN_REPARSE_POINT,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+      if (file_ == INVALID_HANDLE_VALUE) return ReadOutcome::Link;
+    }
     open_ = true;
     if (links == Links::None && !IsItself(file_, name)) return ReadOutcome::Link;
     if (links == Links::ToOwnName) {
@@ -659,9 +719,11 @@ constexpr auto kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
 // ERROR_INVALID_PARAMETER or ERROR_NOT_SUPPORTED.
 // folder: the folder to is a name in, held, or none for a full path in to.
 bool RenameOverPosixStyle(HANDLE file, HANDLE folder, const std::wstring& to) {
-  if (TestPosixRenameRule() && !TestPosixRenameRule()()) {
-    ::SetLastError(ERROR_NOT_SUPPORTED);
-    return false;
+  if (TestPosixRenameRule()) {
+    if (const DWORD error = TestPosixRenameRule()()) {
+      ::SetLastError(error);
+      return false;
+    }
   }
   const size_t nameBytes = to.size() * sizeof(wchar_t);
   std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
@@ -679,9 +741,14 @@ bool RenameOverPosixStyle(HANDLE file, HANDLE folder, const std::wstring& to) {
                                       static_cast<DWORD>(buffer.size())) != 0;
 }
 
+// ERROR_FILE_SYSTEM_LIMITATION, which mingw-w64's headers do not name.
+constexpr DWORD kFileSystemLimitation = 665;
+
+// The errors of a file system or a Windows that does not know POSIX renames, as
+// SetFileInformationByHandle documents them for FileRenameInfoEx.
 bool Unsupported(DWORD error) {
   return error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED ||
-         error == ERROR_INVALID_FUNCTION;
+         error == ERROR_INVALID_FUNCTION || error == kFileSystemLimitation;
 }
 
 }  // namespace
@@ -699,14 +766,31 @@ bool PendingFile::CommitOver(const fs::path& target) {
       folder_ != nullptr && SameName(LongPath(FolderOf(path_)), LongPath(FolderOf(fs::path(to))));
   const std::wstring name = besideHeld ? fs::path(to).filename().native() : to;
   bool posix = true;
+  bool triedMove = false;
   const bool renamed = RetriedWhileHeld(
       [&] {
         if (posix && RenameOverPosixStyle(file_, besideHeld ? folder_ : nullptr, name)) {
           return true;
         }
-        if (posix && Unsupported(::GetLastError())) posix = false;
-        return !posix && ::MoveFileExW(from.c_str(), to.c_str(),
-                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        const DWORD posixError = ::GetLastError();
+        if (posix && Unsupported(posixError)) posix = false;
+        // Denied to a POSIX rename (a filter may refuse that kind alone): the classic rename is
+        // tried once before the file is taken for held.
+        if (posix && posixError == ERROR_ACCESS_DENIED && !triedMove) {
+          triedMove = true;
+          if (::MoveFileExW(from.c_str(), to.c_str(),
+                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return true;
+          }
+          ::SetLastError(posixError);
+          return false;
+        }
+        if (posix) {
+          ::SetLastError(posixError);
+          return false;
+        }
+        return ::MoveFileExW(from.c_str(), to.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
       },
       [](DWORD error) {
         return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||

@@ -17,6 +17,13 @@ class OwnedHandle {
   OwnedHandle(OwnedHandle&& other) noexcept : handle_(other.handle_) {
     other.handle_ = INVALID_HANDLE_VALUE;
   }
+  OwnedHandle& operator=(OwnedHandle&& other) noexcept {
+    if (this != &other) {
+      if (valid()) close(handle_);
+      handle_ = other.Release();
+    }
+    return *this;
+  }
 
   HANDLE get() const { return handle_; }
   // Hands the handle over, to be closed by whoever takes it.

@@ -480,22 +480,39 @@ TEST(WindowsFileTest, WithoutTheRightToDeleteTheFileIsWrittenInPlace) {
 
 // Where the system has no POSIX rename (FAT, exFAT, Windows before 10 1607), replacing
 // falls back to MoveFileExW and still replaces the file whole.
+// A rename with POSIX semantics refused in any of the ways Windows documents (no such
+// renames on FAT, exFAT or before Windows 10 1607; a file system that lacks them; a filter
+// that denies that kind alone) is made the classic way, and the file is still replaced,
+// nothing left beside it. Wine has POSIX renames: the system's rule gives each error here.
 TEST(WindowsFileTest, WithoutPosixRenamesTheFileIsStillReplaced) {
-  ScratchFolder scratch;
-  WriteBytes("AI/AIRacers.ini", kOriginal);
-  int asked = 0;
-  SetPosixRenameRule([&asked] {
-    ++asked;
-    return false;
-  });
-  ProfileFile file(WorkingFolder(), kGamePath);
-  file.WriteString("entity2", "attitude", "timid");
-  file.UpdateFile();
-  SetPosixRenameRule({});
-  EXPECT_GE(asked, 1);
-  EXPECT_EQ(ReadBytes("AI/AIRacers.ini"),
-            "[entity2]\r\nattitude=timid\r\n\r\n[entity13]\r\nspeed=35\r\n");
-  EXPECT_EQ(testing::FolderEntries<std::wstring>("AI"), std::vector<std::wstring>{L"AIRacers.ini"});
+  constexpr DWORD kFileSystemLimitation = 665;  // ERROR_FILE_SYSTEM_LIMITATION
+  for (const DWORD error : {DWORD{ERROR_NOT_SUPPORTED}, DWORD{ERROR_INVALID_PARAMETER},
+                            kFileSystemLimitation, DWORD{ERROR_ACCESS_DENIED}}) {
+    SCOPED_TRACE(error);
+    ScratchFolder scratch;
+    WriteBytes("AI/AIRacers.ini", kOriginal);
+    int asked = 0;
+    SetPosixRenameRule([&asked, error]() -> unsigned long {
+      ++asked;
+      return error;
+    });
+    bool replaced = false;
+    try {
+      ProfileFile file(WorkingFolder(), kGamePath);
+      file.WriteString("entity2", "attitude", "timid");
+      file.UpdateFile();
+      replaced = true;
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    SetPosixRenameRule({});
+    EXPECT_TRUE(replaced);
+    EXPECT_GE(asked, 1);
+    EXPECT_EQ(ReadBytes("AI/AIRacers.ini"),
+              "[entity2]\r\nattitude=timid\r\n\r\n[entity13]\r\nspeed=35\r\n");
+    EXPECT_EQ(testing::FolderEntries<std::wstring>("AI"),
+              std::vector<std::wstring>{L"AIRacers.ini"});
+  }
 }
 
 // Two savers in place of one file: the second is stopped right after its record, as a
@@ -542,8 +559,8 @@ TEST(WindowsFileTest, ARecordIsNeverFinishedWhileItsWriterHoldsIt) {
 TEST(WindowsFileTest, AReadJudgesTheHandleItReads) {
   ScratchFolder folder;
   WriteBytes("AI/racetune.ini", kOriginal);
-  SetReparseRule([](const std::wstring& path, unsigned long) {
-    return fs::path(path).filename() == L"racetune.ini";
+  SetReparseRule([](const std::wstring& path) -> unsigned long {
+    return fs::path(path).filename() == L"racetune.ini" ? IO_REPARSE_TAG_SYMLINK : 0;
   });
   std::string bytes;
   const ReadOutcome none = ReadFileBytes("AI/racetune.ini", bytes, 1024, Links::None);
@@ -596,8 +613,9 @@ TEST_P(WindowsHeldStepTest, WorksOnlyInAFolderThatIsItself) {
     const fs::path old = "set/.racetune.ini.rivalkit-0000000000000001";
     fs::last_write_time(old, fs::last_write_time(old) - std::chrono::hours(2));
     if (linked) {
-      SetReparseRule(
-          [](const std::wstring& path, unsigned long) { return fs::path(path).filename() == L"set"; });
+      SetReparseRule([](const std::wstring& path) -> unsigned long {
+        return fs::path(path).filename() == L"set" ? IO_REPARSE_TAG_MOUNT_POINT : 0;
+      });
     }
     const bool done = GetParam().step();
     SetReparseRule({});
@@ -689,6 +707,55 @@ TEST(WindowsFileTest, UnderWineTheFolderItselfSaysWhetherItTakesANewFile) {
   EXPECT_EQ(ReplaceRefusal(fs::absolute("AI/AIRacers.ini")), std::nullopt);
   EXPECT_EQ(std::distance(fs::directory_iterator("AI"), fs::directory_iterator()), 1);
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+// Only reparse points whose tag names another entry (IsReparseTagNameSurrogate: symbolic
+// links, junctions, mount points) are links. A file OneDrive keeps as a placeholder, or one
+// deduplicated, is the file itself: read, replaced and written in place as any other. Windows
+// tells the tag by the handle or the listing; Wine makes no reparse point, so the system's
+// rule gives the tags here.
+TEST(WindowsFileTest, OnlyTagsThatNameAnotherEntryAreLinks) {
+  struct Row {
+    const wchar_t* kind;
+    unsigned long tag;
+    bool link;
+  };
+  const Row rows[] = {{L"symbolic link", IO_REPARSE_TAG_SYMLINK, true},
+                      {L"junction", IO_REPARSE_TAG_MOUNT_POINT, true},
+                      {L"OneDrive placeholder", 0x9000601AUL, false},
+                      {L"deduplicated", 0x80000013UL, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.tag);
+    ScratchFolder folder;
+    WriteBytes("AI/AIRacers.ini", kOriginal);
+    WriteBytes("AI/racetune.ini", kOriginal);
+    const unsigned long tag = row.tag;
+    SetReparseRule([tag](const std::wstring& path) -> unsigned long {
+      return fs::path(path).filename() == L"AIRacers.ini" ? tag : 0;
+    });
+    std::string bytes;
+    const ReadOutcome read =
+        ReadFileBytes(fs::absolute("AI/AIRacers.ini"), bytes, 1024, Links::None);
+    const bool link = IsLink(fs::absolute("AI/AIRacers.ini"));
+    bool written = false;
+    try {
+      ProfileFile file(WorkingFolder(), kGamePath);
+      file.WriteString("entity2", "attitude", "timid");
+      file.UpdateFile();
+      written = true;
+    } catch (const std::exception&) {
+    }
+    SetReparseRule({});
+    EXPECT_EQ(link, row.link);
+    EXPECT_EQ(read, row.link ? ReadOutcome::Link : ReadOutcome::Read);
+    if (!row.link) {
+      EXPECT_EQ(bytes, kOriginal);
+      EXPECT_TRUE(written);
+      EXPECT_NE(ReadBytes("AI/AIRacers.ini").find("attitude=timid"), std::string::npos);
+    } else {
+      EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kOriginal);
+    }
+  }
 }
 
 }  // namespace

@@ -284,8 +284,10 @@ TEST(KeptSetLinksTest, JunctionsAndReparsePointsAreNeverFollowed) {
   testing::WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   SaveAChange();
   for (const std::wstring marked : {L"Before Rivalkit", L"racetune.ini"}) {
-    SetReparseRule([&marked](const std::wstring& path, unsigned long) {
-      return fs::path(path).filename() == marked && path.find(L"Before Rivalkit") != path.npos;
+    SetReparseRule([&marked](const std::wstring& path) -> unsigned long {
+      const bool junction =
+          fs::path(path).filename() == marked && path.find(L"Before Rivalkit") != path.npos;
+      return junction ? IO_REPARSE_TAG_MOUNT_POINT : 0;
     });
     const KeptSet kept = CheckKeptSet(WorkingFolder());
     SetReparseRule({});
