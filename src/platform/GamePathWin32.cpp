@@ -7,6 +7,7 @@
 #include "platform/GamePlaces.h"
 #include "platform/VirtualStore.h"
 #include "platform/Windows1252.h"
+#include "platform/WindowsFullPath.h"
 #include "platform/WindowsHandles.h"
 
 namespace rivalkit {
@@ -32,16 +33,18 @@ std::string SystemMessage(DWORD code) {
 }  // namespace
 
 std::optional<fs::path> ResolveGameFolder(const fs::path& given, std::string& error) {
-  std::error_code ec;
-  const fs::path full = fs::absolute(given, ec);
-  if (ec) {
-    error = ec.message();
+  const std::optional<std::wstring> made = WindowsFullPath(given.native());
+  if (!made) {
+    error = SystemMessage(::GetLastError());
     return std::nullopt;
   }
+  const fs::path full(*made);
+  // Opened with the long prefix, so that a folder deeper than MAX_PATH opens too.
+  const std::wstring opened = made->starts_with(L"\\\\") ? *made : L"\\\\?\\" + *made;
   // Windows opens a folder only with backup semantics; reading its attributes needs no
   // right on the folder's contents, and sharing everything lets others go on.
   const KernelHandle folder(::CreateFileW(
-      full.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      opened.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!folder.valid()) {
     error = SystemMessage(::GetLastError());
@@ -68,7 +71,7 @@ std::optional<fs::path> ResolveGameFolder(const fs::path& given, std::string& er
     return std::nullopt;
   }
   // A drive the system gives no name for: the path as given, made absolute.
-  if (length == 0) return full.lexically_normal();
+  if (length == 0) return fs::path(WithoutLongPrefix(full.native()));
   final.resize(length);
   return fs::path(WithoutLongPrefix(std::move(final)));
 }
@@ -79,9 +82,11 @@ fs::path ResolveGamePath(const fs::path& gameFolder, std::string_view windowsPat
 
 // What FindFirstFile finds: any directory entry, whatever its attributes.
 bool GameFileExists(const fs::path& gameFolder, std::string_view windowsPath) {
-  const fs::path path = ResolveGamePath(gameFolder, windowsPath);
+  const std::wstring path = ResolveGamePath(gameFolder, windowsPath).native();
   WIN32_FIND_DATAW found;
-  const FindHandle search(::FindFirstFileW(path.c_str(), &found));
+  // With the long prefix, so that a file deeper than MAX_PATH is found too.
+  const FindHandle search(
+      ::FindFirstFileW((path.starts_with(L"\\\\") ? path : L"\\\\?\\" + path).c_str(), &found));
   return search.valid();
 }
 

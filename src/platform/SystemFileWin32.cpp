@@ -15,6 +15,7 @@
 #include "platform/SystemFile.h"
 #include "platform/UnderWine.h"
 #include "platform/Windows1252.h"
+#include "platform/WindowsFullPath.h"
 #include "platform/WindowsHandles.h"
 #include "platform/WritingSteps.h"
 
@@ -29,10 +30,9 @@ namespace {
 std::wstring LongPath(const fs::path& path) {
   const std::wstring& text = path.native();
   if (text.starts_with(L"\\\\?\\")) return text;
-  std::error_code error;
-  const fs::path full = fs::absolute(path, error);
-  if (error) return text;
-  const std::wstring normal = full.lexically_normal().make_preferred().native();
+  const std::optional<std::wstring> full = WindowsFullPath(fs::path(text).make_preferred().native());
+  if (!full) return text;
+  const std::wstring& normal = *full;
   if (normal.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + normal.substr(2);
   return L"\\\\?\\" + normal;
 }

@@ -758,5 +758,26 @@ TEST(WindowsFileTest, OnlyTagsThatNameAnotherEntryAreLinks) {
   }
 }
 
+// A game folder given as "\\?\C:\..." (the form the final-path calls give) is the folder
+// itself, made full by GetFullPathNameW, which takes the prefix as it is: mingw's
+// std::filesystem::absolute would make it a path below the current drive ("Z:\?\C:\..."
+// under Wine), which names nothing. Windows and Wine agree here.
+TEST(WindowsFileTest, APrefixedGameFolderIsTheFolder) {
+  ScratchFolder folder;
+  WriteBytes("game/AI/AIRacers.ini", kOriginal);
+  WriteBytes("game/AI/racetune.ini", kOriginal);
+  std::string error;
+  const std::optional<fs::path> plain = ResolveGameFolder(fs::absolute("game"), error);
+  ASSERT_TRUE(plain) << error;
+  const std::optional<fs::path> prefixed =
+      ResolveGameFolder(L"\\\\?\\" + fs::absolute("game").native(), error);
+  ASSERT_TRUE(prefixed) << error;
+  EXPECT_EQ(*prefixed, *plain);
+  ProfileFile file(*prefixed, kGamePath);
+  file.WriteString("entity2", "attitude", "timid");
+  file.UpdateFile();
+  EXPECT_NE(ReadBytes("game/AI/AIRacers.ini").find("attitude=timid"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace rivalkit
