@@ -600,6 +600,10 @@ TEST(RivalkitExeTest, ManifestAsksForNoElevationAndNamesTheWindowsVersions) {
                 "<dpiAware "
                 "xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>"),
             std::string::npos);
+  EXPECT_NE(manifest.find("<longPathAware "
+                          "xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true<"
+                          "/longPathAware>"),
+            std::string::npos);
 }
 
 std::string VersionText(const std::vector<BYTE>& record, const wchar_t* name) {
