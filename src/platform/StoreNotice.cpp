@@ -6,7 +6,7 @@ std::optional<StoreNotice> StoreNoticeFor(const StoreFacts& facts) {
   if (facts.virtualized && facts.gameRunsAsAdministrator) {
     return StoreNotice{StoreNotice::Kind::GameRunsAsAdministrator, *facts.gameRunsAsAdministrator};
   }
-  if (facts.elevated && facts.storeCopies) {
+  if (facts.elevated && facts.storeCopies && facts.storeInForce) {
     return StoreNotice{StoreNotice::Kind::ElevatedBesideStoreCopies, *facts.storeCopies};
   }
   return std::nullopt;

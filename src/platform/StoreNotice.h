@@ -28,6 +28,10 @@ struct StoreFacts {
   std::optional<std::filesystem::path> gameRunsAsAdministrator;  // the exe so set
   bool elevated = false;                                         // Rivalkit's own token
   std::optional<std::filesystem::path> storeCopies;  // the store's folder holding copies
+  // Whether a game started normally would be virtualized and read those copies: user
+  // account control and virtualization on by policy, and luafv running, as for the store
+  // rule itself; where not, the copies are stale, and no advice about them can be followed.
+  bool storeInForce = true;
 };
 
 // The notice the facts call for, if any.

@@ -91,7 +91,10 @@ StoreFacts StoreFactsOf(const fs::path& gameFolder) {
   if (facts.virtualized) facts.gameRunsAsAdministrator = ExeSetToRunAsAdministrator(gameFolder);
   // Under Wine nothing is virtualized: a game there never reads the store.
   facts.elevated = !UnderWine() && TokenIsElevated();
-  if (facts.elevated) facts.storeCopies = StoreCopiesOf(gameFolder, StorePlaces());
+  if (facts.elevated) {
+    facts.storeCopies = StoreCopiesOf(gameFolder, StorePlaces());
+    facts.storeInForce = SystemVirtualizesLimitedPrograms();
+  }
   return facts;
 }
 

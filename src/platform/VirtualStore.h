@@ -73,6 +73,9 @@ void SetVirtualStoreRule(VirtualStoreRule rule);
 VirtualStoreRule StorePlaces();
 // Whether this process runs with administrative rights, which Windows never virtualizes.
 bool TokenIsElevated();
+// Whether Windows virtualizes a program started with a limited token here: user account
+// control and virtualization on by policy, and luafv running (or not telling).
+bool SystemVirtualizesLimitedPrograms();
 #endif
 
 }  // namespace rivalkit

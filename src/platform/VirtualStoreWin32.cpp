@@ -26,6 +26,13 @@ std::optional<DWORD> PolicyValue(const wchar_t* name) {
   return value;
 }
 
+// User account control with virtualization on by policy (both are the default when the
+// values are missing).
+bool PolicyVirtualizes() {
+  return PolicyValue(L"EnableLUA").value_or(1) != 0 &&
+         PolicyValue(L"EnableVirtualization").value_or(1) != 0;
+}
+
 // A limited token that Windows would virtualize: not elevated, virtualization allowed
 // for it, and user account control with virtualization on by policy (both are the
 // default when the values are missing).
@@ -41,8 +48,7 @@ bool TokenIsVirtualizable() {
       ::GetTokenInformation(token.get(), TokenVirtualizationAllowed, &allowed, sizeof allowed,
                             &size);
   if (!known || elevation.TokenIsElevated || !allowed) return false;
-  return PolicyValue(L"EnableLUA").value_or(1) != 0 &&
-         PolicyValue(L"EnableVirtualization").value_or(1) != 0;
+  return PolicyVirtualizes();
 }
 
 // Whether luafv, the file system filter that carries out the virtualization, runs: where
@@ -113,6 +119,11 @@ bool TokenIsElevated() {
   const bool known =
       ::GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof elevation, &size);
   return known && elevation.TokenIsElevated;
+}
+
+bool SystemVirtualizesLimitedPrograms() {
+  return WindowsVirtualizes({UnderWine(), PolicyVirtualizes(),
+                             UnderWine() ? std::nullopt : FilterDriverRunning()});
 }
 
 VirtualStoreRule StorePlaces() {

@@ -41,6 +41,9 @@ TEST(StoreNoticeTest, TellsWhereTheGameAndRivalkitSeeDifferentFiles) {
        Kind::ElevatedBesideStoreCopies},
       {"ElevatedWithoutCopies", {false, std::nullopt, true, std::nullopt}, std::nullopt},
       {"CopiesButNotElevated", {true, std::nullopt, false, copies}, std::nullopt},
+      // Copies left from when Windows virtualized: no game reads them now (no UAC, no
+      // virtualization by policy, or luafv stopped), so nothing is to be said.
+      {"ElevatedBesideStaleCopies", {false, std::nullopt, true, copies, false}, std::nullopt},
   };
   for (const NoticeCase& row : cases) {
     const std::optional<StoreNotice> notice = StoreNoticeFor(row.facts);
