@@ -73,6 +73,16 @@ std::optional<WriteRefusal> ReplaceRefusal(const std::filesystem::path& path);
 // tell.
 std::string OwnerNameOf(const std::filesystem::path& path);
 
+// Whether Windows' Controlled folder access guards folder against programs it does not know:
+// the feature is on (and blocking) and the folder is one it protects (Documents, Desktop,
+// Pictures, Videos, Music, Favorites, or one added to it). Never under Wine or on Linux.
+bool ControlledFolderAccessGuards(const std::filesystem::path& folder);
+#ifdef _WIN32
+// A test program gives the answer instead, since Wine has no such feature.
+using ControlledFolderRule = std::function<bool(const std::filesystem::path& folder)>;
+void SetControlledFolderRule(ControlledFolderRule rule);
+#endif
+
 // Whether the account this program runs as owns the entry at path: advice to start Rivalkit
 // as the owner is then no advice. False when the system does not tell.
 bool OwnedByThisAccount(const std::filesystem::path& path);

@@ -181,6 +181,10 @@ std::string OwnerNameOf(const fs::path& path) {
   return found->pw_name;
 }
 
+bool ControlledFolderAccessGuards(const fs::path&) {
+  return false;
+}
+
 bool OwnedByThisAccount(const fs::path& path) {
   struct stat info;
   return ::stat(path.c_str(), &info) == 0 && info.st_uid == ::geteuid();

@@ -1,6 +1,8 @@
 #include <windows.h>
 //
 #include <aclapi.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 #include <winternl.h>
 
 #include <algorithm>
@@ -392,6 +394,87 @@ std::string OwnerNameOf(const fs::path& path) {
   }
   ::LocalFree(descriptor);
   return account;
+}
+
+namespace {
+
+ControlledFolderRule& TestControlledFolderRule() {
+  static ControlledFolderRule rule;
+  return rule;
+}
+
+// Defender's setting, by policy or by the Security app: 1 blocks; 0 is off, 2 only audits,
+// 3 and 4 are about disk sectors, not files.
+bool ControlledFolderAccessBlocks() {
+  for (const wchar_t* key :
+       {L"SOFTWARE\\Policies\\Microsoft\\Windows Defender\\Windows Defender Exploit "
+        L"Guard\\Controlled Folder Access",
+        L"SOFTWARE\\Microsoft\\Windows Defender\\Windows Defender Exploit Guard\\Controlled "
+        L"Folder Access"}) {
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (::RegGetValueW(HKEY_LOCAL_MACHINE, key, L"EnableControlledFolderAccess", RRF_RT_REG_DWORD,
+                       nullptr, &value, &size) == ERROR_SUCCESS) {
+      return value == 1;
+    }
+  }
+  return false;
+}
+
+// The folders it protects by default.
+std::vector<std::wstring> ProtectedByDefault() {
+  std::vector<std::wstring> folders;
+  for (REFKNOWNFOLDERID id : {FOLDERID_Documents, FOLDERID_Desktop, FOLDERID_Pictures,
+                              FOLDERID_Videos, FOLDERID_Music, FOLDERID_Favorites}) {
+    PWSTR path = nullptr;
+    if (SUCCEEDED(::SHGetKnownFolderPath(id, KF_FLAG_DONT_VERIFY, nullptr, &path))) {
+      folders.emplace_back(path);
+    }
+    ::CoTaskMemFree(path);
+  }
+  return folders;
+}
+
+bool Inside(const std::wstring& path, const std::wstring& folder) {
+  if (folder.empty() || path.size() < folder.size()) return false;
+  return SameName(path.substr(0, folder.size()), folder) &&
+         (path.size() == folder.size() || path[folder.size()] == L'\\');
+}
+
+}  // namespace
+
+void SetControlledFolderRule(ControlledFolderRule rule) {
+  TestControlledFolderRule() = std::move(rule);
+}
+
+bool ControlledFolderAccessGuards(const fs::path& folder) {
+  if (TestControlledFolderRule()) return TestControlledFolderRule()(folder);
+  if (UnderWine() || !ControlledFolderAccessBlocks()) return false;
+  const std::wstring path = fs::path(folder).make_preferred().native();
+  for (const std::wstring& guarded : ProtectedByDefault()) {
+    if (Inside(path, guarded)) return true;
+  }
+  // Folders a player or a policy added: the value names of ProtectedFolders.
+  HKEY added = nullptr;
+  if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE,
+                      L"SOFTWARE\\Microsoft\\Windows Defender\\Windows Defender Exploit "
+                      L"Guard\\Controlled Folder Access\\ProtectedFolders",
+                      0, KEY_QUERY_VALUE, &added) != ERROR_SUCCESS) {
+    return false;
+  }
+  bool inside = false;
+  for (DWORD index = 0; index < 4096 && !inside; ++index) {
+    std::wstring name(32768, L'\0');
+    DWORD length = static_cast<DWORD>(name.size());
+    if (::RegEnumValueW(added, index, name.data(), &length, nullptr, nullptr, nullptr, nullptr) !=
+        ERROR_SUCCESS) {
+      break;
+    }
+    name.resize(length);
+    inside = Inside(path, name);
+  }
+  ::RegCloseKey(added);
+  return inside;
 }
 
 bool OwnedByThisAccount(const fs::path& path) {

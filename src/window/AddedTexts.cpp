@@ -363,13 +363,22 @@ constexpr Translation kAddedTexts[] = {
     {AddedText::ChooserLastUsed, "(zuletzt benutzt)", "(used last)"},
     {AddedText::ChooserOneGame, "Rivalkit hat diesen Spielordner gefunden.",
      "Rivalkit found this game folder."},
+    {AddedText::ControlledFolderAccessRefuses,
+     "Der \xFC"
+     "berwachte Ordnerzugriff von Windows sch\xFCtzt %1 und l\xE4sst Rivalkit dort nicht "
+     "schreiben. Lassen Sie Rivalkit zu: Windows-Sicherheit, Viren- & Bedrohungsschutz, "
+     "Ransomware-Schutz, \"App durch \xFC"
+     "berwachten Ordnerzugriff zulassen\".",
+     "Windows' Controlled folder access protects %1 and keeps Rivalkit from writing there. "
+     "Allow Rivalkit: Windows Security, Virus & threat protection, Ransomware protection, "
+     "\"Allow an app through Controlled folder access\"."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::ChooserOneGame) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::ControlledFolderAccessRefuses) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

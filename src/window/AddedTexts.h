@@ -121,6 +121,8 @@ enum class AddedText : uint8_t {
   ChooserLastUsed,
   // The list of games when it holds one ("Open another game folder…").
   ChooserOneGame,
+  // Windows' Controlled folder access refused a write.
+  ControlledFolderAccessRefuses,
 };
 
 // The text in a language.

@@ -22,6 +22,10 @@ std::string WriteRefusalTextAt(WriteRefusal refusal, WindowLanguage language,
       const std::filesystem::path folder = where.parent_path();
 #ifdef _WIN32
       // Wine has no Security page and no administrator: the Linux side decides.
+      // Defender's guard refuses programs it does not know, whatever the rights say.
+      if (ControlledFolderAccessGuards(folder)) {
+        return Said(AddedText::ControlledFolderAccessRefuses, language, {PathText(folder)});
+      }
       if (UnderWine()) return Said(AddedText::NoRightToWriteInUnderWine, language, {PathText(folder)});
 #endif
       const std::string owner = OwnedByThisAccount(folder) ? std::string() : OwnerNameOf(folder);

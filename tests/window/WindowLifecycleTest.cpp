@@ -444,6 +444,33 @@ TEST(CloseWithoutSaving, SpeaksOfChangesOnlyWhenThePlayerMadeSome) {
             std::string::npos);
 }
 
+#ifdef _WIN32
+// Windows' Controlled folder access (on by default for Documents and Desktop) refuses the
+// writes of programs it does not know, whatever the rights say: the refusal names the
+// feature and the way to allow Rivalkit, not the Security page. Wine has no such guard; the
+// system's rule stands in.
+TEST(CloseWithoutSaving, NamesControlledFolderAccess) {
+  using window::WindowLanguage;
+  using window::WriteRefusalText;
+  const std::filesystem::path file = "C:\\Users\\jo\\Documents\\NFS\\AI\\racetune.ini";
+  SetControlledFolderRule([](const std::filesystem::path& folder) {
+    return folder.native().find(L"Documents") != std::wstring::npos;
+  });
+  const std::string english = WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::English, file);
+  const std::string german = WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::German, file);
+  SetControlledFolderRule({});
+  EXPECT_EQ(english,
+            "Windows' Controlled folder access protects C:\\Users\\jo\\Documents\\NFS\\AI and "
+            "keeps Rivalkit from writing there. Allow Rivalkit: Windows Security, Virus & threat "
+            "protection, Ransomware protection, \"Allow an app through Controlled folder "
+            "access\".");
+  EXPECT_NE(german.find("Ransomware-Schutz"), std::string::npos) << german;
+  EXPECT_EQ(WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::English, file)
+                .find("Controlled folder access"),
+            std::string::npos);
+}
+#endif
+
 // The causes the system can tell, in both languages; the Linux program never speaks of
 // Windows.
 TEST(CloseWithoutSaving, NamesTheCause) {
