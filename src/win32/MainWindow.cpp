@@ -100,6 +100,13 @@ LRESULT MainWindow::OnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_DROPFILES:
       OnDropFiles(wParam);
       return 0;
+    case WM_DPICHANGED:
+      // Only the main window is told; the density is the same on both axes.
+      if (hwnd == Handle()) {
+        OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+      }
+      break;
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
       // A theme switched on or off, high contrast among them: every control drawn again.

@@ -66,6 +66,11 @@ class MainWindow : public window::WindowView {
   HWND MakeControl(const window::ControlDefinition& row);
   HWND ParentHwnd(const window::ControlDefinition& row) const;
   void StackControls();
+  // The font a control of the table takes.
+  HFONT FontFor(const window::ControlDefinition& row) const;
+  // Moved to a monitor of another density: fonts and places made again at dpi, by the
+  // rule of the start, and the window put where the system suggests.
+  void OnDpiChanged(int dpi, const RECT& suggested);
 
   // Messages (MainWindow.cpp).
   template <class Owner>

@@ -189,11 +189,7 @@ bool MainWindow::Make(HINSTANCE instance, HWND owner) {
     if (!hwnd) return false;
     hwnds_[static_cast<size_t>(row.id)] = hwnd;
     if (row.kind == ControlKind::Window || row.kind == ControlKind::FlagButton) continue;
-    const window::ControlFont kind = window::FontOf(row);
-    const HFONT font = kind == window::ControlFont::Heading ? fonts_->Heading()
-                       : kind == window::ControlFont::Link  ? fonts_->Link()
-                                                            : fonts_->Window();
-    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(row)), FALSE);
     if (row.kind == ControlKind::List) {
       SetUpCompletingList(hwnd, row.text, fonts_->Scale().Scale(row.place).width);
     }
@@ -209,6 +205,63 @@ bool MainWindow::Make(HINSTANCE instance, HWND owner) {
   StackControls();
   ShowPage(0);
   return true;
+}
+
+HFONT MainWindow::FontFor(const ControlDefinition& row) const {
+  const window::ControlFont kind = window::FontOf(row);
+  return kind == window::ControlFont::Heading ? fonts_->Heading()
+         : kind == window::ControlFont::Link  ? fonts_->Link()
+                                              : fonts_->Window();
+}
+
+namespace {
+
+// AdjustWindowRectExForDpi, which Windows 10 1607 brought: looked up when it is needed, so
+// that the program still starts on Windows 7 and 8.1, where the frame is the system's.
+void AdjustFrame(RECT& frame, DWORD style, DWORD exStyle, int dpi) {
+  using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+  static const auto adjust = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+  if (adjust) {
+    adjust(&frame, style, FALSE, exStyle, static_cast<UINT>(dpi));
+  } else {
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  }
+}
+
+}  // namespace
+
+void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  // The old fonts stay until every control has the new ones.
+  std::unique_ptr<WindowFonts> old = std::move(fonts_);
+  fonts_ = std::make_unique<WindowFonts>(dpi);
+  for (const ControlDefinition& row : window::ControlTable()) {
+    HWND hwnd = Hwnd(row.id);
+    if (row.kind == ControlKind::Window) continue;
+    if (row.kind == ControlKind::Page) {
+      // Over the page control's display area, which has moved first (it comes before).
+      HWND pages = Hwnd(row.parent);
+      RECT area;
+      GetClientRect(pages, &area);
+      SendMessageW(pages, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+      MapWindowPoints(pages, Handle(), reinterpret_cast<POINT*>(&area), 2);
+      MoveWindow(hwnd, area.left, area.top, area.right - area.left, area.bottom - area.top, FALSE);
+    } else {
+      const window::ScreenRect place = fonts_->Scale().Scale(row.place);
+      MoveWindow(hwnd, place.left, place.top, place.width, place.height, FALSE);
+    }
+    if (row.kind != ControlKind::FlagButton) {
+      SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(row)), FALSE);
+    }
+  }
+  const window::ScreenRect client =
+      fonts_->Scale().Scale(window::DefinitionOf(Control::frmMain).place);
+  RECT frame{0, 0, client.width, client.height};
+  AdjustFrame(frame, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
+              static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), dpi);
+  SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void MainWindow::Create() {

@@ -69,9 +69,10 @@ int ScreenDpi(HDC screen) {
 
 }  // namespace
 
-WindowFonts::WindowFonts() : scale_(window::kDesignLineHeight) {
+WindowFonts::WindowFonts() : WindowFonts(ScreenDpi(ScreenContext().Get())) {}
+
+WindowFonts::WindowFonts(int dpi) : scale_(window::kDesignLineHeight) {
   const ScreenContext screen;
-  const int dpi = ScreenDpi(screen.Get());
   scale_ = window::DesignScale(window::ClassicLineHeight(dpi));
   GdiFontMeasure measure(screen.Get());
   const window::WindowFont fitted = window::FitWindowFont(measure, dpi);

@@ -15,6 +15,8 @@ namespace rivalkit::win32 {
 class WindowFonts {
  public:
   WindowFonts();
+  // At a given density: the window's monitor's, after it moved to another.
+  explicit WindowFonts(int dpi);
 
   HFONT Window() const { return window_.get(); }
   HFONT Link() const { return link_.get(); }

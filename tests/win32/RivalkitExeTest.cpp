@@ -600,6 +600,9 @@ TEST(RivalkitExeTest, ManifestAsksForNoElevationAndNamesTheWindowsVersions) {
                 "<dpiAware "
                 "xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>"),
             std::string::npos);
+  EXPECT_NE(manifest.find("<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/"
+                          "WindowsSettings\">PerMonitorV2, system</dpiAwareness>"),
+            std::string::npos);
   EXPECT_NE(manifest.find("<longPathAware "
                           "xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true<"
                           "/longPathAware>"),

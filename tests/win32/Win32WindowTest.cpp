@@ -794,6 +794,37 @@ TEST(Win32DesktopTest, AsksYesOrNo) {
   }
 }
 
+// Moved to a monitor of another density, the window is told WM_DPICHANGED (Windows does so
+// for a per-monitor aware program; Wine has one density, so the test sends it): every control
+// takes its place and font at the new density by the rule of the start, and the window the
+// place Windows suggests.
+TEST_F(Win32ForegroundTest, ADensityChangeLaysTheWindowOutAgain) {
+  WriteGameFiles(kGoodAiRacers, kGoodRacetune);
+  Open();
+  const window::DesignScale doubled(window::ClassicLineHeight(192));
+  RECT suggested{10, 20, 10 + 2000, 20 + 1500};
+  SendMessageW(Window().Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
+               reinterpret_cast<LPARAM>(&suggested));
+  for (const Control control : {Control::trbHeli, Control::lblHeli, Control::cbxRacer}) {
+    const window::ScreenRect expected = doubled.Scale(window::DefinitionOf(control).place);
+    RECT placed{};
+    GetWindowRect(Hwnd(control), &placed);
+    EXPECT_EQ(placed.right - placed.left, expected.width) << window::DefinitionOf(control).name;
+  }
+  EXPECT_EQ(Window().FontHeight(), doubled.LineHeight());
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Hwnd(Control::lblHeli), WM_GETFONT, 0, 0)),
+             sizeof font, &font);
+  EXPECT_GT(-font.lfHeight, 16);
+  RECT frame{};
+  GetWindowRect(Window().Handle(), &frame);
+  EXPECT_EQ(frame.left, 10);
+  EXPECT_EQ(frame.top, 20);
+  RECT client{};
+  GetClientRect(Window().Handle(), &client);
+  EXPECT_EQ(client.right, doubled.Scale(window::DefinitionOf(Control::frmMain).place).width);
+}
+
 // A flag click switches the language; the tab captions follow.
 TEST_F(Win32ForegroundTest, FlagClickSwitchesTheLanguage) {
   WriteGameFiles(kGoodAiRacers, kGoodRacetune);
