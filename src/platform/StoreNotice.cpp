@@ -3,11 +3,17 @@
 namespace rivalkit {
 
 std::optional<StoreNotice> StoreNoticeFor(const StoreFacts& facts) {
+  // First: with another account, every other notice speaks of the wrong account's files.
+  if (facts.otherAccount) {
+    return StoreNotice{StoreNotice::Kind::OtherAccount, {}, facts.otherAccount->first,
+                       facts.otherAccount->second};
+  }
   if (facts.virtualized && facts.gameRunsAsAdministrator) {
-    return StoreNotice{StoreNotice::Kind::GameRunsAsAdministrator, *facts.gameRunsAsAdministrator};
+    return StoreNotice{StoreNotice::Kind::GameRunsAsAdministrator, *facts.gameRunsAsAdministrator,
+                       {}, {}};
   }
   if (facts.elevated && facts.storeCopies && facts.storeInForce) {
-    return StoreNotice{StoreNotice::Kind::ElevatedBesideStoreCopies, *facts.storeCopies};
+    return StoreNotice{StoreNotice::Kind::ElevatedBesideStoreCopies, *facts.storeCopies, {}, {}};
   }
   return std::nullopt;
 }

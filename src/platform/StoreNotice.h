@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace rivalkit {
 
@@ -17,9 +18,14 @@ struct StoreNotice {
     // Rivalkit runs elevated and writes the game folder, while a game started normally
     // reads the player's VirtualStore copies.
     ElevatedBesideStoreCopies,
+    // Rivalkit runs as another account than the desktop's ("Run as administrator" with
+    // another account's password): it edits that account's files, not the player's.
+    OtherAccount,
   };
   Kind kind;
   std::filesystem::path named;  // the game's exe, or the folder of the store's copies
+  std::string account;          // for OtherAccount: the account Rivalkit runs as
+  std::string desktopAccount;   // and the desktop's
 };
 
 // The facts, as the system tells them.
@@ -32,6 +38,9 @@ struct StoreFacts {
   // account control and virtualization on by policy, and luafv running, as for the store
   // rule itself; where not, the copies are stale, and no advice about them can be followed.
   bool storeInForce = true;
+  // The account Rivalkit runs as and the desktop's (the shell's), when they differ: the game
+  // a player starts runs as the desktop's and reads its own copies. Windows-1252.
+  std::optional<std::pair<std::string, std::string>> otherAccount;
 };
 
 // The notice the facts call for, if any.

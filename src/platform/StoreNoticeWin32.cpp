@@ -88,6 +88,11 @@ StoreFacts StoreFactsOf(const fs::path& gameFolder) {
   StoreFacts facts;
   const VirtualStoreRule& rule = CurrentVirtualStoreRule();
   facts.virtualized = VirtualStorePlace((gameFolder / L"AI").native(), rule).has_value();
+  // Below a folder Windows protects, elevated or not, the account decides which copies are
+  // read; elsewhere every account reads the game folder.
+  const bool protectedFolder =
+      VirtualStorePlace((gameFolder / L"AI").native(), StorePlaces()).has_value();
+  if (protectedFolder && !UnderWine()) facts.otherAccount = AccountsIfNotTheDesktops();
   if (facts.virtualized) facts.gameRunsAsAdministrator = ExeSetToRunAsAdministrator(gameFolder);
   // Under Wine nothing is virtualized: a game there never reads the store.
   facts.elevated = !UnderWine() && TokenIsElevated();

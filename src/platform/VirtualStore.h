@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +78,10 @@ bool TokenIsElevated();
 // Whether Windows virtualizes a program started with a limited token here: user account
 // control and virtualization on by policy, and luafv running (or not telling).
 bool SystemVirtualizesLimitedPrograms();
+// The account this process runs as and the desktop's (the account of the shell's process),
+// as "DOMAIN\name" in Windows-1252, when they differ; nothing when they are one or the
+// system does not tell (GetShellWindow, then the shell process's token).
+std::optional<std::pair<std::string, std::string>> AccountsIfNotTheDesktops();
 #endif
 
 }  // namespace rivalkit

@@ -6,9 +6,13 @@
 #include <shlobj.h>
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/UnderWine.h"
 #include "platform/VirtualStore.h"
+#include "platform/Windows1252.h"
 #include "platform/WindowsHandles.h"
 
 namespace rivalkit {
@@ -119,6 +123,53 @@ bool TokenIsElevated() {
   const bool known =
       ::GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof elevation, &size);
   return known && elevation.TokenIsElevated;
+}
+
+namespace {
+
+// The user of a token, as its SID in a buffer of its own.
+std::vector<unsigned char> TokenUserOf(HANDLE token) {
+  DWORD size = 0;
+  ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+  std::vector<unsigned char> buffer(size);
+  if (size == 0 || !::GetTokenInformation(token, TokenUser, buffer.data(), size, &size)) return {};
+  return buffer;
+}
+
+std::string AccountName(PSID sid) {
+  wchar_t name[256];
+  wchar_t domain[256];
+  DWORD nameLength = 256;
+  DWORD domainLength = 256;
+  SID_NAME_USE use;
+  if (!::LookupAccountSidW(nullptr, sid, name, &nameLength, domain, &domainLength, &use)) {
+    return {};
+  }
+  const std::wstring full = domainLength > 0 ? std::wstring(domain) + L"\\" + name : name;
+  return Utf16ToWindows1252(std::u16string(full.begin(), full.end()));
+}
+
+}  // namespace
+
+std::optional<std::pair<std::string, std::string>> AccountsIfNotTheDesktops() {
+  DWORD shellProcess = 0;
+  if (const HWND shell = ::GetShellWindow()) ::GetWindowThreadProcessId(shell, &shellProcess);
+  if (shellProcess == 0) return std::nullopt;
+  const KernelHandle process(
+      ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, shellProcess));
+  if (!process.valid()) return std::nullopt;
+  HANDLE opened = nullptr;
+  if (!::OpenProcessToken(process.get(), TOKEN_QUERY, &opened)) return std::nullopt;
+  const KernelHandle desktopToken(opened);
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &opened)) return std::nullopt;
+  const KernelHandle ownToken(opened);
+  std::vector<unsigned char> desktop = TokenUserOf(desktopToken.get());
+  std::vector<unsigned char> own = TokenUserOf(ownToken.get());
+  if (desktop.empty() || own.empty()) return std::nullopt;
+  PSID desktopUser = reinterpret_cast<TOKEN_USER*>(desktop.data())->User.Sid;
+  PSID ownUser = reinterpret_cast<TOKEN_USER*>(own.data())->User.Sid;
+  if (::EqualSid(desktopUser, ownUser)) return std::nullopt;
+  return std::pair{AccountName(ownUser), AccountName(desktopUser)};
 }
 
 bool SystemVirtualizesLimitedPrograms() {

@@ -372,13 +372,21 @@ constexpr Translation kAddedTexts[] = {
      "Windows' Controlled folder access protects %1 and keeps Rivalkit from writing there. "
      "Allow Rivalkit: Windows Security, Virus & threat protection, Ransomware protection, "
      "\"Allow an app through Controlled folder access\"."},
+    {AddedText::RunsAsAnotherAccount,
+     "Rivalkit l\xE4uft als %1, der Desktop geh\xF6rt %2. Ein Spiel, das Sie starten, liest "
+     "die Dateien von %2; Rivalkit \xE4ndert die von %1. Schlie\xDF"
+     "en Sie Rivalkit und starten Sie es ohne \"Als anderer Benutzer\" oder ein fremdes "
+     "Administratorkennwort.",
+     "Rivalkit runs as %1, the desktop is %2's. A game you start reads %2's files; Rivalkit "
+     "changes %1's. Close Rivalkit and start it without \"Run as different user\" or another "
+     "account's administrator password."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::ControlledFolderAccessRefuses) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::RunsAsAnotherAccount) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

@@ -123,6 +123,8 @@ enum class AddedText : uint8_t {
   ChooserOneGame,
   // Windows' Controlled folder access refused a write.
   ControlledFolderAccessRefuses,
+  // Rivalkit runs as another account than the desktop's (Windows only).
+  RunsAsAnotherAccount,
 };
 
 // The text in a language.

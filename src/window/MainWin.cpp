@@ -13,6 +13,24 @@
 
 namespace rivalkit::window {
 
+namespace {
+
+// Where the game and Rivalkit would see different files, in words.
+std::string StoreNoticeText(const StoreNotice& notice, WindowLanguage language) {
+  switch (notice.kind) {
+    case StoreNotice::Kind::GameRunsAsAdministrator:
+      return Said(AddedText::GameRunsAsAdministrator, language, {PathText(notice.named)});
+    case StoreNotice::Kind::ElevatedBesideStoreCopies:
+      return Said(AddedText::ElevatedBesideStoreCopies, language, {PathText(notice.named)});
+    case StoreNotice::Kind::OtherAccount:
+      break;
+  }
+  return Said(AddedText::RunsAsAnotherAccount, language,
+              {notice.account, notice.desktopAccount});
+}
+
+}  // namespace
+
 TfrmMain::TfrmMain(WindowView& view, Desktop& desktop, std::filesystem::path gameFolder)
     : view_(view), desktop_(desktop), gameFolder_(std::move(gameFolder)) {
   for (const ControlDefinition& row : ControlTable()) {
@@ -36,10 +54,7 @@ void TfrmMain::FormCreate() {
   Load();
   // Once a start: where the game and Rivalkit would see different files.
   if (const std::optional<StoreNotice> notice = StoreNoticeFor(StoreFactsOf(gameFolder_))) {
-    const AddedText text = notice->kind == StoreNotice::Kind::GameRunsAsAdministrator
-                               ? AddedText::GameRunsAsAdministrator
-                               : AddedText::ElevatedBesideStoreCopies;
-    desktop_.ShowMessage(Said(text, language_, {PathText(notice->named)}), kApplicationTitle);
+    desktop_.ShowMessage(StoreNoticeText(*notice, language_), kApplicationTitle);
   }
 }
 

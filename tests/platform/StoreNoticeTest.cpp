@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "platform/StoreNotice.h"
 
@@ -26,30 +28,56 @@ struct NoticeCase {
   std::optional<Kind> kind;
 };
 
+using Accounts = std::optional<std::pair<std::string, std::string>>;
+
+StoreFacts Facts(bool virtualized, std::optional<fs::path> gameAsAdministrator, bool elevated,
+                 std::optional<fs::path> copies, bool inForce = true, Accounts accounts = {}) {
+  StoreFacts facts;
+  facts.virtualized = virtualized;
+  facts.gameRunsAsAdministrator = std::move(gameAsAdministrator);
+  facts.elevated = elevated;
+  facts.storeCopies = std::move(copies);
+  facts.storeInForce = inForce;
+  facts.otherAccount = std::move(accounts);
+  return facts;
+}
+
 TEST(StoreNoticeTest, TellsWhereTheGameAndRivalkitSeeDifferentFiles) {
   const fs::path exe = "C:\\Games\\HP2\\NFSHP2.exe";
   const fs::path copies = "C:\\Users\\jo\\AppData\\Local\\VirtualStore\\Games\\HP2";
   const NoticeCase cases[] = {
       {"NothingToTell", {}, std::nullopt},
       {"VirtualizedGameAsAdministrator",
-       {true, exe, false, std::nullopt},
+       Facts(true, exe, false, std::nullopt),
        Kind::GameRunsAsAdministrator},
       // Without virtualization both read the game folder, whoever is elevated.
-      {"GameAsAdministratorNotVirtualized", {false, exe, false, std::nullopt}, std::nullopt},
+      {"GameAsAdministratorNotVirtualized", Facts(false, exe, false, std::nullopt),
+       std::nullopt},
       {"ElevatedBesideCopies",
-       {false, std::nullopt, true, copies},
+       Facts(false, std::nullopt, true, copies),
        Kind::ElevatedBesideStoreCopies},
-      {"ElevatedWithoutCopies", {false, std::nullopt, true, std::nullopt}, std::nullopt},
-      {"CopiesButNotElevated", {true, std::nullopt, false, copies}, std::nullopt},
+      {"ElevatedWithoutCopies", Facts(false, std::nullopt, true, std::nullopt), std::nullopt},
+      {"CopiesButNotElevated", Facts(true, std::nullopt, false, copies), std::nullopt},
       // Copies left from when Windows virtualized: no game reads them now (no UAC, no
       // virtualization by policy, or luafv stopped), so nothing is to be said.
-      {"ElevatedBesideStaleCopies", {false, std::nullopt, true, copies, false}, std::nullopt},
+      {"ElevatedBesideStaleCopies", Facts(false, std::nullopt, true, copies, false),
+       std::nullopt},
+      // "Run as administrator" with another account's password: that account's files are
+      // edited, whatever else is true; said first.
+      {"AnotherAccount",
+       Facts(true, exe, true, copies, true, Accounts{{"PC\\admin", "PC\\kid"}}),
+       Kind::OtherAccount},
   };
   for (const NoticeCase& row : cases) {
     const std::optional<StoreNotice> notice = StoreNoticeFor(row.facts);
     ASSERT_EQ(notice.has_value(), row.kind.has_value()) << row.name;
     if (!notice) continue;
     EXPECT_EQ(notice->kind, *row.kind) << row.name;
+    if (*row.kind == Kind::OtherAccount) {
+      EXPECT_EQ(notice->account, "PC\\admin");
+      EXPECT_EQ(notice->desktopAccount, "PC\\kid");
+      continue;
+    }
     EXPECT_EQ(notice->named, *row.kind == Kind::GameRunsAsAdministrator ? exe : copies) << row.name;
   }
 }
