@@ -15,6 +15,10 @@ std::optional<StoreNotice> StoreNoticeFor(const StoreFacts& facts) {
   if (facts.elevated && facts.storeCopies && facts.storeInForce) {
     return StoreNotice{StoreNotice::Kind::ElevatedBesideStoreCopies, *facts.storeCopies, {}, {}};
   }
+  if (facts.virtualized && facts.copiesDiffer) {
+    return StoreNotice{StoreNotice::Kind::CopiesDifferFromTheGameFolder, *facts.copiesDiffer, {},
+                       {}};
+  }
   return std::nullopt;
 }
 

@@ -21,6 +21,10 @@ struct StoreNotice {
     // Rivalkit runs as another account than the desktop's ("Run as administrator" with
     // another account's password): it edits that account's files, not the player's.
     OtherAccount,
+    // Rivalkit edits the player's VirtualStore copies, and the game folder's own files
+    // differ from them: a game started as administrator (by a shortcut, or each time it is
+    // asked) reads those instead.
+    CopiesDifferFromTheGameFolder,
   };
   Kind kind;
   std::filesystem::path named;  // the game's exe, or the folder of the store's copies
@@ -41,6 +45,9 @@ struct StoreFacts {
   // The account Rivalkit runs as and the desktop's (the shell's), when they differ: the game
   // a player starts runs as the desktop's and reads its own copies. Windows-1252.
   std::optional<std::pair<std::string, std::string>> otherAccount;
+  // Where Rivalkit edits the store's copies: the folder of those copies, when a game file in
+  // the game folder differs from its copy.
+  std::optional<std::filesystem::path> copiesDiffer;
 };
 
 // The notice the facts call for, if any.
@@ -59,6 +66,10 @@ std::optional<std::filesystem::path> ExeSetToRunAsAdministrator(
 // The folder in the store, under places, whose AI folder holds a copy of a game file.
 std::optional<std::filesystem::path> StoreCopiesOf(const std::filesystem::path& gameFolder,
                                                    const VirtualStoreRule& places);
+// The folder in the store, under places, whose copy of a game file differs from the game
+// folder's own file; nothing when each is missing on one side or the same.
+std::optional<std::filesystem::path> CopiesDifferingFromTheGameFolder(
+    const std::filesystem::path& gameFolder, const VirtualStoreRule& places);
 #endif
 
 }  // namespace rivalkit

@@ -7,6 +7,8 @@
 
 #include "platform/StoreNotice.h"
 #include "platform/UnderWine.h"
+#include "platform/ReplaceFile.h"
+#include "platform/SystemFile.h"
 #include "platform/VirtualStore.h"
 
 namespace rivalkit {
@@ -84,6 +86,27 @@ std::optional<fs::path> StoreCopiesOf(const fs::path& gameFolder, const VirtualS
   return std::nullopt;
 }
 
+std::optional<fs::path> CopiesDifferingFromTheGameFolder(const fs::path& gameFolder,
+                                                         const VirtualStoreRule& places) {
+  const std::optional<std::wstring> store =
+      VirtualStorePlace((gameFolder / L"AI").native(), places);
+  if (!store) return std::nullopt;
+  for (const wchar_t* file : {L"AIRacers.ini", L"racetune.ini"}) {
+    std::string copy;
+    std::string own;
+    // Both there, both read whole, and not the same: a file missing on either side is no
+    // other file an elevated game would read.
+    if (ReadFileBytes(fs::path(*store) / file, copy, kMaxGameFileBytes, Links::Followed) ==
+            ReadOutcome::Read &&
+        ReadFileBytes(gameFolder / L"AI" / file, own, kMaxGameFileBytes, Links::Followed) ==
+            ReadOutcome::Read &&
+        copy != own) {
+      return fs::path(*store).parent_path();
+    }
+  }
+  return std::nullopt;
+}
+
 StoreFacts StoreFactsOf(const fs::path& gameFolder) {
   StoreFacts facts;
   const VirtualStoreRule& rule = CurrentVirtualStoreRule();
@@ -93,7 +116,10 @@ StoreFacts StoreFactsOf(const fs::path& gameFolder) {
   const bool protectedFolder =
       VirtualStorePlace((gameFolder / L"AI").native(), StorePlaces()).has_value();
   if (protectedFolder && !UnderWine()) facts.otherAccount = AccountsIfNotTheDesktops();
-  if (facts.virtualized) facts.gameRunsAsAdministrator = ExeSetToRunAsAdministrator(gameFolder);
+  if (facts.virtualized) {
+    facts.gameRunsAsAdministrator = ExeSetToRunAsAdministrator(gameFolder);
+    facts.copiesDiffer = CopiesDifferingFromTheGameFolder(gameFolder, rule);
+  }
   // Under Wine nothing is virtualized: a game there never reads the store.
   facts.elevated = !UnderWine() && TokenIsElevated();
   if (facts.elevated) {

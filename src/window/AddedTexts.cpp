@@ -380,13 +380,23 @@ constexpr Translation kAddedTexts[] = {
      "Rivalkit runs as %1, the desktop is %2's. A game you start reads %2's files; Rivalkit "
      "changes %1's. Close Rivalkit and start it without \"Run as different user\" or another "
      "account's administrator password."},
+    {AddedText::StoreCopiesEdited,
+     "Rivalkit \xE4ndert Ihre eigenen Kopien der Spieldateien in %1, die ein normal gestartetes "
+     "Spiel liest. Die Dateien im Spielordner sind andere: Ein Spiel, das als Administrator "
+     "startet (etwa \xFC"
+     "ber eine Verkn\xFCpfung mit \"Als Administrator ausf\xFChren\"), liest diese und sieht "
+     "Rivalkits \xC4nderungen nicht. Starten Sie das Spiel ohne Administratorrechte.",
+     "Rivalkit changes your own copies of the game files in %1, which a game started normally "
+     "reads. The files in the game folder are others: a game that starts as administrator "
+     "(for example through a shortcut set to \"Run as administrator\") reads those and does "
+     "not see Rivalkit's changes. Start the game without administrator rights."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::RunsAsAnotherAccount) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::StoreCopiesEdited) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

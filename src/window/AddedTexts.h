@@ -125,6 +125,8 @@ enum class AddedText : uint8_t {
   ControlledFolderAccessRefuses,
   // Rivalkit runs as another account than the desktop's (Windows only).
   RunsAsAnotherAccount,
+  // Which copy Rivalkit edits where the game folder's files differ (Windows only).
+  StoreCopiesEdited,
 };
 
 // The text in a language.

@@ -22,6 +22,8 @@ std::string StoreNoticeText(const StoreNotice& notice, WindowLanguage language) 
       return Said(AddedText::GameRunsAsAdministrator, language, {PathText(notice.named)});
     case StoreNotice::Kind::ElevatedBesideStoreCopies:
       return Said(AddedText::ElevatedBesideStoreCopies, language, {PathText(notice.named)});
+    case StoreNotice::Kind::CopiesDifferFromTheGameFolder:
+      return Said(AddedText::StoreCopiesEdited, language, {PathText(notice.named)});
     case StoreNotice::Kind::OtherAccount:
       break;
   }

@@ -64,6 +64,15 @@ TEST(StoreNoticeTest, TellsWhereTheGameAndRivalkitSeeDifferentFiles) {
        std::nullopt},
       // "Run as administrator" with another account's password: that account's files are
       // edited, whatever else is true; said first.
+      // Rivalkit edits the store's copies, and the game folder's files are others: a game
+      // elevated by its shortcut, or asked each time, reads those.
+      {"CopiesDifferFromTheGameFolder",
+       [&] {
+         StoreFacts facts = Facts(true, std::nullopt, false, std::nullopt);
+         facts.copiesDiffer = copies;
+         return facts;
+       }(),
+       Kind::CopiesDifferFromTheGameFolder},
       {"AnotherAccount",
        Facts(true, exe, true, copies, true, Accounts{{"PC\\admin", "PC\\kid"}}),
        Kind::OtherAccount},
@@ -80,6 +89,10 @@ TEST(StoreNoticeTest, TellsWhereTheGameAndRivalkitSeeDifferentFiles) {
     }
     EXPECT_EQ(notice->named, *row.kind == Kind::GameRunsAsAdministrator ? exe : copies) << row.name;
   }
+  // The layer set on the exe is said before the copies that differ.
+  StoreFacts both = Facts(true, exe, false, std::nullopt);
+  both.copiesDiffer = copies;
+  EXPECT_EQ(StoreNoticeFor(both)->kind, Kind::GameRunsAsAdministrator);
 }
 
 #ifdef _WIN32
@@ -128,6 +141,12 @@ TEST(StoreNoticeTest, FindsTheStoresCopies) {
       scratch.Path() / L"VirtualStore" / scratch.Path().relative_path() / L"Programs\\Game";
   testing::WriteBytes(stored / L"AI\\racetune.ini", "[Advanced]\r\n");
   EXPECT_EQ(StoreCopiesOf(game, places), stored);
+  // Differing from the game folder's own only where both are there and not the same.
+  EXPECT_EQ(CopiesDifferingFromTheGameFolder(game, places), std::nullopt);
+  testing::WriteBytes(game / L"AI\\racetune.ini", "[Advanced]\r\n");
+  EXPECT_EQ(CopiesDifferingFromTheGameFolder(game, places), std::nullopt);
+  testing::WriteBytes(game / L"AI\\racetune.ini", "[Advanced]\r\nRacer.ClassFactor=0.05\r\n");
+  EXPECT_EQ(CopiesDifferingFromTheGameFolder(game, places), stored);
 }
 #endif
 
