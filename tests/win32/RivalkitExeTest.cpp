@@ -469,6 +469,17 @@ TEST(RivalkitExeTest, AnotherGameFolderOpensInTheSameProcess) {
   EXPECT_EQ(exe.WaitForEnd(20000), 0);
 }
 
+// A game folder named in the "\\?\" form (what the final-path calls give, and some launchers
+// pass on) opens the window on that folder: Windows and Wine both take the prefix.
+TEST(RivalkitExeTest, OpensAGameFolderNamedWithTheLongPrefix) {
+  ScratchFolder folder;
+  LayOutGame(folder.Path() / "game");
+  const std::wstring named =
+      L"\"\\\\?\\" + std::filesystem::absolute(folder.Path() / "game").wstring() + L"\"";
+  RunningExe exe(folder.Path(), named);
+  OpensWithoutABoxAndCloses(exe);
+}
+
 // Started through a shortcut whose "Start in" is another folder, Rivalkit.exe in the
 // game folder works on its own folder.
 TEST(RivalkitExeTest, StartedElsewhereItWorksOnItsOwnFolder) {
