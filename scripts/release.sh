@@ -3,8 +3,10 @@
 #   Rivalkit-<version>-windows-x64.zip   Rivalkit.exe, rivalkit.ini, Rivalkit-README.txt,
 #                                        Rivalkit-LICENSE.txt, Rivalkit-THIRD-PARTY-NOTICES.txt
 #   rivalkit_<version>_amd64.deb         the Linux program, made by CPack
+#   rivalkit-<version>-linux-x86_64.tar.gz
+#                                        the portable Linux bundle (scripts/make-bundle.sh)
 #   rivalkit-<version>.tar.gz            the source
-#   SHA256SUMS                           the sums of the three
+#   SHA256SUMS                           the sums of the four
 # Everything is built from a clean export of the commit, in a scratch folder, with every
 # time stamp taken from the commit (SOURCE_DATE_EPOCH) and no build path in the programs,
 # so two runs anywhere give the same bytes. Uncommitted changes are not in the release.
@@ -81,6 +83,7 @@ mkdir -p "$dist"
 source_archive="$dist/rivalkit-$version.tar.gz"
 deb="$dist/rivalkit_${version}_amd64.deb"
 zip_file="$dist/Rivalkit-$version-windows-x64.zip"
+bundle="$dist/rivalkit-$version-linux-x86_64.tar.gz"
 
 # The source: the commit's tree, its files stamped with the commit's time.
 git archive --format=tar --prefix="rivalkit-$version/" HEAD | gzip -n -9 >"$source_archive"
@@ -96,6 +99,9 @@ cmake -S "$src" -B "$src/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$src/build/release"
 (cd "$src/build/release" && cpack -B "$work/deb" >/dev/null)
 cp "$work/deb/rivalkit_${version}_amd64.deb" "$deb"
+
+# The portable Linux bundle, for the systems the .deb does not install on.
+"$src/scripts/make-bundle.sh" "$src" "$src/build/bundle" "$version" "$bundle"
 
 # Rivalkit.exe, and the zip a player unpacks into the game folder: its extra files carry
 # the program's name, so that none can clash with a file of the game's.
@@ -125,5 +131,5 @@ touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*.* "$stage"/Rivalkit-tunings/*
   Rivalkit-LICENSE.txt Rivalkit-THIRD-PARTY-NOTICES.txt Rivalkit-tunings/*.tuning)
 
 (cd "$dist" && sha256sum -- "$(basename "$zip_file")" "$(basename "$deb")" \
-  "$(basename "$source_archive")" >SHA256SUMS)
-printf '%s\n' "$zip_file" "$deb" "$source_archive" "$dist/SHA256SUMS"
+  "$(basename "$bundle")" "$(basename "$source_archive")" >SHA256SUMS)
+printf '%s\n' "$zip_file" "$deb" "$bundle" "$source_archive" "$dist/SHA256SUMS"

@@ -4,6 +4,9 @@
 #   - the zip holds the five files; unpacked into a copy of the demo game folder in a
 #     fresh Wine prefix (or the one given, made on first use and kept), Rivalkit.exe opens it and, closed, writes what the Linux build
 #     writes on opening and closing (tests/tuning/golden/demo-unchanged);
+#   - the portable bundle takes from the system only what every desktop Linux has, needs no
+#     glibc newer than 2.35, and runs from where it is unpacked: its version, a tuning
+#     applied, its window on a virtual display with its own xcb plugin;
 #   - the .deb holds the program, its desktop files, icons, language file and copyright
 #     file under /usr, depends on Qt, passes lintian without errors, and its rivalkit
 #     prints its version from an unpacked copy.
@@ -14,6 +17,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 version="$(sed -n 's/^project(Rivalkit VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 zip_file="$dist/Rivalkit-$version-windows-x64.zip"
 deb="$dist/rivalkit_${version}_amd64.deb"
+bundle="$dist/rivalkit-$version-linux-x86_64.tar.gz"
 scratch="$(mktemp -d)"
 xvfb_pid=""
 cleanup() {
@@ -84,4 +88,51 @@ if command -v lintian >/dev/null; then
   errors="$(lintian --tag-display-limit 0 "$deb" | grep '^E:' || true)"
   [ -z "$errors" ] || fail "lintian: $errors"
 fi
-echo "release checked: sums, the zip under Wine on the demo folder, the Debian package"
+# The portable bundle: the libraries it takes from the system are only those every desktop
+# Linux has, no file asks for a glibc newer than 2.35 (Ubuntu 22.04, SteamOS), and it
+# runs from where it is unpacked, with nothing of the build's environment.
+tar -xzf "$bundle" -C "$scratch"
+top="$scratch/rivalkit-$version-linux-x86_64"
+for path in bin/rivalkit bin/qt.conf rivalkit lib/libQt6Widgets.so.6 plugins/platforms/libqxcb.so \
+  share/rivalkit/rivalkit.ini share/rivalkit/org.example.Rivalkit.desktop add-to-menu.sh \
+  remove-from-menu.sh LICENSE THIRD-PARTY-NOTICES.txt; do
+  [ -e "$top/$path" ] || fail "the bundle lacks $path"
+done
+system_library() {
+  case "$1" in
+    ld-linux-x86-64.so.* | libc.so.* | libm.so.* | libdl.so.* | libpthread.so.* | librt.so.* | \
+      libstdc++.so.* | libgcc_s.so.* | libexpat.so.* | libz.so.* | libfontconfig.so.* | \
+      libfreetype.so.*) return 0 ;;
+  esac
+  return 1
+}
+while IFS= read -r -d '' elf; do
+  [ "$(head -c 4 "$elf" | od -An -tx1 | tr -d ' \n')" = 7f454c46 ] || continue  # ELF files
+  newest="$(objdump -T "$elf" | grep -o 'GLIBC_[0-9][0-9.]*' | sed 's/GLIBC_//' | sort -V | tail -1)"
+  [ -z "$newest" ] || [ "$(printf '%s\n2.35\n' "$newest" | sort -V | tail -1)" = 2.35 ] ||
+    fail "${elf#"$top/"} needs glibc $newest"
+  for needed in $(objdump -p "$elf" | awk '$1 == "NEEDED" {print $2}'); do
+    system_library "$needed" || [ -e "$top/lib/$needed" ] ||
+      fail "${elf#"$top/"} needs $needed, which the bundle lacks and a desktop may lack too"
+  done
+done < <(find "$top" -type f -print0)
+env -i "$top/rivalkit" --version | grep -q "^Rivalkit " || fail "the bundle does not print its version"
+bundle_game="$scratch/bundle-game"
+cp -R "$root/examples/demo-game" "$bundle_game"
+printf 'helicopter_top_speed = 199\n' >"$scratch/heli.tuning"
+env -i HOME="$scratch/home" "$top/rivalkit" --apply "$scratch/heli.tuning" "$bundle_game" >/dev/null ||
+  fail "the bundle's --apply failed"
+grep -q 'maxspeed=199.0f' "$bundle_game/AI/AIRacers.ini" || fail "the bundle's --apply wrote nothing"
+# The window, on the virtual display, drawn by the bundle's own Qt and its xcb plugin.
+env -i HOME="$scratch/home" DISPLAY="$DISPLAY" "$top/rivalkit" "$bundle_game" >/dev/null 2>&1 &
+bundle_pid=$!
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 && break
+  sleep 0.2
+done
+xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 ||
+  fail "the bundle showed no window"
+grep -q "$top/plugins/platforms/libqxcb.so" "/proc/$bundle_pid/maps" ||
+  fail "the bundle's window did not take its own xcb plugin"
+kill "$bundle_pid" 2>/dev/null || true
+echo "release checked: sums, the zip under Wine on the demo folder, the Debian package, the bundle ($(du -sh "$top" | cut -f1) unpacked)"
