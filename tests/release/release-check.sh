@@ -108,7 +108,9 @@ system_library() {
 }
 while IFS= read -r -d '' elf; do
   [ "$(head -c 4 "$elf" | od -An -tx1 | tr -d ' \n')" = 7f454c46 ] || continue  # ELF files
-  newest="$(objdump -T "$elf" | grep -o 'GLIBC_[0-9][0-9.]*' | sed 's/GLIBC_//' | sort -V | tail -1)"
+  # A file of data alone (ICU's) asks for no glibc at all.
+  newest="$(objdump -T "$elf" | { grep -o 'GLIBC_[0-9][0-9.]*' || true; } | sed 's/GLIBC_//' |
+    sort -V | tail -1)"
   [ -z "$newest" ] || [ "$(printf '%s\n2.35\n' "$newest" | sort -V | tail -1)" = 2.35 ] ||
     fail "${elf#"$top/"} needs glibc $newest"
   for needed in $(objdump -p "$elf" | awk '$1 == "NEEDED" {print $2}'); do
