@@ -11,7 +11,7 @@ WINDOWS_TEST_PACKAGES=(wine wine64 xvfb)
 # A release: the zip, the Debian package and lintian to check it.
 RELEASE_PACKAGES=(zip dpkg-dev lintian)
 # Checking a release: unzip, and the Windows programs' packages for the exe under Wine.
-RELEASE_TEST_PACKAGES=(unzip xdotool)
+RELEASE_TEST_PACKAGES=(unzip xdotool debootstrap)
 
 # The start-up benchmark and the screenshot run the window on a virtual X server.
 DESKTOP_TOOL_PACKAGES=(xvfb x11-utils x11-xserver-utils xdotool imagemagick hyperfine time dbus-daemon

@@ -51,12 +51,13 @@ if [ "${RIVALKIT_SKIP_WINDOWS:-0}" != 1 ]; then
 else
   echo "windows: left out (RIVALKIT_SKIP_WINDOWS=1)"
 fi
-# The release as a player gets it: the zip's exe under Wine, the Debian package.
+# The release as a player gets it: the zip's exe under Wine, the Debian package, the bundle on
+# a minimal Debian without any of its libraries (made once, kept in build/bundle-root).
 # RIVALKIT_SKIP_RELEASE=1 leaves it out; the double build of release.sh --check stays out.
 release_checked=0
 if [ "${RIVALKIT_SKIP_RELEASE:-0}" != 1 ] && [ "${RIVALKIT_SKIP_WINDOWS:-0}" != 1 ]; then
   scripts/release.sh --build-dir build/release-stage
-  tests/release/release-check.sh dist "$PWD/build/wine-release"
+  tests/release/release-check.sh dist "$PWD/build/wine-release" "$PWD/build/bundle-root"
   release_checked=1
   stage_done "release and its check:"
 else

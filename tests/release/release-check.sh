@@ -10,8 +10,15 @@
 #   - the .deb holds the program, its desktop files, icons, language file and copyright
 #     file under /usr, depends on Qt, passes lintian without errors, and its rivalkit
 #     prints its version from an unpacked copy.
+#
+#   tests/release/release-check.sh DIST [WINE_PREFIX] [BUNDLE_ROOT]
+#
+# BUNDLE_ROOT: where the minimal Debian the bundle is tried on is kept (made with debootstrap
+# on first use, which takes root and the Debian mirror); without it, or without root, that
+# part is left out and said so.
 set -euo pipefail
 dist="$(cd "$1" && pwd)"
+bundle_root="${3:-}"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 . "$root/scripts/common.sh"
 version="$(sed -n 's/^project(Rivalkit VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
@@ -20,8 +27,10 @@ deb="$dist/rivalkit_${version}_amd64.deb"
 bundle="$dist/rivalkit-$version-linux-x86_64.tar.gz"
 scratch="$(mktemp -d)"
 xvfb_pid=""
+mounted=()
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[$i]}" 2>/dev/null || true; done
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -137,4 +146,51 @@ xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 ||
 grep -q "$top/plugins/platforms/libqxcb.so" "/proc/$bundle_pid/maps" ||
   fail "the bundle's window did not take its own xcb plugin"
 kill "$bundle_pid" 2>/dev/null || true
-echo "release checked: sums, the zip under Wine on the demo folder, the Debian package, the bundle ($(du -sh "$top" | cut -f1) unpacked)"
+
+# The bundle on a system that has none of its libraries: a minimal Debian with only the
+# libraries a desktop has (expat, zlib, fontconfig, freetype) and one font, the window on
+# this Xvfb through its socket.
+tried_alone="left out (no root, or no folder for it)"
+if [ -n "$bundle_root" ] && [ "$(id -u)" = 0 ]; then
+  if [ ! -x "$bundle_root/bin/sh" ]; then
+    rm -rf "$bundle_root"
+    debootstrap --variant=minbase \
+      --include=libexpat1,zlib1g,libfontconfig1,libfreetype6,fonts-dejavu-core bookworm \
+      "$bundle_root.new" http://deb.debian.org/debian >/dev/null ||
+      fail "debootstrap could not make the minimal Debian"
+    mv "$bundle_root.new" "$bundle_root"
+  fi
+  ls "$bundle_root"/usr/lib/x86_64-linux-gnu | grep -q '^libQt6\|^libxcb\.so' &&
+    fail "the minimal Debian in $bundle_root holds Qt or xcb"
+  inside="$bundle_root/tried"
+  rm -rf "$inside"
+  mkdir -p "$inside" "$bundle_root/tmp/.X11-unix"
+  tar -xzf "$bundle" -C "$inside"
+  cp -R "$root/examples/demo-game" "$inside/game"
+  printf 'helicopter_top_speed = 198\n' >"$inside/heli.tuning"
+  mount -t proc proc "$bundle_root/proc" && mounted+=("$bundle_root/proc")
+  mount --bind /tmp/.X11-unix "$bundle_root/tmp/.X11-unix" && mounted+=("$bundle_root/tmp/.X11-unix")
+  program="/tried/rivalkit-$version-linux-x86_64/rivalkit"
+  chroot "$bundle_root" env -i "$program" --version | grep -q "^Rivalkit " ||
+    fail "the bundle does not start on a minimal Debian"
+  chroot "$bundle_root" env -i HOME=/root "$program" --apply /tried/heli.tuning /tried/game \
+    >/dev/null || fail "the bundle's --apply failed on a minimal Debian"
+  grep -q 'maxspeed=198.0f' "$inside/game/AI/AIRacers.ini" ||
+    fail "the bundle's --apply wrote nothing on a minimal Debian"
+  chroot "$bundle_root" env -i HOME=/root DISPLAY="$DISPLAY" "$program" /tried/game \
+    >/dev/null 2>&1 &
+  alone_pid=$!
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 && break
+    sleep 0.2
+  done
+  xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 ||
+    fail "the bundle showed no window on a minimal Debian"
+  pkill -f "^/tried/rivalkit-$version" 2>/dev/null || kill "$alone_pid" 2>/dev/null || true
+  wait "$alone_pid" 2>/dev/null || true
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[$i]}"; done
+  mounted=()
+  rm -rf "$inside"
+  tried_alone="version, --apply and its window on a minimal Debian"
+fi
+echo "release checked: sums, the zip under Wine on the demo folder, the Debian package, the bundle ($(du -sh "$top" | cut -f1) unpacked; $tried_alone)"
