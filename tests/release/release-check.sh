@@ -146,6 +146,16 @@ xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 ||
 grep -q "$top/plugins/platforms/libqxcb.so" "/proc/$bundle_pid/maps" ||
   fail "the bundle's window did not take its own xcb plugin"
 kill "$bundle_pid" 2>/dev/null || true
+# Its menu entry, on request, for this account only, pointing at the folder; taken away again.
+menu="$scratch/data"
+XDG_DATA_HOME="$menu" "$top/add-to-menu.sh" >/dev/null
+grep -qx "Exec=\"$top/bin/rivalkit\" --from-desktop" "$menu/applications/org.example.Rivalkit.desktop" ||
+  fail "add-to-menu.sh wrote no entry that starts the bundle"
+[ -f "$menu/icons/hicolor/256x256/apps/org.example.Rivalkit.png" ] || fail "add-to-menu.sh put no icon"
+XDG_DATA_HOME="$menu" "$top/remove-from-menu.sh" >/dev/null
+# The desktop's own cache of the entries (update-desktop-database) is not the bundle's.
+left="$(find "$menu" -type f ! -name mimeinfo.cache)"
+[ -z "$left" ] || fail "remove-from-menu.sh left: $left"
 
 # The bundle on a system that has none of its libraries: a minimal Debian with only the
 # libraries a desktop has (expat, zlib, fontconfig, freetype) and one font, the window on
