@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/GameFolder.h"
@@ -322,11 +323,14 @@ BENCHMARK(BM_RestoreFromTheCheckedSet)->Apply(Folders);
 BENCHMARK(BM_SaveInPlace)->Apply(Folders);
 BENCHMARK(BM_LoadBehindManySections)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time beside the console's report, for the table of ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Keeps each run's time beside the report it is shown by (the console's, or Google
+// Benchmark's JSON when --benchmark_format asks for it), for the table of ratios.
+template <class Shown>
+class RatioReporter : public Shown {
  public:
+  using Run = benchmark::BenchmarkReporter::Run;
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    Shown::ReportRuns(runs);
     for (const Run& run : runs) {
       // The median of repetitions where there are any, else the one run.
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
@@ -336,8 +340,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
   }
 
-  // Each save as a multiple of its floor, per folder.
-  void PrintRatios() const {
+  // Each save as a multiple of its floor, per folder, to out.
+  void PrintRatios(std::FILE* out) const {
     struct Pair {
       const char* save;
       const char* floor;
@@ -349,19 +353,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
         {"BM_RestoreFromTheCheckedSet", "BM_DurableCopy", "restore"},
         {"BM_SaveInPlace", "BM_DurableCopy", "save in place"},
     };
-    std::printf("\n%-14s %12s %12s %12s %12s\n", "save / floor", "demo", "1 MB", "10 MB", "100 MB");
+    std::fprintf(out, "\n%-14s %12s %12s %12s %12s\n", "save / floor", "demo", "1 MB", "10 MB", "100 MB");
     for (const Pair& pair : pairs) {
-      std::printf("%-14s", pair.what);
+      std::fprintf(out, "%-14s", pair.what);
       for (const char* folder : {"0", "1048576", "10485760", "104857600"}) {
         const auto save = times_.find(std::string(pair.save) + "/" + folder);
         const auto floor = times_.find(std::string(pair.floor) + "/" + folder);
         if (save == times_.end() || floor == times_.end() || floor->second <= 0) {
-          std::printf(" %12s", "-");
+          std::fprintf(out, " %12s", "-");
         } else {
-          std::printf(" %11.2fx", save->second / floor->second);
+          std::fprintf(out, " %11.2fx", save->second / floor->second);
         }
       }
-      std::printf("\n");
+      std::fprintf(out, "\n");
     }
   }
 
@@ -377,11 +381,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot become the player's account\n");
     return 1;
   }
+  // The format asked for on standard output; with JSON the table of ratios goes to standard
+  // error, so that the JSON stays whole. --benchmark_out writes a file beside either.
+  std::string format = "console";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.starts_with("--benchmark_format=")) format = argument.substr(19);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  if (format == "json") {
+    RatioReporter<benchmark::JSONReporter> reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios(stderr);
+  } else {
+    RatioReporter<benchmark::ConsoleReporter> reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios(stdout);
+  }
   benchmark::Shutdown();
   return 0;
 }
