@@ -30,9 +30,9 @@ namespace {
 // A box in both languages, as the start's boxes are before the window has one.
 void ShowInBoth(Win32Desktop& desktop, window::AddedText text,
                 std::initializer_list<std::string_view> parts) {
-  desktop.ShowMessage(window::Said(text, window::WindowLanguage::German, parts) + "\n\n" +
-                          window::Said(text, window::WindowLanguage::English, parts),
-                      window::kStartErrorCaption);
+  desktop.ShowMessage(
+      window::InBothLanguages([&](window::WindowLanguage in) { return window::Said(text, in, parts); }),
+      window::kStartErrorCaption);
 }
 
 // The folder Rivalkit.exe sits in.

@@ -4,6 +4,7 @@
 
 #include "win32/ExeStart.h"
 #include "win32/Win32Desktop.h"
+#include "window/AddedTexts.h"
 #include "window/EscapedErrors.h"
 #include "window/Start.h"
 #include "window/WindowTexts.h"
@@ -17,8 +18,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   } catch (...) {
     const std::exception_ptr error = std::current_exception();
     rivalkit::win32::Win32Desktop desktop;
-    desktop.ShowMessage(window::EscapedErrorText(error, window::WindowLanguage::German) + "\n\n" +
-                            window::EscapedErrorText(error, window::WindowLanguage::English),
+    desktop.ShowMessage(window::InBothLanguages([&](window::WindowLanguage in) {
+                          return window::EscapedErrorText(error, in);
+                        }),
                         window::kStartErrorCaption);
     return 1;
   }

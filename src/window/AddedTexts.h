@@ -135,4 +135,12 @@ std::string_view Said(AddedText text, WindowLanguage language);
 std::string Said(AddedText text, WindowLanguage language,
                  std::initializer_list<std::string_view> parts);
 
+// A text in German, then in English, for a box of a start that has no window, and so no
+// language, yet: the two parted by an empty line.
+template <class Text>
+std::string InBothLanguages(const Text& text) {
+  return std::string(text(WindowLanguage::German)) + "\n\n" +
+         std::string(text(WindowLanguage::English));
+}
+
 }  // namespace rivalkit::window

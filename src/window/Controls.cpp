@@ -279,7 +279,7 @@ constexpr auto kSliderControls =
 constexpr auto kValueLabels = IndexBy<kSliderDefinitions.size()>([](const ControlDefinition& row) {
   return row.kind == K::ValueLabel ? static_cast<int>(*row.slider) : -1;
 });
-constexpr auto kLists = IndexBy<3>([](const ControlDefinition& row) {
+constexpr auto kLists = IndexBy<kAttitudeListDefinitions.size()>([](const ControlDefinition& row) {
   return row.kind == K::List ? static_cast<int>(*row.list) : -1;
 });
 constexpr auto kLanguageControls =

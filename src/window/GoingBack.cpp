@@ -78,15 +78,13 @@ RestoreBox RestoreResultBox(const RestoreResult& result) {
     case RestoreOutcome::KeptSetPlaceTaken:
     case RestoreOutcome::Damaged:
     case RestoreOutcome::OtherGame:
-      return {RestoreProblemText(result, WindowLanguage::German) + "\n\n" +
-                  RestoreProblemText(result, WindowLanguage::English),
+      return {InBothLanguages([&](WindowLanguage in) { return RestoreProblemText(result, in); }),
               kStartErrorCaption};
     case RestoreOutcome::Failed:
       break;
   }
   if (result.refused) {
-    return {RestoreProblemText(result, WindowLanguage::German) + "\n\n" +
-                RestoreProblemText(result, WindowLanguage::English),
+    return {InBothLanguages([&](WindowLanguage in) { return RestoreProblemText(result, in); }),
             kStartErrorCaption};
   }
   // The system's text once, then the cause in both languages.

@@ -96,7 +96,7 @@ class TfrmMain : public Settings, private UserNotices {
 
   // The prefixes in front of each slider's value, in the order of Slider, and the texts
   // the last language switch read.
-  const std::array<std::string, 10>& CaptionPrefixes() const { return captionPrefixes_; }
+  const std::array<std::string, kSliderDefinitions.size()>& CaptionPrefixes() const { return captionPrefixes_; }
   const std::array<std::string, kLanguageTextCount>& LanguageStrings() const {
     return languageStrings_;
   }
@@ -153,7 +153,7 @@ class TfrmMain : public Settings, private UserNotices {
   // What did not load and nobody has set since: left out of a tuning, and no key is
   // computed from it but by the player's own hand.
   UnloadedValues StillUnloaded() const;
-  std::array<std::string, 10> captionPrefixes_;
+  std::array<std::string, kSliderDefinitions.size()> captionPrefixes_;
   std::array<std::string, kLanguageTextCount> languageStrings_;
 };
 

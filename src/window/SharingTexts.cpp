@@ -42,8 +42,8 @@ RestoreBox TuningAppliedBox(const TuningApplied& applied) {
   const std::string_view caption = Said(AddedText::TuningCaption, WindowLanguage::German);
   switch (applied.outcome) {
     case TuningApplied::Outcome::BadTuning:
-      return {TuningProblemShown(applied.problem, WindowLanguage::German) + "\n\n" +
-                  TuningProblemShown(applied.problem, WindowLanguage::English),
+      return {InBothLanguages(
+                  [&](WindowLanguage in) { return TuningProblemShown(applied.problem, in); }),
               kStartErrorCaption};
     case TuningApplied::Outcome::NothingKnown:
       return {InBoth(AddedText::TuningSetsNothing), kStartErrorCaption};
@@ -58,8 +58,9 @@ RestoreBox TuningAppliedBox(const TuningApplied& applied) {
       return {text, kStartErrorCaption};
     }
     case TuningApplied::Outcome::Escaped:
-      return {ErrorBoxText(EscapedErrorText(applied.escaped, WindowLanguage::German)) + "\n\n" +
-                  ErrorBoxText(EscapedErrorText(applied.escaped, WindowLanguage::English)),
+      return {InBothLanguages([&](WindowLanguage in) {
+                return ErrorBoxText(EscapedErrorText(applied.escaped, in));
+              }),
               kStartErrorCaption};
     case TuningApplied::Outcome::Applied:
       break;
@@ -70,9 +71,8 @@ RestoreBox TuningAppliedBox(const TuningApplied& applied) {
   if (!applied.notWritten.empty()) {
     std::string keys;
     for (const std::string& key : applied.notWritten) keys += (keys.empty() ? "" : ", ") + key;
-    const std::string kept = Said(AddedText::TuningKeysNotWritten, WindowLanguage::German, {keys}) +
-                             "\n\n" +
-                             Said(AddedText::TuningKeysNotWritten, WindowLanguage::English, {keys});
+    const std::string kept = InBothLanguages(
+        [&](WindowLanguage in) { return Said(AddedText::TuningKeysNotWritten, in, {keys}); });
     text = applied.written ? text + "\n\n" + kept : kept;
   }
   if (!applied.unknownNames.empty()) {
@@ -82,9 +82,9 @@ RestoreBox TuningAppliedBox(const TuningApplied& applied) {
     text += "\n\n" + InBoth(AddedText::TuningUnknownNames, {names});
   }
   if (!applied.setKeptAt.empty()) {
-    for (WindowLanguage language : {WindowLanguage::German, WindowLanguage::English}) {
-      text += "\n\n" + Said(AddedText::SetKeptInDataFolder, language, {PathText(applied.setKeptAt)});
-    }
+    text += "\n\n" + InBothLanguages([&](WindowLanguage in) {
+      return Said(AddedText::SetKeptInDataFolder, in, {PathText(applied.setKeptAt)});
+    });
   }
   return {text, caption};
 }

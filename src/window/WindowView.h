@@ -27,8 +27,9 @@ class WindowView {
   virtual void SetAccessibleName(Control control, std::string_view name) = 0;
 
   virtual int32_t SliderPosition(Control slider) const = 0;
-  // Moves the slider to a position inside its range, firing nothing: the change event
-  // of an assignment is the behaviour's to fire.
+  // Moves the slider to a position inside its range. The move is reported as every move
+  // is (both toolkits fire their change for it); the behaviour tells its own assignments
+  // from the player's and fires their change events itself.
   virtual void SetSliderPosition(Control slider, int32_t position) = 0;
 
   virtual std::string ListText(Control list) const = 0;
