@@ -24,8 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/rivalkit)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own texts (Yes, No, the edit menus) in the desktop's language.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# Qt's own texts (Yes, No, the edit menus) in the desktop's language; and libcrypto, which the
+# program loads only when it first takes a hash, so that dpkg-shlibdeps does not see it
+# (Ubuntu 24.04 renamed its package libssl3t64).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, libssl3 | libssl3t64")
 # "Open the game folder" hands the folder to the desktop's file manager through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 # The files' owner in the package is root, whoever builds it.

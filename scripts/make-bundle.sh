@@ -60,6 +60,11 @@ done | sort -u | while read -r soname path; do
   readlink -f "$path" >>"$stage/sources"
 done
 readlink -f "$qt_plugins/platforms/libqxcb.so" >>"$stage/sources"
+# libcrypto, which the program loads when it first takes a hash: ldd does not see it.
+crypto="$(ldconfig -p | awk '$1 == "libcrypto.so.3" && /x86-64/ {print $NF; exit}')"
+[ -n "$crypto" ] || { echo "make-bundle.sh: libcrypto.so.3 is missing" >&2; exit 1; }
+install -m 644 -s "$(readlink -f "$crypto")" "$top/lib/libcrypto.so.3"
+readlink -f "$crypto" >>"$stage/sources"
 
 install -m 644 "$src/resources/rivalkit.ini" "$top/share/rivalkit/rivalkit.ini"
 install -m 644 "$src/resources/linux/org.example.Rivalkit.desktop" \
