@@ -258,7 +258,10 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
 
 }  // namespace
 
-std::vector<fs::path> KeptSetsInDataFolders(const fs::path& aiFolder) {
+namespace {
+
+// The places of the sets of aiFolder in each of folders, the identity's name first.
+std::vector<fs::path> SetPlacesIn(const std::vector<fs::path>& folders, const fs::path& aiFolder) {
   auto named = [](std::string_view digestOf) {
     std::string name(kKeptSetFolderName);
     name += '.';
@@ -273,10 +276,22 @@ std::vector<fs::path> KeptSetsInDataFolders(const fs::path& aiFolder) {
   const std::u8string full = fs::absolute(aiFolder, ec).lexically_normal().u8string();
   names.push_back(named(std::string(full.begin(), full.end())));
   std::vector<fs::path> sets;
-  for (const fs::path& data : DataFolders()) {
+  for (const fs::path& data : folders) {
     for (const std::string& name : names) sets.push_back(data / name);
   }
   return sets;
+}
+
+}  // namespace
+
+std::vector<fs::path> KeptSetsInDataFolders(const fs::path& aiFolder) {
+  // Where no data folder is there, no set is: named only where one is, so that a start
+  // without one takes no hash (and loads no library for it) before its window shows.
+  std::vector<fs::path> folders;
+  for (const fs::path& data : DataFolders()) {
+    if (IsRealFolder(data)) folders.push_back(data);
+  }
+  return folders.empty() ? std::vector<fs::path>{} : SetPlacesIn(folders, aiFolder);
 }
 
 std::optional<SetOwner> OwnerOfSet(const fs::path& set) {
@@ -312,7 +327,7 @@ bool SetBelongsTo(const fs::path& set, const fs::path& aiFolder) {
 }
 
 fs::path KeptSetInDataFolder(const fs::path& aiFolder) {
-  const std::vector<fs::path> sets = KeptSetsInDataFolders(aiFolder);
+  const std::vector<fs::path> sets = SetPlacesIn(DataFolders(), aiFolder);
   return sets.empty() ? fs::path() : sets.front();
 }
 

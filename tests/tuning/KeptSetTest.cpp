@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/GameFileWriter.h"
 #include "platform/ProfileFile.h"
@@ -25,6 +26,8 @@
 #include "platform/UnderWine.h"
 #include "support/VirtualStoreFolder.h"
 #else
+#include <dlfcn.h>
+
 #include "support/PlayerHome.h"
 #endif
 
@@ -397,6 +400,25 @@ void KeepInTheDataFolder(const fs::path& set, const std::string& gameLine) {
   WriteBytes(set / "Rivalkit-copies.txt", RecordOf(kAiRacers, kRacetune) + gameLine);
 }
 
+#ifndef _WIN32
+// A start where the player's data folder is not there loads the game files and takes no
+// hash: libcrypto, which hashes, is loaded only when a hash is taken, and is not loaded
+// before the window shows. (ctest runs each test in a process of its own.)
+TEST(KeptSetTest, AStartWithoutADataFolderTakesNoHash) {
+  testing::ScratchFolder folder;
+  const testing::PlayerHome home(folder.Path() / "home");
+  GameFolder game(kAiRacers, kRacetune);
+  SettingValues settings;
+  RecordingNotices notices;
+  LoadSettings(WorkingFolder(), settings, notices);
+  EXPECT_FALSE(KeptSetStands(WorkingFolder()));
+  EXPECT_EQ(::dlopen("libcrypto.so.3", RTLD_NOW | RTLD_NOLOAD), nullptr);
+  // A save takes its hash, and so loads it.
+  SaveHelicopter(180);
+  EXPECT_NE(::dlopen("libcrypto.so.3", RTLD_NOW | RTLD_NOLOAD), nullptr);
+}
+#endif
+
 // The set of a game folder moved or renamed since is found by the AI folder's identity:
 // going back works, and no second set is made from the changed files.
 TEST(KeptSetTest, AMovedGameFolderFindsItsSetInTheDataFolder) {
@@ -437,8 +459,12 @@ TEST(KeptSetTest, ASetOfAnotherGameAtThePathIsNeverPutBack) {
 #endif
   GameFolder game(kAiRacers, kRacetune);
   const fs::path ai = WorkingFolder() / "AI";
-  // Named after the path, as earlier versions named it, and naming another identity.
-  const fs::path set = KeptSetsInDataFolders(ai).back();
+  // Named after the path, as earlier versions named it, and naming another identity; the
+  // data folder is there, as a set in it makes it.
+  fs::create_directories(KeptSetInDataFolder(ai).parent_path());
+  const std::vector<fs::path> places = KeptSetsInDataFolders(ai);
+  ASSERT_FALSE(places.empty());
+  const fs::path set = places.back();
   const testing::RemovedAtEnd removed(set);
   const std::string other = "game 0000-1 " + ai.string() + "\n";
   KeepInTheDataFolder(set, other);
