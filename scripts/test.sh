@@ -47,6 +47,8 @@ if [ "${RIVALKIT_SKIP_WINDOWS:-0}" != 1 ]; then
   windows="$(sed -n 's/^windows: \([0-9]*\) passed, 0 failed.*/\1/p' "$log")"
   [ -n "$windows" ] || { echo "the Windows tests reported no result" >&2; exit 1; }
   windows_skipped="$(sed -n 's/^windows: .*, \([0-9]*\) skipped$/\1/p' "$log")"
+  # The checks of .clang-tidy on Rivalkit.exe's own sources the last commit touched.
+  scripts/tidy.sh --windows
   stage_done "windows build and tests:"
 else
   echo "windows: left out (RIVALKIT_SKIP_WINDOWS=1)"

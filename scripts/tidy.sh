@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (the checks in .clang-tidy) on the sources a change touched: those that
 # differ from BASE (default: the commit before HEAD), or every source with --all. Needs
-# the compile commands of a configured build (default build/werror). Rivalkit.exe's own
-# sources need the Windows headers and are left to the cross build's warnings.
+# the compile commands of a configured build (default build/werror).
+#
+#   scripts/tidy.sh [--windows] [--all | BASE]
+#
+# --windows checks Rivalkit.exe's own sources (src/win32, the *Win32.cpp files) instead,
+# through the cross build's compile commands (build/windows), clang parsing them for
+# mingw-w64 with the toolchain's own C++ headers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+windows=0
+if [ "${1:-}" = --windows ]; then
+  windows=1
+  shift
+fi
 build="${TIDY_BUILD:-build/werror}"
+extra=()
+if [ "$windows" = 1 ]; then
+  build="${TIDY_BUILD:-build/windows}"
+  headers="$(ls -d /usr/lib/gcc/x86_64-w64-mingw32/*-posix/include/c++ | tail -1)"
+  extra=(--extra-arg=--target=x86_64-w64-mingw32 "--extra-arg=-isystem$headers"
+    "--extra-arg=-isystem$headers/x86_64-w64-mingw32")
+fi
 if [ "${1:-}" = --all ]; then
   files="$(git ls-files 'src/*.cpp')"
 else
@@ -18,8 +35,11 @@ fi
 checked=0
 for file in $files; do
   [ -f "$file" ] || continue
-  case "$file" in *Win32.cpp | src/win32/*) continue ;; esac
-  clang-tidy -p "$build" --quiet "$file"
+  case "$file" in
+    *Win32.cpp | src/win32/*) [ "$windows" = 1 ] || continue ;;
+    *) [ "$windows" = 0 ] || continue ;;
+  esac
+  clang-tidy -p "$build" --quiet "${extra[@]}" "$file"
   checked=$((checked + 1))
 done
 echo "tidy: $checked files clean"
