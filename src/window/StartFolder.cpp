@@ -92,6 +92,35 @@ bool AsksForGameFolder(const CommandLine& commandLine, const std::filesystem::pa
          !HoldsGameFiles(startedIn) && !HoldsPartOfTheGame(startedIn);
 }
 
+namespace {
+
+// What games found lead to: the one game, opened; or, of several, the one the player chose
+// in the list. gaveUp when the player cancelled the list; neither when none was found or
+// the player asked for another folder.
+struct FoundChoice {
+  std::optional<std::filesystem::path> game;
+  bool gaveUp = false;
+};
+
+FoundChoice ChooseAmongFound(const std::vector<FoundGame>& found, const StartDialogs& dialogs) {
+  FoundChoice chosen;
+  std::filesystem::path folder;
+  if (found.size() == 1) {
+    folder = found.front().folder;
+  } else if (found.size() > 1) {
+    const GameChoice choice = dialogs.chooseFound(found);
+    chosen.gaveUp = choice.kind == GameChoice::Kind::Cancel;
+    if (choice.kind == GameChoice::Kind::Game) folder = choice.folder;
+  }
+  if (!folder.empty()) {
+    const std::optional<std::filesystem::path> game = Opened(folder);
+    if (game && HoldsGameFiles(*game)) chosen.game = game;
+  }
+  return chosen;
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> ChooseStartFolder(
     const std::optional<std::filesystem::path>& lastFolder,
     const std::function<std::vector<FoundGame>()>& findGames, const StartDialogs& dialogs) {
@@ -99,18 +128,9 @@ std::optional<std::filesystem::path> ChooseStartFolder(
     if (std::optional<std::filesystem::path> last = Opened(*lastFolder)) return last;
   }
   const std::vector<FoundGame> found = findGames();
-  if (found.size() == 1) {
-    const std::optional<std::filesystem::path> game = Opened(found.front().folder);
-    if (game && HoldsGameFiles(*game)) return game;
-  }
-  if (found.size() > 1) {
-    const GameChoice choice = dialogs.chooseFound(found);
-    if (choice.kind == GameChoice::Kind::Cancel) return std::nullopt;
-    if (choice.kind == GameChoice::Kind::Game) {
-      const std::optional<std::filesystem::path> game = Opened(choice.folder);
-      if (game && HoldsGameFiles(*game)) return game;
-    }
-  }
+  const FoundChoice chosen = ChooseAmongFound(found, dialogs);
+  if (chosen.game) return chosen.game;
+  if (chosen.gaveUp) return std::nullopt;
   if (found.empty() && dialogs.tell) dialogs.tell(NoGameFoundText(dialogs.language));
   return ChooseGameFolder(dialogs);
 }
@@ -129,19 +149,10 @@ std::optional<std::filesystem::path> ChooseGameBelow(const std::filesystem::path
                                                      const StartDialogs& dialogs) {
   const std::vector<FoundGame> below =
       dialogs.findBelow ? dialogs.findBelow(folder) : std::vector<FoundGame>{};
-  if (below.size() == 1) {
-    const std::optional<std::filesystem::path> game = Opened(below.front().folder);
-    if (game && HoldsGameFiles(*game)) return game;
-  }
-  if (below.size() > 1) {
-    const GameChoice choice = dialogs.chooseFound(below);
-    if (choice.kind == GameChoice::Kind::Cancel) return std::nullopt;
-    if (choice.kind == GameChoice::Kind::Game) {
-      const std::optional<std::filesystem::path> chosen = Opened(choice.folder);
-      if (chosen && HoldsGameFiles(*chosen)) return chosen;
-    }
-    return ChooseGameFolder(dialogs);
-  }
+  const FoundChoice chosen = ChooseAmongFound(below, dialogs);
+  if (chosen.game) return chosen.game;
+  if (chosen.gaveUp) return std::nullopt;
+  if (below.size() > 1) return ChooseGameFolder(dialogs);
   return ChooseInsteadOf(folder, shown, dialogs);
 }
 
@@ -170,18 +181,10 @@ std::optional<std::filesystem::path> ChooseGameFolder(const StartDialogs& dialog
     // A prefix, a library, a folder of games: the game may lie below.
     const std::vector<FoundGame> below =
         game && dialogs.findBelow ? dialogs.findBelow(*game) : std::vector<FoundGame>{};
-    if (below.size() == 1) {
-      if (std::optional<std::filesystem::path> found = Opened(below.front().folder)) return found;
-    }
-    if (below.size() > 1) {
-      const GameChoice choice = dialogs.chooseFound(below);
-      if (choice.kind == GameChoice::Kind::Cancel) return std::nullopt;
-      if (choice.kind == GameChoice::Kind::Game) {
-        const std::optional<std::filesystem::path> chosen = Opened(choice.folder);
-        if (chosen && HoldsGameFiles(*chosen)) return chosen;
-      }
-      continue;
-    }
+    const FoundChoice chosen = ChooseAmongFound(below, dialogs);
+    if (chosen.game) return chosen.game;
+    if (chosen.gaveUp) return std::nullopt;
+    if (below.size() > 1) continue;
     const std::vector<std::string> missing =
         game ? MissingGameFiles(*game)
              : std::vector<std::string>{"AI/AIRacers.ini", "AI/racetune.ini"};

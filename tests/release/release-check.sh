@@ -35,6 +35,14 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "release check: $*" >&2; exit 1; }
+# Whether the window, titled "Rivalkit <version>", shows on the display within 20 seconds.
+window_shows() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  return 1
+}
 
 (cd "$dist" && sha256sum --check --quiet SHA256SUMS) || fail "SHA256SUMS does not verify"
 
@@ -62,11 +70,7 @@ xvfb_pid=$!
 export DISPLAY=":$display"
 (cd "$game" && exec wine Rivalkit.exe) >/dev/null 2>&1 &
 exe_pid=$!
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 && break
-  sleep 0.2
-done
-xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 ||
+window_shows ||
   fail "Rivalkit.exe showed no window"
 # Closed as a player closes it: WM_CLOSE, so the window saves.
 wine taskkill /IM Rivalkit.exe >/dev/null 2>&1
@@ -137,11 +141,7 @@ grep -q 'maxspeed=199.0f' "$bundle_game/AI/AIRacers.ini" || fail "the bundle's -
 # The window, on the virtual display, drawn by the bundle's own Qt and its xcb plugin.
 env -i HOME="$scratch/home" DISPLAY="$DISPLAY" "$top/rivalkit" "$bundle_game" >/dev/null 2>&1 &
 bundle_pid=$!
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 && break
-  sleep 0.2
-done
-xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 ||
+window_shows ||
   fail "the bundle showed no window"
 grep -q "$top/plugins/platforms/libqxcb.so" "/proc/$bundle_pid/maps" ||
   fail "the bundle's window did not take its own xcb plugin"
@@ -190,11 +190,7 @@ if [ -n "$bundle_root" ] && [ "$(id -u)" = 0 ]; then
   chroot "$bundle_root" env -i HOME=/root DISPLAY="$DISPLAY" "$program" /tried/game \
     >/dev/null 2>&1 &
   alone_pid=$!
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 && break
-    sleep 0.2
-  done
-  xdotool search --onlyvisible --name '^Rivalkit [0-9.]+$' >/dev/null 2>&1 ||
+  window_shows ||
     fail "the bundle showed no window on a minimal Debian"
   pkill -f "^/tried/rivalkit-$version" 2>/dev/null || kill "$alone_pid" 2>/dev/null || true
   wait "$alone_pid" 2>/dev/null || true

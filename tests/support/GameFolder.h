@@ -57,6 +57,12 @@ inline void WriteGameFiles(std::string_view aiRacers, std::string_view racetune)
   WriteBytes(kRacetuneFile, racetune);
 }
 
+// A game folder at folder, anywhere: both files, of a section each, for a finder to find.
+inline void LayOutGameAt(const std::filesystem::path& folder) {
+  WriteBytes(folder / "AI" / "AIRacers.ini", "[entity2]\r\n");
+  WriteBytes(folder / "AI" / "racetune.ini", "[Advanced]\r\n");
+}
+
 inline std::string ReadKey(const std::string& path, std::string_view section,
                            std::string_view key) {
   ProfileFile file(WorkingFolder(), path);

@@ -18,10 +18,7 @@ namespace fs = std::filesystem;
 using testing::ScratchFolder;
 using testing::WriteBytes;
 
-void MakeGame(const fs::path& folder) {
-  WriteBytes(folder / "AI" / "AIRacers.ini", "[entity2]\r\n");
-  WriteBytes(folder / "AI" / "racetune.ini", "[Advanced]\r\n");
-}
+using testing::LayOutGameAt;
 
 // A system whose answers a test sets, and which writes down each thing it is asked.
 class RecordingSystem : public StartSystem {
@@ -98,8 +95,8 @@ CommandLine Line(CommandLine::Action action, std::string folder = {}, bool engli
 
 TEST(Start, DoesWhatTheCommandLineAsks) {
   ScratchFolder scratch;
-  MakeGame(scratch.Path() / "game");
-  MakeGame(scratch.Path() / "other");
+  LayOutGameAt(scratch.Path() / "game");
+  LayOutGameAt(scratch.Path() / "other");
   fs::create_directories(scratch.Path() / "empty");
   using Action = CommandLine::Action;
   struct Row {
@@ -151,8 +148,8 @@ TEST(Start, DoesWhatTheCommandLineAsks) {
 // for opens in the same start, in its language, and is remembered.
 TEST(Start, OpensTheGameBelowAndTheNextWindow) {
   ScratchFolder scratch;
-  MakeGame(scratch.Path() / "library/game");
-  MakeGame(scratch.Path() / "other");
+  LayOutGameAt(scratch.Path() / "library/game");
+  LayOutGameAt(scratch.Path() / "other");
   RecordingSystem system;
   system.settings = scratch.Path() / "rivalkit.conf";
   system.below = {{scratch.Path() / "library/game", "below"}};

@@ -17,10 +17,7 @@ namespace fs = std::filesystem;
 using testing::ScratchFolder;
 using testing::WriteBytes;
 
-void MakeGame(const fs::path& folder) {
-  WriteBytes(folder / "AI" / "AIRacers.ini", "[entity2]\r\n");
-  WriteBytes(folder / "AI" / "racetune.ini", "[Advanced]\r\n");
-}
+using testing::LayOutGameAt;
 
 // Drives as folders of the scratch folder; each row a place the game may be, or a trap.
 TEST(WindowsGames, FoundWhereTheSystemLeadsAndNowhereElse) {
@@ -29,13 +26,13 @@ TEST(WindowsGames, FoundWhereTheSystemLeadsAndNowhereElse) {
   const fs::path d = scratch.Path() / "D";
   const fs::path e = scratch.Path() / "E";
   const fs::path f = scratch.Path() / "F";
-  MakeGame(c / "Program Files (x86)/EA GAMES/Need For Speed Hot Pursuit 2");
-  MakeGame(d / "Games/NFS HP2");
+  LayOutGameAt(c / "Program Files (x86)/EA GAMES/Need For Speed Hot Pursuit 2");
+  LayOutGameAt(d / "Games/NFS HP2");
   fs::create_directories(e / "Users");                        // a drive with no EA folder
-  MakeGame(c / "Games/collection/NFS HP2");                   // two levels down: not looked at
-  MakeGame(f / "Elsewhere/NFS");                              // only the list leads here
-  MakeGame(f / "Iconed/NFS");                                 // by its icon
-  MakeGame(f / "Unrelated");                                  // another program's folder
+  LayOutGameAt(c / "Games/collection/NFS HP2");                   // two levels down: not looked at
+  LayOutGameAt(f / "Elsewhere/NFS");                              // only the list leads here
+  LayOutGameAt(f / "Iconed/NFS");                                 // by its icon
+  LayOutGameAt(f / "Unrelated");                                  // another program's folder
   fs::create_directories(f / "Uninstalled");                  // an entry without the game
   // Quoted with its icon's index, as installers write it; built by appending, since GCC 12
   // takes '"' + text for an overlapping copy (-Wrestrict), which it is not.
@@ -66,9 +63,9 @@ TEST(WindowsGames, FoundWhereTheSystemLeadsAndNowhereElse) {
 // A folder the player chose: up to two levels below it, never deeper.
 TEST(WindowsGames, BelowAChosenFolderTwoLevelsDown) {
   ScratchFolder scratch;
-  MakeGame(scratch.Path() / "EA GAMES/NFS HP2");
-  MakeGame(scratch.Path() / "Mine");
-  MakeGame(scratch.Path() / "a/b/c");
+  LayOutGameAt(scratch.Path() / "EA GAMES/NFS HP2");
+  LayOutGameAt(scratch.Path() / "Mine");
+  LayOutGameAt(scratch.Path() / "a/b/c");
   const std::vector<FoundGame> found = FindWindowsGamesBelow(scratch.Path());
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].folder, scratch.Path() / "EA GAMES/NFS HP2");
