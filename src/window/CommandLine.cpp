@@ -22,7 +22,8 @@ std::string ExeHelpText() {
          "--restore: puts the game's AI files back as they were before Rivalkit first changed "
          "them (kept in AI\\" +
          std::string(kKeptSetFolderName) +
-         ").\n"
+         ", or, where AI takes no new file, in %LOCALAPPDATA%\\Rivalkit: keep that folder "
+         "until you went back).\n"
          "--apply TUNING_FILE: sets the values the tuning names, as in the window, and saves "
          "them (the game's files kept first).\n";
 }
@@ -107,7 +108,9 @@ std::string HelpText(Program program) {
          "  --restore         put the game's AI files back as they were before Rivalkit\n"
          "                    first changed them (kept in AI/" +
          std::string(kKeptSetFolderName) +
-         "), and exit;\n"
+         ", or, where AI takes\n"
+         "                    no new file, in ~/.local/state/rivalkit: keep that folder\n"
+         "                    until you went back), and exit;\n"
          "                    without GAME_FOLDER outside a game folder, in the folder the\n"
          "                    window would open\n"
          "  --export          print the game folder's tuning (its thirteen values as a\n"
