@@ -7,6 +7,7 @@
 #include "platform/GamePlaces.h"
 #include "platform/VirtualStore.h"
 #include "platform/Windows1252.h"
+#include "platform/WindowsFinalPath.h"
 #include "platform/WindowsFullPath.h"
 #include "platform/WindowsHandles.h"
 
@@ -51,29 +52,17 @@ std::optional<fs::path> ResolveGameFolder(const fs::path& given, std::string& er
     return std::nullopt;
   }
   BY_HANDLE_FILE_INFORMATION info{};
-  std::wstring final(MAX_PATH, L'\0');
-  DWORD length = 0;
-  bool isFolder = false;
-  if (::GetFileInformationByHandle(folder.get(), &info)) {
-    isFolder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    // The final path: links and junctions resolved, short names long, the case the
-    // folder has on disk; with its drive letter.
-    for (;;) {
-      length =
-          ::GetFinalPathNameByHandleW(folder.get(), final.data(), static_cast<DWORD>(final.size()),
-                                      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-      if (length < final.size()) break;
-      final.resize(length);
-    }
-  }
-  if (!isFolder) {
+  if (!::GetFileInformationByHandle(folder.get(), &info) ||
+      !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
     error = SystemMessage(ERROR_DIRECTORY);
     return std::nullopt;
   }
+  // The final path: links and junctions resolved, short names long, the case the folder has
+  // on disk; with its drive letter.
+  const std::optional<std::wstring> final = FinalPathOf(folder.get());
   // A drive the system gives no name for: the path as given, made absolute.
-  if (length == 0) return fs::path(WithoutLongPrefix(full.native()));
-  final.resize(length);
-  return fs::path(WithoutLongPrefix(std::move(final)));
+  if (!final) return fs::path(WithoutLongPrefix(full.native()));
+  return fs::path(WithoutLongPrefix(*final));
 }
 
 fs::path ResolveGamePath(const fs::path& gameFolder, std::string_view windowsPath) {

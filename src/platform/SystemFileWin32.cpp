@@ -17,6 +17,7 @@
 #include "platform/SystemFile.h"
 #include "platform/UnderWine.h"
 #include "platform/Windows1252.h"
+#include "platform/WindowsFinalPath.h"
 #include "platform/WindowsFullPath.h"
 #include "platform/WindowsHandles.h"
 #include "platform/WritingSteps.h"
@@ -32,7 +33,8 @@ namespace {
 std::wstring LongPath(const fs::path& path) {
   const std::wstring& text = path.native();
   if (text.starts_with(L"\\\\?\\")) return text;
-  const std::optional<std::wstring> full = WindowsFullPath(fs::path(text).make_preferred().native());
+  const std::optional<std::wstring> full =
+      WindowsFullPath(fs::path(text).make_preferred().native());
   if (!full) return text;
   const std::wstring& normal = *full;
   if (normal.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + normal.substr(2);
@@ -142,8 +144,7 @@ bool SystemGrants(const std::wstring& path, DWORD access, DWORD flags = 0) {
 bool WineFolderTakesNewFile(const fs::path& path) {
   if (!UnderWine() || TestAccessRule()) return true;
   const fs::path name = FolderOf(path) / SaveTempName(path, NewSaveTempNumber());
-  const Handle probe(::CreateFileW(LongPath(name).c_str(),
-                                   GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+  const Handle probe(::CreateFileW(LongPath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                    FILE_FLAG_DELETE_ON_CLOSE, nullptr));
   return probe.valid() || ::GetLastError() != ERROR_ACCESS_DENIED;
 }
@@ -199,22 +200,6 @@ bool IsReparsePoint(const std::wstring& path, DWORD attributes) {
   return IsNamingTag(ReparseTagAt(path, attributes));
 }
 
-// The final path of an open entry, as the system resolved every link on the way to it.
-std::optional<std::wstring> FinalPathOf(HANDLE opened) {
-  std::wstring name(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length =
-        ::GetFinalPathNameByHandleW(opened, name.data(), static_cast<DWORD>(name.size()),
-                                    FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (length == 0) return std::nullopt;
-    if (length < name.size()) {
-      name.resize(length);
-      return name;
-    }
-    name.resize(length);
-  }
-}
-
 // The final path of an existing entry.
 std::optional<std::wstring> FinalPath(const fs::path& path) {
   Handle opened(::CreateFileW(LongPath(path).c_str(), 0,
@@ -266,9 +251,9 @@ HANDLE OpenIn(HANDLE folder, const std::wstring& name, ACCESS_MASK access, ULONG
   InitializeObjectAttributes(&attributes, &relative, OBJ_CASE_INSENSITIVE, folder, nullptr);
   IO_STATUS_BLOCK io{};
   HANDLE opened = INVALID_HANDLE_VALUE;
-  status = ::NtCreateFile(
-      &opened, access | SYNCHRONIZE, &attributes, &io, nullptr, FILE_ATTRIBUTE_NORMAL, share,
-      disposition, options | kind | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
+  status = ::NtCreateFile(&opened, access | SYNCHRONIZE, &attributes, &io, nullptr,
+                          FILE_ATTRIBUTE_NORMAL, share, disposition,
+                          options | kind | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
   if (status < 0) {
     ::SetLastError(::RtlNtStatusToDosError(status));
     return INVALID_HANDLE_VALUE;
@@ -293,7 +278,8 @@ HANDLE AsItsData(HANDLE opened, HANDLE folder, const std::wstring& name, const s
   // Closed first: its sharing might refuse the second open.
   ::CloseHandle(opened);
   NTSTATUS status = 0;
-  Handle again(OpenIn(folder, name, access, options & ~ULONG{FILE_OPEN_REPARSE_POINT}, status, share));
+  Handle again(
+      OpenIn(folder, name, access, options & ~ULONG{FILE_OPEN_REPARSE_POINT}, status, share));
   if (!again.valid()) return INVALID_HANDLE_VALUE;
   const std::optional<std::wstring> final = FinalPathOf(again.get());
   if (!final || !SameName(*final, path)) {
@@ -953,7 +939,8 @@ bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
   const Handle parent = HoldFolder(FolderOf(destination).native());
   if (!parent.valid()) return false;
   const std::wstring name = destination.filename().native();
-  std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFORMATION) + name.size() * sizeof(wchar_t));
+  std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFORMATION) +
+                                    name.size() * sizeof(wchar_t));
   auto* info = reinterpret_cast<FILE_RENAME_INFORMATION*>(buffer.data());
   info->ReplaceIfExists = FALSE;
   info->RootDirectory = parent.get();
@@ -965,9 +952,8 @@ bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
   return RetriedWhileHeld(
       [&] {
         IO_STATUS_BLOCK io{};
-        const NTSTATUS status =
-            ::NtSetInformationFile(source.get(), &io, info, static_cast<ULONG>(buffer.size()),
-                                   FileRenameInformation);
+        const NTSTATUS status = ::NtSetInformationFile(
+            source.get(), &io, info, static_cast<ULONG>(buffer.size()), FileRenameInformation);
         if (status < 0) ::SetLastError(::RtlNtStatusToDosError(status));
         return status >= 0;
       },

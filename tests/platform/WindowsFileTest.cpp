@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cwctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,6 +24,7 @@
 #include "platform/UnderWine.h"
 #include "platform/UnreadableGameFile.h"
 #include "platform/WindowsHandles.h"
+#include "support/DeepFolder.h"
 #include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
 #include "support/VirtualStoreFolder.h"
@@ -620,8 +622,8 @@ TEST_P(WindowsHeldStepTest, WorksOnlyInAFolderThatIsItself) {
     const bool done = GetParam().step();
     SetReparseRule({});
     EXPECT_EQ(done, !linked);
-    const bool changed = !fs::exists("set/racetune.ini") || !fs::exists(old) ||
-                         !fs::exists("set/building");
+    const bool changed =
+        !fs::exists("set/racetune.ini") || !fs::exists(old) || !fs::exists("set/building");
     EXPECT_EQ(changed, !linked);
   }
 }
@@ -642,7 +644,9 @@ INSTANTIATE_TEST_SUITE_P(
                        return system::RenameFolderAsNew(fs::absolute("set/building"),
                                                         fs::absolute("set/built"));
                      }}),
-    [](const ::testing::TestParamInfo<HeldStepCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<HeldStepCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 // Removing a folder through its handle takes it only when empty, as RemoveDirectory does.
 TEST(WindowsFileTest, RemovesAFolderOnlyWhenEmpty) {
@@ -672,8 +676,8 @@ TEST(WindowsFileTest, RenamesAFolderOnlyToANewName) {
 TEST(WindowsFileTest, AFileHeldUnsharedIsNamedNotRead) {
   ScratchFolder folder;
   WriteBytes("AI/AIRacers.ini", kOriginal);
-  const KernelHandle held(::CreateFileW(L"AI\\AIRacers.ini", GENERIC_READ, 0, nullptr,
-                                        OPEN_EXISTING, 0, nullptr));
+  const KernelHandle held(
+      ::CreateFileW(L"AI\\AIRacers.ini", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
   ASSERT_TRUE(held.valid());
   std::string bytes;
   EXPECT_EQ(ReadFileBytes(fs::absolute("AI/AIRacers.ini"), bytes, 1024, Links::ToOwnName),
@@ -777,6 +781,33 @@ TEST(WindowsFileTest, APrefixedGameFolderIsTheFolder) {
   file.WriteString("entity2", "attitude", "timid");
   file.UpdateFile();
   EXPECT_NE(ReadBytes("game/AI/AIRacers.ini").find("attitude=timid"), std::string::npos);
+}
+
+// A game folder whose files lie deeper than MAX_PATH is read, judged and written as any
+// other: every call takes the long prefix. Windows gives the final path of such a file;
+// Wine's GetFinalPathNameByHandleW fails with ERROR_MORE_DATA there (it reads the name into
+// a buffer of MAX_PATH), so its file was judged a link.
+TEST(WindowsFileTest, AGameFolderDeeperThanMaxPathIsTheFolder) {
+  ScratchFolder folder;
+  const testing::DeepFolder deep(folder.Path());
+  deep.MakeFolder(L"AI");
+  deep.Write(L"AI\\AIRacers.ini", kOriginal);
+  deep.Write(L"AI\\racetune.ini", kOriginal);
+  ASSERT_GT(deep.path().size() + std::string_view("\\AI\\AIRacers.ini").size(), size_t{MAX_PATH});
+  std::string error;
+  const std::optional<fs::path> resolved = ResolveGameFolder(deep.path(), error);
+  ASSERT_TRUE(resolved) << error;
+  EXPECT_TRUE(std::equal(
+      resolved->native().begin(), resolved->native().end(), deep.path().begin(), deep.path().end(),
+      [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); }));
+  std::string bytes;
+  EXPECT_EQ(ReadFileBytes(*resolved / "AI" / "AIRacers.ini", bytes, 1024, Links::None),
+            ReadOutcome::Read);
+  EXPECT_EQ(bytes, kOriginal);
+  ProfileFile file(*resolved, kGamePath);
+  file.WriteString("entity2", "attitude", "timid");
+  file.UpdateFile();
+  EXPECT_NE(deep.Read(L"AI\\AIRacers.ini").find("attitude=timid"), std::string::npos);
 }
 
 }  // namespace

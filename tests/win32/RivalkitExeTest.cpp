@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/DeepFolder.h"
 #include "support/GameFolder.h"
 #include "support/RemovedAtEnd.h"
 #include "win32/GameSources.h"
@@ -217,8 +218,7 @@ TEST(RivalkitExeTest, RestoreFromTheSetOnly) {
     const std::string text = BoxText(box);
     EXPECT_NE(text.find("Unable to write to .\\AI\\racetune.ini."), std::string::npos) << text;
     EXPECT_NE(text.find("ist schreibgesch\xFCtzt"), std::string::npos) << text;
-    EXPECT_NE(text.find("is read-only. Untick \"Read-only\" in its properties."),
-              std::string::npos)
+    EXPECT_NE(text.find("is read-only. Untick \"Read-only\" in its properties."), std::string::npos)
         << text;
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(exe.WaitForEnd(20000), 1);
@@ -338,8 +338,8 @@ TEST(RivalkitExeTest, FindsTheGameWhereverItIsUnpacked) {
     ASSERT_NE(told, nullptr);
     EXPECT_EQ(BoxText(told), window::NoGameFoundText());
     PostMessageW(told, WM_COMMAND, IDOK, 0);
-    const HWND dialog =
-        started.WaitForWindow(window::Said(window::AddedText::FolderDialogTitle, window::kStartLanguage));
+    const HWND dialog = started.WaitForWindow(
+        window::Said(window::AddedText::FolderDialogTitle, window::kStartLanguage));
     ASSERT_NE(dialog, nullptr);
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     EXPECT_EQ(started.WaitForEnd(20000), 0);
@@ -373,8 +373,8 @@ TEST(RivalkitExeTest, FindsTheGameWhereverItIsUnpacked) {
     fs::remove(settings);
     RunningExe started(downloads, {}, exe);
     ASSERT_TRUE(started.Started());
-    const HWND list =
-        started.WaitForWindow(window::Said(window::AddedText::ChooserTitle, window::kStartLanguage));
+    const HWND list = started.WaitForWindow(
+        window::Said(window::AddedText::ChooserTitle, window::kStartLanguage));
     ASSERT_NE(list, nullptr);
     PostMessageW(list, WM_CLOSE, 0, 0);
     EXPECT_EQ(started.WaitForEnd(20000), 0);
@@ -478,6 +478,47 @@ TEST(RivalkitExeTest, OpensAGameFolderNamedWithTheLongPrefix) {
       L"\"\\\\?\\" + std::filesystem::absolute(folder.Path() / "game").wstring() + L"\"";
   RunningExe exe(folder.Path(), named);
   OpensWithoutABoxAndCloses(exe);
+}
+
+// A game folder deeper than MAX_PATH (the manifest is longPathAware, every call takes the
+// long prefix) opens, takes a tuning with its files kept first, and goes back.
+TEST(RivalkitExeTest, WorksOnAGameFolderDeeperThanMaxPath) {
+  ScratchFolder folder;
+  const DeepFolder game(folder.Path());
+  game.MakeFolder(L"AI");
+  const std::string aiRacers = ReadBytes(RIVALKIT_EXAMPLES_DIR "/demo-game/AI/AIRacers.ini");
+  game.Write(L"AI\\AIRacers.ini", aiRacers);
+  game.Write(L"AI\\racetune.ini", ReadBytes(RIVALKIT_EXAMPLES_DIR "/demo-game/AI/racetune.ini"));
+  const std::wstring named = L"\"" + game.path() + L"\"";
+  {
+    RunningExe exe(folder.Path(), named);
+    OpensWithoutABoxAndCloses(exe);
+  }
+  WriteBytes("heli.tuning", "helicopter_top_speed = 199\n");
+  {
+    RunningExe exe(folder.Path(), named + L" --apply heli.tuning");
+    ASSERT_TRUE(exe.Started());
+    const HWND box =
+        exe.WaitForWindow(window::Said(window::AddedText::TuningCaption, window::kStartLanguage));
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(BoxText(box).find("The values are written into the game files"), std::string::npos)
+        << BoxText(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(exe.WaitForEnd(20000), 0);
+  }
+  EXPECT_NE(game.Read(L"AI\\AIRacers.ini").find("maxspeed=199.0f"), std::string::npos);
+  EXPECT_EQ(game.Read(L"AI\\Before Rivalkit\\AIRacers.ini"), aiRacers);
+  {
+    RunningExe exe(folder.Path(), named + L" --restore");
+    ASSERT_TRUE(exe.Started());
+    const HWND box = exe.WaitForWindow("Rivalkit");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(BoxText(box).find("The game files are back as they were"), std::string::npos)
+        << BoxText(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(exe.WaitForEnd(20000), 0);
+  }
+  EXPECT_EQ(game.Read(L"AI\\AIRacers.ini"), aiRacers);
 }
 
 // Started through a shortcut whose "Start in" is another folder, Rivalkit.exe in the
