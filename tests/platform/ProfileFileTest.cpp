@@ -17,6 +17,7 @@
 #include "platform/ProfileFile.h"
 #include "platform/ReplaceFile.h"
 #include "support/GameFolder.h"
+#include "support/GrownFile.h"
 #include "support/ScratchFolder.h"
 
 namespace rivalkit {
@@ -425,7 +426,7 @@ TEST(ReadFileTest, StopsAtItsLimit) {
   fs::create_directory("AI");
   for (const uintmax_t size : {uintmax_t{kMaxGameFileBytes} + 1, uintmax_t{64} << 30}) {
     WriteBytes("AI/AIRacers.ini", "");
-    fs::resize_file("AI/AIRacers.ini", size);
+    testing::GrowFile("AI/AIRacers.ini", size);
     EXPECT_EQ(ReadFileBytes("AI/AIRacers.ini", bytes), ReadOutcome::TooLarge);
     ProfileFile file{WorkingFolder(), ".\\AI\\AIRacers.ini"};
     try {

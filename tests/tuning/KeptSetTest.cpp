@@ -14,6 +14,7 @@
 #include "platform/Sha256.h"
 #include "support/FileAge.h"
 #include "support/GameFolder.h"
+#include "support/GrownFile.h"
 #include "support/RecordingNotices.h"
 #include "support/RemovedAtEnd.h"
 #include "tuning/KeptSet.h"
@@ -304,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Sparse, so that the size costs nothing: found too large before it is read.
         RestoreCase{"ACopyTooLarge", [] { fs::resize_file(kKeptRacetune, kMaxGameFileBytes + 1); },
                     RestoreOutcome::Damaged, "racetune.ini", CopyProblem::TooLarge, false},
-        RestoreCase{"TheRecordTooLarge", [] { fs::resize_file(kRecord, uintmax_t{64} << 30); },
+        RestoreCase{"TheRecordTooLarge", [] { testing::GrowFile(kRecord, uintmax_t{64} << 30); },
                     RestoreOutcome::Damaged, "Rivalkit-copies.txt", CopyProblem::TooLarge, false},
         RestoreCase{"NoRecordAndOneCopy",
                     [] {
