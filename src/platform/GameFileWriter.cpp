@@ -61,8 +61,7 @@ std::vector<fs::path> DataFolders() {
 
 // A real folder, never one reached through a link in its own name.
 bool IsRealFolder(const fs::path& folder) {
-  std::error_code ec;
-  return !IsLink(folder) && fs::is_directory(fs::symlink_status(folder, ec));
+  return KindOf(folder) == EntryKind::Folder;
 }
 
 // The first 16 hexadecimal digits of the digest of a path in full, for a name in the
@@ -117,10 +116,9 @@ InPlaceProbe& TestInPlaceProbe() {
 // files in a real folder.
 bool HoldsKeptSetAt(const fs::path& copies, const fs::path& file) {
   if (!IsRealFolder(copies)) return false;
-  std::error_code ec;
   const fs::path record(std::u8string(kKeptSetRecordName.begin(), kKeptSetRecordName.end()));
   for (const fs::path& kept : {copies / record, copies / file.filename()}) {
-    if (!IsLink(kept) && fs::is_regular_file(fs::symlink_status(kept, ec))) return true;
+    if (KindOf(kept) == EntryKind::File) return true;
   }
   return false;
 }
@@ -131,45 +129,35 @@ void RemoveRecord(const fs::path& record) {
 }
 
 bool OldEnough(const fs::path& path) {
-  std::error_code ec;
-  const fs::file_time_type written = fs::last_write_time(path, ec);
-  return !ec && fs::file_time_type::clock::now() - written >= kLeftoverAge;
+  return WrittenAtLeastAgo(path, kLeftoverAge);
 }
 
 // A copy folder a killed writer left half-built: removed once no writer holds any of its
 // files and all of it is old.
 void RemoveAbandonedFolder(const fs::path& folder) {
   if (!OldEnough(folder)) return;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code statusError;
-    if (!fs::is_regular_file(it->symlink_status(statusError)) || statusError) return;
-    if (!system::RemoveAbandonedPendingFile(it->path(), kLeftoverAge)) return;
+  for (const fs::path& entry : EntriesIn(folder)) {
+    if (KindOf(entry) != EntryKind::File) return;
+    if (!system::RemoveAbandonedPendingFile(entry, kLeftoverAge)) return;
   }
-  if (!ec) system::RemoveEntry(folder);
+  system::RemoveEntry(folder);
 }
 
 // The save files of any name in folder.
 void RemoveAbandonedPendingFiles(const fs::path& folder) {
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!IsAnySaveTempName(it->path().filename())) continue;
-    std::error_code statusError;
-    if (!fs::is_regular_file(it->symlink_status(statusError)) || statusError) continue;
-    system::RemoveAbandonedPendingFile(it->path(), kLeftoverAge);
+  for (const fs::path& entry : EntriesIn(folder)) {
+    if (!IsAnySaveTempName(entry.filename())) continue;
+    if (KindOf(entry) != EntryKind::File) continue;
+    system::RemoveAbandonedPendingFile(entry, kLeftoverAge);
   }
 }
 
 void RemoveLeftoversAt(const fs::path& file) {
   RemoveLeftoversBeside(file);
   const fs::path copies = KeptSetFolderBeside(file);
-  std::error_code ec;
-  for (fs::directory_iterator it(FolderOf(file), ec), end; !ec && it != end; it.increment(ec)) {
-    if (!IsSaveTempName(copies, it->path().filename())) continue;
-    std::error_code statusError;
-    if (fs::is_directory(it->symlink_status(statusError)) && !statusError) {
-      RemoveAbandonedFolder(it->path());
-    }
+  for (const fs::path& entry : EntriesIn(FolderOf(file))) {
+    if (!IsSaveTempName(copies, entry.filename())) continue;
+    if (KindOf(entry) == EntryKind::Folder) RemoveAbandonedFolder(entry);
   }
   if (IsRealFolder(copies)) RemoveAbandonedPendingFiles(copies);
 }
@@ -487,12 +475,10 @@ void RemoveLeftoversOf(const fs::path& gameFolder, std::string_view windowsPath)
     if (!IsRealFolder(data)) continue;
     RemoveAbandonedPendingFiles(data);
     if (set.empty()) continue;
-    std::error_code ec;
-    for (fs::directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec)) {
-      std::error_code statusError;
-      if (IsSaveTempName(set, it->path().filename()) &&
-          fs::is_directory(it->symlink_status(statusError)) && !statusError) {
-        RemoveAbandonedFolder(it->path());
+    for (const fs::path& entry : EntriesIn(data)) {
+      if (IsSaveTempName(set, entry.filename()) &&
+          KindOf(entry) == EntryKind::Folder) {
+        RemoveAbandonedFolder(entry);
       }
     }
     const fs::path own = data / set.filename();

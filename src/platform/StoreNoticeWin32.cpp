@@ -79,9 +79,10 @@ std::optional<fs::path> StoreCopiesOf(const fs::path& gameFolder, const VirtualS
   const std::optional<std::wstring> store =
       VirtualStorePlace((gameFolder / L"AI").native(), places);
   if (!store) return std::nullopt;
-  std::error_code ec;
   for (const wchar_t* file : {L"AIRacers.ini", L"racetune.ini"}) {
-    if (fs::exists(fs::path(*store) / file, ec)) return fs::path(*store).parent_path();
+    if (KindOf(fs::path(*store) / file) != EntryKind::None) {
+      return fs::path(*store).parent_path();
+    }
   }
   return std::nullopt;
 }

@@ -11,22 +11,16 @@ namespace rivalkit::system {
 namespace fs = std::filesystem;
 
 void RemoveTree(const fs::path& folder) {
-  std::error_code ec;
-  if (!fs::is_directory(fs::symlink_status(folder, ec))) {
+  if (KindOf(folder) != EntryKind::Folder) {
     RemoveEntry(folder);
     return;
   }
-  std::vector<fs::path> entries;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    entries.push_back(it->path());
-  }
-  for (const fs::path& entry : entries) RemoveTree(entry);
+  for (const fs::path& entry : EntriesIn(folder)) RemoveTree(entry);
   RemoveEntry(folder);
 }
 
 void MakeFolders(const fs::path& folder) {
-  std::error_code ec;
-  if (folder.empty() || fs::exists(fs::symlink_status(folder, ec))) return;
+  if (folder.empty() || KindOf(folder) != EntryKind::None) return;
   MakeFolders(folder.parent_path());
   // Durable before anything in it is relied on: a power cut must not take the folder,
   // and with it what a later step made durable inside it.

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/WriteRefusal.h"
 
@@ -45,6 +47,23 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path);
 // Wine, which shows a Unix link as the entry it leads to, a name whose final path is not
 // its folder's final path and its own name. A missing entry is none.
 bool IsLink(const std::filesystem::path& path);
+
+// What an entry is, its own name never followed: a link as IsLink tells one, else what
+// the system says the entry is. On Windows through the long-prefixed calls, which reach a
+// folder deeper than MAX_PATH (the C runtime's, below std::filesystem, do not).
+enum class EntryKind { None, File, Folder, Link, Other };
+EntryKind KindOf(const std::filesystem::path& path);
+
+// At most this many entries of a folder are listed: the folders Rivalkit looks through
+// (an AI folder, a kept set, the data folder) hold a handful.
+inline constexpr size_t kMaxListedEntries = 10000;
+
+// The paths of the entries in folder (its own name followed as the system does, none of
+// its entries), at most kMaxListedEntries; none when it cannot be listed.
+std::vector<std::filesystem::path> EntriesIn(const std::filesystem::path& folder);
+
+// Whether the entry at path was last written at least age ago.
+bool WrittenAtLeastAgo(const std::filesystem::path& path, std::chrono::seconds age);
 
 #ifdef _WIN32
 // What a rename with POSIX semantics answers: 0 to let the system answer, else the error a

@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <stdio.h>
@@ -13,6 +14,7 @@
 #include <ctime>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -83,6 +85,8 @@ class Descriptor {
   }
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
+  // Hands the descriptor to a new owner.
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   void Close() {
@@ -167,6 +171,49 @@ fs::path FollowLinks(const fs::path& path) {
     current = target.is_absolute() ? target : FolderOf(current) / target;
   }
   return current;
+}
+
+EntryKind KindOf(const fs::path& path) {
+  const HeldEntry entry = HoldEntry(path);
+  // A link on the way to the entry counts as one: the entry is reached only through it.
+  if (!entry.folder.valid()) return errno == ELOOP ? EntryKind::Link : EntryKind::None;
+  struct stat info;
+  if (!entry.valid() ||
+      ::fstatat(entry.folder.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    return EntryKind::None;
+  }
+  if (S_ISLNK(info.st_mode)) return EntryKind::Link;
+  if (S_ISDIR(info.st_mode)) return EntryKind::Folder;
+  return S_ISREG(info.st_mode) ? EntryKind::File : EntryKind::Other;
+}
+
+std::vector<fs::path> EntriesIn(const fs::path& folder) {
+  std::vector<fs::path> entries;
+  Descriptor held = OpenFolderUnfollowed(folder, O_RDONLY);
+  if (!held.valid()) return entries;
+  DIR* listing = ::fdopendir(held.get());
+  if (!listing) return entries;
+  held.release();  // the listing closes it
+  while (entries.size() < kMaxListedEntries) {
+    const dirent* entry = ::readdir(listing);
+    if (!entry) break;
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") entries.push_back(folder / std::string(name));
+  }
+  ::closedir(listing);
+  return entries;
+}
+
+bool WrittenAtLeastAgo(const fs::path& path, std::chrono::seconds age) {
+  const HeldEntry entry = HoldEntry(path);
+  struct stat info;
+  if (!entry.valid() ||
+      ::fstatat(entry.folder.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    return false;
+  }
+  // The precise clock, as for a save file left behind.
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  return now - info.st_mtime >= age.count();
 }
 
 std::string OwnerNameOf(const fs::path& path) {

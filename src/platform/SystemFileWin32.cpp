@@ -200,6 +200,20 @@ bool IsReparsePoint(const std::wstring& path, DWORD attributes) {
   return IsNamingTag(ReparseTagAt(path, attributes));
 }
 
+// Whether a stamp of the file system lies at least age before now.
+bool AtLeastAgo(FILETIME stamp, std::chrono::seconds age) {
+  FILETIME now;
+  ::GetSystemTimeAsFileTime(&now);
+  auto ticks = [](FILETIME time) {
+    return (ULONGLONG{time.dwHighDateTime} << 32) | time.dwLowDateTime;
+  };
+  constexpr ULONGLONG kTicksPerSecond = 10'000'000;
+  const ULONGLONG written = ticks(stamp);
+  const ULONGLONG current = ticks(now);
+  return current >= written &&
+         current - written >= static_cast<ULONGLONG>(age.count()) * kTicksPerSecond;
+}
+
 // The final path of an existing entry.
 std::optional<std::wstring> FinalPath(const fs::path& path) {
   Handle opened(::CreateFileW(LongPath(path).c_str(), 0,
@@ -498,6 +512,42 @@ bool IsLink(const fs::path& path) {
   const std::optional<std::wstring> folder = FinalPath(FolderOf(fs::path(name)));
   if (!final || !folder) return false;
   return !SameName(*final, (fs::path(*folder) / fs::path(name).filename()).native());
+}
+
+EntryKind KindOf(const fs::path& path) {
+  if (IsLink(path)) return EntryKind::Link;
+  const DWORD attributes = ::GetFileAttributesW(LongPath(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return EntryKind::None;
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? EntryKind::Folder : EntryKind::File;
+}
+
+std::vector<fs::path> EntriesIn(const fs::path& folder) {
+  std::vector<fs::path> entries;
+  // Listed through the handle of the folder judged as itself (FileIdBothDirectoryInfo, as
+  // Windows and Wine both serve it), never a name looked up again.
+  const Handle held = HoldFolder(LongPath(folder));
+  if (!held.valid()) return entries;
+  std::vector<std::byte> buffer(64 * 1024);
+  FILE_INFO_BY_HANDLE_CLASS kind = FileIdBothDirectoryRestartInfo;
+  while (entries.size() < kMaxListedEntries &&
+         ::GetFileInformationByHandleEx(held.get(), kind, buffer.data(),
+                                        static_cast<DWORD>(buffer.size()))) {
+    kind = FileIdBothDirectoryInfo;
+    for (size_t at = 0; entries.size() < kMaxListedEntries;) {
+      const auto* entry = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(buffer.data() + at);
+      const std::wstring name(entry->FileName, entry->FileNameLength / sizeof(wchar_t));
+      if (name != L"." && name != L"..") entries.push_back(folder / name);
+      if (entry->NextEntryOffset == 0) break;
+      at += entry->NextEntryOffset;
+    }
+  }
+  return entries;
+}
+
+bool WrittenAtLeastAgo(const fs::path& path, std::chrono::seconds age) {
+  WIN32_FILE_ATTRIBUTE_DATA info;
+  return ::GetFileAttributesExW(LongPath(path).c_str(), GetFileExInfoStandard, &info) &&
+         AtLeastAgo(info.ftLastWriteTime, age);
 }
 
 // A symbolic link or junction is written through to the entry it ends at, as the
@@ -904,17 +954,7 @@ bool RemoveAbandonedPendingFile(const fs::path& leftover, std::chrono::seconds m
       !IsItself(file.get(), LongPath(leftover)) || !Lock(file.get(), LOCKFILE_FAIL_IMMEDIATELY)) {
     return false;
   }
-  FILETIME now;
-  ::GetSystemTimeAsFileTime(&now);
-  auto ticks = [](FILETIME time) {
-    return (ULONGLONG{time.dwHighDateTime} << 32) | time.dwLowDateTime;
-  };
-  constexpr ULONGLONG kTicksPerSecond = 10'000'000;
-  const ULONGLONG written = ticks(info.ftLastWriteTime);
-  const ULONGLONG current = ticks(now);
-  const bool old = current >= written &&
-                   current - written >= static_cast<ULONGLONG>(minAge.count()) * kTicksPerSecond;
-  return old && MayTakeStep() && DeleteOnClose(file.get());
+  return AtLeastAgo(info.ftLastWriteTime, minAge) && MayTakeStep() && DeleteOnClose(file.get());
 }
 
 bool MakeFolder(const fs::path& folder) {

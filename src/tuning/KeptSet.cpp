@@ -237,10 +237,10 @@ KeptSetRead Check(const fs::path& gameFolder, Look look = Look::Checked) {
 KeptSetRead CheckPlace(const SetPlace& place, Look look) {
   KeptSetRead set;
   const fs::path folder = place.Folder();
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(folder, ec))) return set;
+  const EntryKind kind = KindOf(folder);
+  if (kind == EntryKind::None) return set;
   // Nothing is followed there: a link in the folder's place is no folder of copies.
-  if (IsLink(folder) || !fs::is_directory(fs::symlink_status(folder, ec))) {
+  if (kind != EntryKind::Folder) {
     set.kept.state = KeptSet::State::PlaceTaken;
     return set;
   }
@@ -274,7 +274,7 @@ KeptSetRead CheckPlace(const SetPlace& place, Look look) {
     for (const KeptFile& file : kKeptFiles) {
       const bool listed = std::any_of(lines->begin(), lines->end(),
                                       [&](const RecordLine& line) { return line.file == &file; });
-      if (!listed && fs::exists(fs::symlink_status(place.File(file.name), ec))) {
+      if (!listed && KindOf(place.File(file.name)) != EntryKind::None) {
         return DamagedSet(kKeptSetRecordName, CopyProblem::Malformed);
       }
     }
@@ -372,8 +372,7 @@ std::optional<fs::path> MakeSet(const fs::path& gameFolder, const KnownGameFiles
   // An empty folder of that name holds no set and gives way; an earlier version left
   // one behind when it was killed right after making it.
   const fs::path folder = ResolveGamePath(gameFolder, kKeptSetFolderPath);
-  std::error_code ec;
-  if (fs::is_directory(fs::symlink_status(folder, ec))) system::RemoveEntry(folder);
+  if (KindOf(folder) == EntryKind::Folder) system::RemoveEntry(folder);
   bool made = false;
   try {
     made = GameFileWriter(gameFolder, kKeptSetFolderPath).CreateFolder(files);

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/GamePath.h"
+#include "platform/SystemFile.h"
 #include "tuning/GameFiles.h"
 #include "tuning/KeptSet.h"
 #include "window/AddedTexts.h"
@@ -82,8 +83,8 @@ std::optional<std::filesystem::path> GameBelow(
 
 bool HoldsPartOfTheGame(const std::filesystem::path& folder) {
   if (HoldsGameFiles(folder)) return false;
-  std::error_code error;
-  return std::filesystem::is_directory(ResolveGamePath(folder, ".\\AI"), error) ||
+  return KindOf(FollowLinks(ResolveGamePath(folder, ".\\AI"))) ==
+             EntryKind::Folder ||
          GameFileExists(folder, kAiRacersPath) || GameFileExists(folder, kRacetunePath);
 }
 

@@ -804,6 +804,9 @@ TEST(WindowsFileTest, AGameFolderDeeperThanMaxPathIsTheFolder) {
   EXPECT_EQ(ReadFileBytes(*resolved / "AI" / "AIRacers.ini", bytes, 1024, Links::None),
             ReadOutcome::Read);
   EXPECT_EQ(bytes, kOriginal);
+  EXPECT_EQ(KindOf(*resolved / "AI"), EntryKind::Folder);
+  EXPECT_EQ(KindOf(*resolved / "AI" / "racetune.ini"), EntryKind::File);
+  EXPECT_EQ(EntriesIn(*resolved / "AI").size(), 2U);
   ProfileFile file(*resolved, kGamePath);
   file.WriteString("entity2", "attitude", "timid");
   file.UpdateFile();
