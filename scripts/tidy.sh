@@ -5,7 +5,7 @@
 #
 #   scripts/tidy.sh [--windows] [--all | BASE]
 #
-# --windows checks Rivalkit.exe's own sources (src/win32, the *Win32.cpp files) instead,
+# --windows checks Rivalkit.exe's own sources (those only the cross build compiles) instead,
 # through the cross build's compile commands (build/windows), clang parsing them for
 # mingw-w64 with the toolchain's own C++ headers.
 set -euo pipefail
@@ -32,13 +32,17 @@ else
   # A header is checked through the sources beside it.
   files="$(printf '%s\n' $files | sed 's/\.h$/.cpp/' | sort -u)"
 fi
+# Whether the build whose compile commands are named compiles the file.
+compiles() { grep -qF "\"$PWD/$2\"" "$1/compile_commands.json"; }
 checked=0
 for file in $files; do
   [ -f "$file" ] || continue
-  case "$file" in
-    *Win32.cpp | src/win32/*) [ "$windows" = 1 ] || continue ;;
-    *) [ "$windows" = 0 ] || continue ;;
-  esac
+  # The Linux build's sources are checked there; the rest only the cross build compiles.
+  if compiles "${LINUX_BUILD:-build/werror}" "$file"; then
+    [ "$windows" = 0 ] || continue
+  else
+    [ "$windows" = 1 ] && compiles "$build" "$file" || continue
+  fi
   clang-tidy -p "$build" --quiet "${extra[@]}" "$file"
   checked=$((checked + 1))
 done
