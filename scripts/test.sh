@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Rivalkit and passes every test: the core and window tests (the kill test among
-# them), then a short fuzz run shared by the three fuzz targets, the profile-file engine,
-# the loading and saving passes and the tuning reader, then Rivalkit.exe's tests under Wine, and last the release
-# as a player gets it. FUZZ_SECONDS sets the fuzz run's length in all (default 30).
+# them), the core's tests once more under AddressSanitizer and UBSan, then a short fuzz run
+# shared by the three fuzz targets (the profile-file engine, the loading and saving passes
+# and the tuning reader), then Rivalkit.exe's tests under Wine, and last the release as a
+# player gets it. FUZZ_SECONDS sets the fuzz run's length in all (default 30).
 # Every build folder stays under build/, also the release's (build/release-stage) and the
 # Wine prefixes, so a second run builds only what changed. It ends with each stage's time.
 set -euo pipefail
@@ -32,6 +33,15 @@ total="$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$lo
 skipped="$(grep -c '(Skipped)$' "$log" || true)"
 passed=$((total - skipped))
 stage_done "linux build and tests:"
+
+# The core's tests again under AddressSanitizer and UBSan (clang; no window), every report an
+# end.
+cmake --preset sanitize
+cmake --build --preset sanitize
+ctest --preset sanitize | tee "$log"
+sanitized="$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")"
+[ -n "$sanitized" ] || { echo "the sanitized tests reported no result" >&2; exit 1; }
+stage_done "core tests under sanitizers:"
 
 cmake --preset fuzz
 cmake --build --preset fuzz
@@ -67,4 +77,5 @@ else
 fi
 printf 'time: %s\n' "${times[@]}"
 echo "fuzz: the three targets ran ${FUZZ_SECONDS:-30} seconds in all and found nothing"
+echo "sanitizers: the core's $sanitized tests passed under AddressSanitizer and UBSan"
 echo "tests: $((passed + windows + release_checked)) passed, 0 failed, $((skipped + windows_skipped)) skipped"

@@ -192,8 +192,10 @@ TEST(ProfileFileTest, UpdateFileWithoutWritesTouchesNothing) {
   EXPECT_TRUE(FolderEntries("AI").empty());
 }
 
+#ifdef _WIN32
 constexpr const char* kNoPosixLinks =
     "POSIX links: Windows makes links only with a privilege, and the C++ library here does not";
+#endif
 
 TEST(ProfileFileTest, WritesThroughSymbolicLinks) {
 #ifdef _WIN32
