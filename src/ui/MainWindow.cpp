@@ -27,7 +27,7 @@
 #include "ui/Cp1252.h"
 #include "ui/CreditsMemo.h"
 #include "ui/FlagPictures.h"
-#include "ui/GoingBackMenu.h"
+#include "ui/ContextMenu.h"
 #include "ui/TrackBar.h"
 #include "ui/WindowFontFace.h"
 #include "window/ControlLooks.h"
@@ -130,7 +130,7 @@ MainWindow::MainWindow(window::Desktop& desktop, std::filesystem::path gameFolde
     connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] {
       QWidget* focus = QApplication::focusWidget();
       QWidget* at = focus && isAncestorOf(focus) ? focus : this;
-      ShowGoingBackMenu(behaviour_, this, at->mapToGlobal(at->rect().center()));
+      ShowContextMenu(behaviour_, this, at->mapToGlobal(at->rect().center()));
     });
   }
 }
@@ -408,7 +408,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-  ShowGoingBackMenu(behaviour_, this, event->globalPos());
+  ShowContextMenu(behaviour_, this, event->globalPos());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include "win32/GoingBackMenu.h"
+#include "win32/ContextMenu.h"
 #include "win32/HighContrast.h"
 #include "win32/WindowProcedure.h"
 #include "window/ControlLooks.h"
@@ -159,7 +159,7 @@ void MainWindow::OnContextMenu(LPARAM where) {
     GetWindowRect(focus && IsChild(Handle(), focus) ? focus : Handle(), &box);
     at = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
   }
-  ShowGoingBackMenu(behaviour_, Handle(), at);
+  ShowContextMenu(behaviour_, Handle(), at);
 }
 
 LRESULT MainWindow::OnControlColour(HDC dc, HWND control) {

@@ -1,4 +1,4 @@
-#include "ui/GoingBackMenu.h"
+#include "ui/ContextMenu.h"
 
 #include <QAction>
 #include <QDir>
@@ -10,7 +10,7 @@
 
 namespace rivalkit::ui {
 
-void ShowGoingBackMenu(window::TfrmMain& behaviour, QWidget* owner, const QPoint& at) {
+void ShowContextMenu(window::TfrmMain& behaviour, QWidget* owner, const QPoint& at) {
   QMenu menu(owner);
   menu.setFont(owner->font());
   menu.setPalette(owner->palette());

@@ -1,4 +1,4 @@
-#include "win32/GoingBackMenu.h"
+#include "win32/ContextMenu.h"
 
 #include <string>
 #include <vector>
@@ -8,7 +8,7 @@
 
 namespace rivalkit::win32 {
 
-void ShowGoingBackMenu(window::TfrmMain& behaviour, HWND owner, POINT at) {
+void ShowContextMenu(window::TfrmMain& behaviour, HWND owner, POINT at) {
   const std::vector<window::TfrmMain::MenuEntry> entries = behaviour.ContextMenu();
   MenuHandle menu(CreatePopupMenu());
   if (!menu) return;

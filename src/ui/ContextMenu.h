@@ -9,6 +9,6 @@ namespace rivalkit::ui {
 
 // The window's context menu, with the commands and texts the behaviour gives, shown at
 // a place on the screen; the command chosen goes back to the behaviour.
-void ShowGoingBackMenu(window::TfrmMain& behaviour, QWidget* owner, const QPoint& at);
+void ShowContextMenu(window::TfrmMain& behaviour, QWidget* owner, const QPoint& at);
 
 }  // namespace rivalkit::ui
