@@ -347,8 +347,10 @@ constexpr Translation kAddedTexts[] = {
     {AddedText::ButtonNo, "&Nein", "&No"},
     {AddedText::ButtonRetry, "&Wiederholen", "&Retry"},
     {AddedText::ButtonCancel, "Abbrechen", "Cancel"},
-    {AddedText::ChooserOpenNow, "(jetzt ge\xF6"
-     "ffnet)", "(open now)"},
+    {AddedText::ChooserOpenNow,
+     "(jetzt ge\xF6"
+     "ffnet)",
+     "(open now)"},
     {AddedText::TuningSetsNothing,
      "Die Werte nennen nichts, was Rivalkit kennt; nichts wurde ge\xE4ndert.",
      "The tuning sets nothing Rivalkit knows; nothing was changed."},
@@ -390,13 +392,16 @@ constexpr Translation kAddedTexts[] = {
      "reads. The files in the game folder are others: a game that starts as administrator "
      "(for example through a shortcut set to \"Run as administrator\") reads those and does "
      "not see Rivalkit's changes. Start the game without administrator rights."},
+    {AddedText::GameFilesBack,
+     "Die Spieldateien sind wieder wie vor der ersten \xC4nderung durch Rivalkit.",
+     "The game files are back as they were before Rivalkit first changed them."},
 };
 
 constexpr bool InTheOrderOfTheTexts() {
   for (size_t i = 0; i < std::size(kAddedTexts); ++i) {
     if (static_cast<size_t>(kAddedTexts[i].text) != i) return false;
   }
-  return static_cast<size_t>(AddedText::StoreCopiesEdited) + 1 == std::size(kAddedTexts);
+  return static_cast<size_t>(AddedText::GameFilesBack) + 1 == std::size(kAddedTexts);
 }
 static_assert(InTheOrderOfTheTexts(), "every added text has its row, in the enum's order");
 

@@ -127,6 +127,8 @@ enum class AddedText : uint8_t {
   RunsAsAnotherAccount,
   // Which copy Rivalkit edits where the game folder's files differ (Windows only).
   StoreCopiesEdited,
+  // Going back without a window has put the game's files back.
+  GameFilesBack,
 };
 
 // The text in a language.
@@ -135,11 +137,16 @@ std::string_view Said(AddedText text, WindowLanguage language);
 std::string Said(AddedText text, WindowLanguage language,
                  std::initializer_list<std::string_view> parts);
 
+// How the two languages of a text are parted: by an empty line, or, for a line each, by
+// " / " on one line, as the window's own two-language texts are.
+enum class Parting : uint8_t { EmptyLine, Slash };
+
 // A text in German, then in English, for a box of a start that has no window, and so no
-// language, yet: the two parted by an empty line.
+// language, yet.
 template <class Text>
-std::string InBothLanguages(const Text& text) {
-  return std::string(text(WindowLanguage::German)) + "\n\n" +
+std::string InBothLanguages(const Text& text, Parting parting = Parting::EmptyLine) {
+  return std::string(text(WindowLanguage::German)) +
+         (parting == Parting::EmptyLine ? "\n\n" : " / ") +
          std::string(text(WindowLanguage::English));
 }
 

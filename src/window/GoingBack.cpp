@@ -65,15 +65,14 @@ std::string RestoreProblemText(const RestoreResult& result, WindowLanguage langu
 RestoreBox RestoreResultBox(const RestoreResult& result) {
   switch (result.outcome) {
     case RestoreOutcome::Restored:
-      return {
-          "Die Spieldateien sind wieder wie vor der ersten \xC4nderung durch Rivalkit. / "
-          "The game files are back as they were before Rivalkit first changed them.",
-          "Rivalkit"};
+      return {InBothLanguages([](WindowLanguage in) { return Said(AddedText::GameFilesBack, in); },
+                              Parting::Slash),
+              "Rivalkit"};
     case RestoreOutcome::NotAGameFolder:
       return {std::string(kNotInGameFolder), kStartErrorCaption};
     case RestoreOutcome::NothingKept:
-      return {RestoreProblemText(result, WindowLanguage::German) + " / " +
-                  RestoreProblemText(result, WindowLanguage::English),
+      return {InBothLanguages([&](WindowLanguage in) { return RestoreProblemText(result, in); },
+                              Parting::Slash),
               kStartErrorCaption};
     case RestoreOutcome::KeptSetPlaceTaken:
     case RestoreOutcome::Damaged:
