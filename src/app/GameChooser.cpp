@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "ui/Cp1252.h"
-#include "window/AddedTexts.h"
+#include "window/texts/AddedTexts.h"
 
 using rivalkit::ui::FromCp1252;
 using rivalkit::window::AddedText;
@@ -37,7 +37,8 @@ std::string FoundWhereIn(const std::string& where, window::WindowLanguage langua
   if (language == window::WindowLanguage::English) return where;
   // The finder's few words; the rest are names (Steam, Proton, Heroic) and paths.
   const std::pair<std::string_view, std::string_view> words[] = {
-      {"default prefix", "Standard-Prefix"}, {", library ", ", Bibliothek "},
+      {"default prefix", "Standard-Prefix"},
+      {", library ", ", Bibliothek "},
       {"Games folder", "Ordner Games"}};
   std::string shown = where;
   for (const auto& [english, german] : words) {
@@ -55,20 +56,19 @@ window::GameChoice ChooseFoundGame(const std::vector<FoundGame>& found,
   // The window's language, German at its start, the buttons too.
   dialog.setWindowTitle(FromCp1252(Said(AddedText::ChooserTitle, language)));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* label =
-      new QLabel(FromCp1252(Said(found.size() == 1 ? AddedText::ChooserOneGame
-                                                   : AddedText::ChooserSeveralGames,
-                                 language)),
-                 &dialog);
+  auto* label = new QLabel(FromCp1252(Said(found.size() == 1 ? AddedText::ChooserOneGame
+                                                             : AddedText::ChooserSeveralGames,
+                                           language)),
+                           &dialog);
   label->setWordWrap(true);
   layout->addWidget(label);
   auto* list = new QListWidget(&dialog);
   list->setAccessibleName(label->text());
   for (const FoundGame& game : found) {
     std::error_code ec;
-    const bool open = !openNow.empty() &&
-                      (std::filesystem::equivalent(game.folder, openNow, ec) ||
-                       game.folder.lexically_normal() == openNow.lexically_normal());
+    const bool open =
+        !openNow.empty() && (std::filesystem::equivalent(game.folder, openNow, ec) ||
+                             game.folder.lexically_normal() == openNow.lexically_normal());
     QString where = QString::fromStdString(FoundWhereIn(game.where, language));
     if (open) where += QStringLiteral(" ") + FromCp1252(Said(AddedText::ChooserOpenNow, language));
     auto* item = new QListWidgetItem(where + QStringLiteral("\n    ") + FromPath(game.folder));
@@ -85,9 +85,8 @@ window::GameChoice ChooseFoundGame(const std::vector<FoundGame>& found,
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* open = buttons->addButton(FromCp1252(Said(AddedText::ChooserOpen, language)),
                                          QDialogButtonBox::AcceptRole);
-  QPushButton* another =
-      buttons->addButton(FromCp1252(Said(AddedText::ChooserAnotherFolder, language)),
-                         QDialogButtonBox::ActionRole);
+  QPushButton* another = buttons->addButton(
+      FromCp1252(Said(AddedText::ChooserAnotherFolder, language)), QDialogButtonBox::ActionRole);
   buttons->addButton(FromCp1252(Said(AddedText::ButtonCancel, language)),
                      QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);

@@ -17,7 +17,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ToolkitTranslations.h"
 #include "window/LastGameFolder.h"
-#include "window/WindowTexts.h"
+#include "window/texts/WindowTexts.h"
 #ifdef RIVALKIT_TEST_DRIVEN
 #include "ui/QuitAfterFirstPaint.h"
 #endif
@@ -77,14 +77,15 @@ int LinuxStart::RunCommand(const CommandLine& commandLine, const Command& comman
       tuning));
 }
 
-bool LinuxStart::CanShowWindow(const CommandLine& commandLine,
-                               const std::optional<fs::path>& named, int& refused) {
+bool LinuxStart::CanShowWindow(const CommandLine& commandLine, const std::optional<fs::path>& named,
+                               int& refused) {
   if (!HasDisplay()) {
     refused = named && !HoldsGameFiles(*named)
                   ? PrintError("'" + commandLine.gameFolder +
                                "' is no game folder: it lacks AI/AIRacers.ini or AI/racetune.ini")
-                  : PrintError("the window needs a display, and none is set (DISPLAY, "
-                               "WAYLAND_DISPLAY)");
+                  : PrintError(
+                        "the window needs a display, and none is set (DISPLAY, "
+                        "WAYLAND_DISPLAY)");
     return false;
   }
   ui::BeforeTheApplication();
@@ -98,7 +99,8 @@ bool LinuxStart::CanShowWindow(const CommandLine& commandLine,
   return true;
 }
 
-window::StartDialogs LinuxStart::DialogsIn(window::WindowLanguage language, const fs::path& marked) {
+window::StartDialogs LinuxStart::DialogsIn(window::WindowLanguage language,
+                                           const fs::path& marked) {
   const fs::path settings = SettingsFile();
   const std::optional<fs::path> last = window::LastGameFolder(settings);
   const fs::path startAt = last.value_or(fs::path(QDir::homePath().toStdString()));
@@ -114,7 +116,8 @@ window::StartDialogs LinuxStart::DialogsIn(window::WindowLanguage language, cons
         QMessageBox::information(nullptr, ui::FromCp1252(window::kApplicationTitle),
                                  ui::FromCp1252(text));
       },
-      [this](const fs::path& folder) { return FindGamesBelow(folder); }, language};
+      [this](const fs::path& folder) { return FindGamesBelow(folder); },
+      language};
 }
 
 void LinuxStart::SetGameFolderChooser(GameFolderChooser chooser) {

@@ -13,14 +13,14 @@
 #include "tuning/TuningPasses.h"
 #include "tuning/TuningToGameFiles.h"
 #include "tuning/UserNotices.h"
-#include "window/AddedTexts.h"
 #include "window/CloseWithoutSaving.h"
-#include "window/ErrorBoxText.h"
 #include "window/EscapedErrors.h"
 #include "window/GoingBack.h"
 #include "window/Start.h"
 #include "window/Version.h"
-#include "window/WindowTexts.h"
+#include "window/texts/AddedTexts.h"
+#include "window/texts/ErrorBoxText.h"
+#include "window/texts/WindowTexts.h"
 
 namespace rivalkit::app {
 
@@ -195,9 +195,7 @@ TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem:
     case TuningApplied::Outcome::NotAGameFolder:
       return {2, {}, NoGameFolder(given)};
     case TuningApplied::Outcome::Escaped:
-      return {2,
-              {},
-              EscapedText(applied.escaped)};
+      return {2, {}, EscapedText(applied.escaped)};
     case TuningApplied::Outcome::SaveRefused: {
       report.status = 1;
       report.err += window::RefusedWriteText(applied.error, applied.refusal,
@@ -217,8 +215,7 @@ TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem:
   } else if (applied.notWritten.empty()) {
     report.out = "The tuning is applied to the game files in " + FolderNamed(given) + ".\n";
   } else {
-    report.out = "The tuning is applied in part to the game files in " + FolderNamed(given) +
-                 ".\n";
+    report.out = "The tuning is applied in part to the game files in " + FolderNamed(given) + ".\n";
   }
   // A key computed from a value that did not load keeps its text, and is named.
   for (const std::string& key : applied.notWritten) {

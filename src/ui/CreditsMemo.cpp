@@ -6,7 +6,7 @@
 
 #include "ui/Cp1252.h"
 #include "ui/CreditsMemoAccessible.h"
-#include "window/WindowTexts.h"
+#include "window/texts/WindowTexts.h"
 
 namespace rivalkit::ui {
 

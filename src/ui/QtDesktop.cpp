@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "ui/Cp1252.h"
-#include "window/AddedTexts.h"
+#include "window/texts/AddedTexts.h"
 
 namespace rivalkit::ui {
 
@@ -92,8 +92,7 @@ std::optional<std::filesystem::path> QtDesktop::ChooseAnotherGameFolder(
   return chooser_ ? chooser_(language) : std::nullopt;
 }
 
-void QtDesktop::OpenWindowOn(const std::filesystem::path& folder,
-                             window::WindowLanguage language) {
+void QtDesktop::OpenWindowOn(const std::filesystem::path& folder, window::WindowLanguage language) {
   // The same process opens it once this window's loop has ended: this window ends without
   // a close, its save made.
   next_ = window::NextWindow{folder, language};

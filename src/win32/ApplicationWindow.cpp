@@ -2,7 +2,7 @@
 
 #include "win32/WideText.h"
 #include "win32/WindowProcedure.h"
-#include "window/WindowTexts.h"
+#include "window/texts/WindowTexts.h"
 
 namespace rivalkit::win32 {
 

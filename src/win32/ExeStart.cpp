@@ -14,11 +14,11 @@
 #include "win32/MainWindow.h"
 #include "win32/StartDialogs.h"
 #include "win32/WideText.h"
-#include "window/AddedTexts.h"
 #include "window/GoingBack.h"
-#include "window/SharingTexts.h"
-#include "window/WindowTexts.h"
 #include "window/WindowsGames.h"
+#include "window/texts/AddedTexts.h"
+#include "window/texts/SharingTexts.h"
+#include "window/texts/WindowTexts.h"
 
 namespace rivalkit::win32 {
 
@@ -30,9 +30,9 @@ namespace {
 // A box in both languages, as the start's boxes are before the window has one.
 void ShowInBoth(Win32Desktop& desktop, window::AddedText text,
                 std::initializer_list<std::string_view> parts) {
-  desktop.ShowMessage(
-      window::InBothLanguages([&](window::WindowLanguage in) { return window::Said(text, in, parts); }),
-      window::kStartErrorCaption);
+  desktop.ShowMessage(window::InBothLanguages(
+                          [&](window::WindowLanguage in) { return window::Said(text, in, parts); }),
+                      window::kStartErrorCaption);
 }
 
 // The folder Rivalkit.exe sits in.

@@ -16,7 +16,7 @@
 #include "window/ControlLooks.h"
 #include "window/FlagPictures.h"
 #include "window/Stacking.h"
-#include "window/WindowTexts.h"
+#include "window/texts/WindowTexts.h"
 
 // Not in every SDK's headers; Windows 7 and later know it.
 #ifndef TBM_SETPOSNOTIFY

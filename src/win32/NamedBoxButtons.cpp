@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "win32/WideText.h"
-#include "window/AddedTexts.h"
+#include "window/texts/AddedTexts.h"
 
 namespace rivalkit::win32 {
 

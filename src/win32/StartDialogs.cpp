@@ -10,9 +10,9 @@
 #include "win32/Handles.h"
 #include "win32/NamedBoxButtons.h"
 #include "win32/WideText.h"
-#include "window/AddedTexts.h"
-#include "window/WindowTexts.h"
 #include "window/WindowsGames.h"
+#include "window/texts/AddedTexts.h"
+#include "window/texts/WindowTexts.h"
 
 namespace rivalkit::win32 {
 
@@ -77,8 +77,8 @@ FontHandle MessageFont() {
   return FontHandle(CreateFontIndirectW(&metrics.lfMessageFont));
 }
 
-HWND Child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD style, int id,
-           RECT at, HFONT font) {
+HWND Child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD style, int id, RECT at,
+           HFONT font) {
   HWND child = CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, at.left,
                                at.top, at.right - at.left, at.bottom - at.top, parent,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -116,11 +116,10 @@ window::GameChoice ChooseFoundGame(const std::vector<window::FoundGame>& found,
   AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
   const int left = (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2;
-  HWND dialog = CreateWindowExW(
-      WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClass,
-      Wide(Said(AddedText::ChooserTitle, language)).c_str(), style, left, top,
-      frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-      GetModuleHandleW(nullptr), nullptr);
+  HWND dialog = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClass,
+                                Wide(Said(AddedText::ChooserTitle, language)).c_str(), style, left,
+                                top, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!dialog) return {};
   ListState state;
   state.found = &found;
@@ -132,13 +131,11 @@ window::GameChoice ChooseFoundGame(const std::vector<window::FoundGame>& found,
   Child(dialog, L"STATIC",
         Wide(Said(found.size() == 1 ? AddedText::ChooserOneGame : AddedText::ChooserSeveralGames,
                   language)),
-        SS_LEFT, -1,
-        {margin, margin, width - margin, margin + px(16)}, font.get());
-  HWND list = Child(dialog, L"LISTBOX", L"",
-                    WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | LBS_NOTIFY |
-                        LBS_NOINTEGRALHEIGHT,
-                    kList, {margin, margin + px(20), width - margin, height - 2 * margin - buttonHeight},
-                    font.get());
+        SS_LEFT, -1, {margin, margin, width - margin, margin + px(16)}, font.get());
+  HWND list = Child(
+      dialog, L"LISTBOX", L"",
+      WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, kList,
+      {margin, margin + px(20), width - margin, height - 2 * margin - buttonHeight}, font.get());
   int widest = 0;
   HDC measure = GetDC(list);
   const HGDIOBJ previous = SelectObject(measure, font.get());

@@ -4,10 +4,10 @@
 
 #include "win32/ExeStart.h"
 #include "win32/Win32Desktop.h"
-#include "window/AddedTexts.h"
 #include "window/EscapedErrors.h"
 #include "window/Start.h"
-#include "window/WindowTexts.h"
+#include "window/texts/AddedTexts.h"
+#include "window/texts/WindowTexts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   namespace window = rivalkit::window;

@@ -5,9 +5,9 @@
 #include "platform/SystemFile.h"
 #include "platform/UnderWine.h"
 #include "platform/Windows1252.h"
-#include "window/AddedTexts.h"
-#include "window/ErrorBoxText.h"
-#include "window/KeptSetTexts.h"
+#include "window/texts/AddedTexts.h"
+#include "window/texts/ErrorBoxText.h"
+#include "window/texts/KeptSetTexts.h"
 
 namespace rivalkit::window {
 
@@ -26,7 +26,8 @@ std::string WriteRefusalTextAt(WriteRefusal refusal, WindowLanguage language,
       if (ControlledFolderAccessGuards(folder)) {
         return Said(AddedText::ControlledFolderAccessRefuses, language, {PathText(folder)});
       }
-      if (UnderWine()) return Said(AddedText::NoRightToWriteInUnderWine, language, {PathText(folder)});
+      if (UnderWine())
+        return Said(AddedText::NoRightToWriteInUnderWine, language, {PathText(folder)});
 #endif
       const std::string owner = OwnedByThisAccount(folder) ? std::string() : OwnerNameOf(folder);
       return owner.empty()

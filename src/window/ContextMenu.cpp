@@ -2,10 +2,10 @@
 #include "platform/Windows1252.h"
 #include "tuning/GameFiles.h"
 #include "tuning/KeptSet.h"
-#include "window/AddedTexts.h"
 #include "window/GoingBack.h"
 #include "window/MainWin.h"
-#include "window/SharingTexts.h"
+#include "window/texts/AddedTexts.h"
+#include "window/texts/SharingTexts.h"
 
 namespace rivalkit::window {
 
@@ -72,7 +72,8 @@ void TfrmMain::ContextMenuChoice(MenuCommand command) {
       SaveValuesAs();
       break;
     case MenuCommand::OpenAnotherGameFolder:
-      if (const std::optional<std::filesystem::path> folder = desktop_.ChooseAnotherGameFolder(language_)) {
+      if (const std::optional<std::filesystem::path> folder =
+              desktop_.ChooseAnotherGameFolder(language_)) {
         // This folder is saved as a close saves it; a refused save the player stays for
         // keeps the window on it.
         if (FormClose()) desktop_.OpenWindowOn(*folder, language_);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "window/WindowTexts.h"
+#include "window/texts/WindowTexts.h"
 
 namespace rivalkit::window {
 

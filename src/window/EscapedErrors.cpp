@@ -6,7 +6,7 @@
 #include "platform/GameFileLink.h"
 #include "platform/UnreadableGameFile.h"
 #include "platform/Windows1252.h"
-#include "window/AddedTexts.h"
+#include "window/texts/AddedTexts.h"
 
 namespace rivalkit::window {
 

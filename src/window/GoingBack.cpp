@@ -1,11 +1,11 @@
 #include "window/GoingBack.h"
 
-#include "window/AddedTexts.h"
 #include "window/CloseWithoutSaving.h"
-#include "window/ErrorBoxText.h"
 #include "window/EscapedErrors.h"
-#include "window/KeptSetTexts.h"
-#include "window/WindowTexts.h"
+#include "window/texts/AddedTexts.h"
+#include "window/texts/ErrorBoxText.h"
+#include "window/texts/KeptSetTexts.h"
+#include "window/texts/WindowTexts.h"
 
 namespace rivalkit::window {
 

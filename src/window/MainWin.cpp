@@ -7,9 +7,9 @@
 #include "platform/StoreNotice.h"
 #include "platform/Windows1252.h"
 #include "tuning/GameFiles.h"
-#include "window/AddedTexts.h"
-#include "window/ErrorBoxText.h"
 #include "window/EscapedErrors.h"
+#include "window/texts/AddedTexts.h"
+#include "window/texts/ErrorBoxText.h"
 
 namespace rivalkit::window {
 
@@ -27,8 +27,7 @@ std::string StoreNoticeText(const StoreNotice& notice, WindowLanguage language) 
     case StoreNotice::Kind::OtherAccount:
       break;
   }
-  return Said(AddedText::RunsAsAnotherAccount, language,
-              {notice.account, notice.desktopAccount});
+  return Said(AddedText::RunsAsAnotherAccount, language, {notice.account, notice.desktopAccount});
 }
 
 }  // namespace

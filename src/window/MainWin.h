@@ -13,8 +13,8 @@
 #include "window/Controls.h"
 #include "window/Desktop.h"
 #include "window/GoingBack.h"
-#include "window/WindowTexts.h"
 #include "window/WindowView.h"
+#include "window/texts/WindowTexts.h"
 
 namespace rivalkit::window {
 
@@ -96,7 +96,9 @@ class TfrmMain : public Settings, private UserNotices {
 
   // The prefixes in front of each slider's value, in the order of Slider, and the texts
   // the last language switch read.
-  const std::array<std::string, kSliderDefinitions.size()>& CaptionPrefixes() const { return captionPrefixes_; }
+  const std::array<std::string, kSliderDefinitions.size()>& CaptionPrefixes() const {
+    return captionPrefixes_;
+  }
   const std::array<std::string, kLanguageTextCount>& LanguageStrings() const {
     return languageStrings_;
   }

@@ -3,11 +3,11 @@
 #include "platform/Windows1252.h"
 #include "tuning/Tuning.h"
 #include "tuning/TuningFile.h"
-#include "window/AddedTexts.h"
 #include "window/EscapedErrors.h"
 #include "window/MainWin.h"
-#include "window/SharingTexts.h"
 #include "window/Version.h"
+#include "window/texts/AddedTexts.h"
+#include "window/texts/SharingTexts.h"
 
 namespace rivalkit::window {
 

@@ -6,8 +6,8 @@
 #include "platform/SystemFile.h"
 #include "tuning/GameFiles.h"
 #include "tuning/KeptSet.h"
-#include "window/AddedTexts.h"
 #include "window/CommandLine.h"
+#include "window/texts/AddedTexts.h"
 
 namespace rivalkit::window {
 
@@ -83,8 +83,7 @@ std::optional<std::filesystem::path> GameBelow(
 
 bool HoldsPartOfTheGame(const std::filesystem::path& folder) {
   if (HoldsGameFiles(folder)) return false;
-  return KindOf(FollowLinks(ResolveGamePath(folder, ".\\AI"))) ==
-             EntryKind::Folder ||
+  return KindOf(FollowLinks(ResolveGamePath(folder, ".\\AI"))) == EntryKind::Folder ||
          GameFileExists(folder, kAiRacersPath) || GameFileExists(folder, kRacetunePath);
 }
 

@@ -6,7 +6,7 @@
 
 #include "ui/CaptionLabel.h"
 #include "ui/Cp1252.h"
-#include "window/WindowTexts.h"
+#include "window/texts/WindowTexts.h"
 
 namespace rivalkit::testing {
 

@@ -14,10 +14,10 @@
 #include "support/RemovedAtEnd.h"
 #include "win32/GameSources.h"
 #include "win32/WideText.h"
-#include "window/AddedTexts.h"
 #include "window/StartFolder.h"
 #include "window/Version.h"
-#include "window/WindowTexts.h"
+#include "window/texts/AddedTexts.h"
+#include "window/texts/WindowTexts.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "window/Controls.h"
-#include "window/WindowTexts.h"
+#include "window/texts/WindowTexts.h"
 
 using namespace rivalkit;
 using namespace rivalkit::window;

@@ -8,7 +8,7 @@
 #include "support/GameFolder.h"
 #include "tuning/FactorText.h"
 #include "tuning/GameFiles.h"
-#include "window/KeptSetTexts.h"
+#include "window/texts/KeptSetTexts.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;

@@ -11,7 +11,7 @@
 #include "WindowFixture.h"
 #include "platform/SystemFile.h"
 #include "platform/Windows1252.h"
-#include "window/KeptSetTexts.h"
+#include "window/texts/KeptSetTexts.h"
 
 using namespace rivalkit;
 using namespace rivalkit::testing;
@@ -233,7 +233,8 @@ TEST(GameFileTooLarge, NamedAndTheWindowEndsWithoutSaving) {
   OpenWindow window;
   EXPECT_EQ(window.view.calls,
             (std::vector<std::string>{
-                ErrorBox(PathText(folder.Path() / "AI" / "AIRacers.ini") + " ist 300 MB gro\xDF, gr\xF6\xDF"
+                ErrorBox(PathText(folder.Path() / "AI" / "AIRacers.ini") +
+                         " ist 300 MB gro\xDF, gr\xF6\xDF"
                          "er, als eine Spieldatei sein kann (h\xF6"
                          "chstens 256 MB). Rivalkit liest und \xE4ndert sie nicht; legen Sie die "
                          "Datei des Spiels wieder an ihren Platz."),
@@ -318,8 +319,7 @@ TEST_P(WriteError, ErrorBoxThenTheChoiceToCloseWithoutSaving) {
 
   EXPECT_EQ(window.behaviour.FormClose(), row.closeWithoutSaving);
   EXPECT_EQ(window.view.calls,
-            (std::vector<std::string>{FailedSaveBox(".\\AI\\racetune.ini"),
-                                      Placed(row.question)}));
+            (std::vector<std::string>{FailedSaveBox(".\\AI\\racetune.ini"), Placed(row.question)}));
   EXPECT_EQ(ReadKey(".\\AI\\AIRacers.ini", "entity35", "maxspeed"), "111.0f");
   if (row.closeWithoutSaving) return;
 
@@ -398,7 +398,9 @@ TEST(CloseWithoutSaving, NamesWhereAndWhatToDo) {
 #else
   // A folder of another account names that account.
   if (rivalkit::testing::RunsAsRoot()) {
-    ASSERT_EQ(::chown(file.parent_path().c_str(), rivalkit::testing::kPlayerUser, rivalkit::testing::kPlayerGroup), 0);
+    ASSERT_EQ(::chown(file.parent_path().c_str(), rivalkit::testing::kPlayerUser,
+                      rivalkit::testing::kPlayerGroup),
+              0);
     const std::string owner = OwnerNameOf(file.parent_path());
     EXPECT_NE(WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::English, file)
                   .find(" in " + in + "; the folder belongs to " + owner +
@@ -438,10 +440,14 @@ TEST(CloseWithoutSaving, SpeaksOfChangesOnlyWhenThePlayerMadeSome) {
   const std::string german =
       CloseWithoutSavingText(WriteRefusal::Unknown, WindowLanguage::German, {}, false);
   EXPECT_EQ(german.find("\xC4nderungen"), std::string::npos) << german;
-  EXPECT_EQ(german.rfind("Trotzdem schlie\xDF" "en? Sie haben nichts ge\xE4ndert", 0), 0u) << german;
-  EXPECT_NE(CloseWithoutSavingText(WriteRefusal::Unknown, WindowLanguage::German).find(
-                "\xC4nderungen"),
-            std::string::npos);
+  EXPECT_EQ(german.rfind("Trotzdem schlie\xDF"
+                         "en? Sie haben nichts ge\xE4ndert",
+                         0),
+            0u)
+      << german;
+  EXPECT_NE(
+      CloseWithoutSavingText(WriteRefusal::Unknown, WindowLanguage::German).find("\xC4nderungen"),
+      std::string::npos);
 }
 
 #ifdef _WIN32
@@ -456,7 +462,8 @@ TEST(CloseWithoutSaving, NamesControlledFolderAccess) {
   SetControlledFolderRule([](const std::filesystem::path& folder) {
     return folder.native().find(L"Documents") != std::wstring::npos;
   });
-  const std::string english = WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::English, file);
+  const std::string english =
+      WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::English, file);
   const std::string german = WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::German, file);
   SetControlledFolderRule({});
   EXPECT_EQ(english,

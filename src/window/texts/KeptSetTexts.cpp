@@ -1,7 +1,7 @@
-#include "window/KeptSetTexts.h"
+#include "window/texts/KeptSetTexts.h"
 
 #include "platform/Windows1252.h"
-#include "window/AddedTexts.h"
+#include "window/texts/AddedTexts.h"
 
 namespace rivalkit::window {
 

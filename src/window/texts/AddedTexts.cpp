@@ -1,4 +1,4 @@
-#include "window/AddedTexts.h"
+#include "window/texts/AddedTexts.h"
 
 #include <array>
 #include <cstddef>

@@ -1,11 +1,11 @@
-#include "window/SharingTexts.h"
+#include "window/texts/SharingTexts.h"
 
-#include "window/AddedTexts.h"
-#include "window/CloseWithoutSaving.h"
-#include "window/ErrorBoxText.h"
 #include "platform/Windows1252.h"
+#include "window/CloseWithoutSaving.h"
 #include "window/EscapedErrors.h"
-#include "window/WindowTexts.h"
+#include "window/texts/AddedTexts.h"
+#include "window/texts/ErrorBoxText.h"
+#include "window/texts/WindowTexts.h"
 
 namespace rivalkit::window {
 
@@ -66,8 +66,8 @@ RestoreBox TuningAppliedBox(const TuningApplied& applied) {
       break;
   }
   // Said as it is: written, or nothing written, and which keys kept their text.
-  std::string text = InBoth(applied.written ? AddedText::TuningWrittenToTheGame
-                                            : AddedText::TuningAlreadyHeld);
+  std::string text =
+      InBoth(applied.written ? AddedText::TuningWrittenToTheGame : AddedText::TuningAlreadyHeld);
   if (!applied.notWritten.empty()) {
     std::string keys;
     for (const std::string& key : applied.notWritten) keys += (keys.empty() ? "" : ", ") + key;
@@ -83,8 +83,8 @@ RestoreBox TuningAppliedBox(const TuningApplied& applied) {
   }
   if (!applied.setKeptAt.empty()) {
     text += "\n\n" + InBothLanguages([&](WindowLanguage in) {
-      return Said(AddedText::SetKeptInDataFolder, in, {PathText(applied.setKeptAt)});
-    });
+              return Said(AddedText::SetKeptInDataFolder, in, {PathText(applied.setKeptAt)});
+            });
   }
   return {text, caption};
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "window/ErrorBoxText.h"
+#include "window/texts/ErrorBoxText.h"
 
 namespace rivalkit::window {
 namespace {

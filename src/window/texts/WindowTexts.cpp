@@ -1,4 +1,4 @@
-#include "window/WindowTexts.h"
+#include "window/texts/WindowTexts.h"
 
 namespace rivalkit::window {
 

@@ -1,4 +1,4 @@
-#include "window/ErrorBoxText.h"
+#include "window/texts/ErrorBoxText.h"
 
 namespace rivalkit::window {
 
