@@ -2,6 +2,7 @@
 
 #include "platform/ProfileWriteError.h"
 #include "tuning/GameFiles.h"
+#include "tuning/Session.h"
 #include "tuning/SettingValues.h"
 #include "tuning/TuningPasses.h"
 #include "tuning/UserNotices.h"
@@ -46,32 +47,40 @@ TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,
   }
   CollectedNotices notices(applied);
   SettingValues values;
-  PlayerChoices choices = PlayerChoices::None();
-  // What loading read, which the save takes over while the files are unchanged.
-  LoadedGameFiles loaded;
+  Session session(gameFolder, values);
   try {
-    LoadSettings(gameFolder, values, notices, &applied.unloaded, &loaded);
-    ApplyTuning(*read.tuning, values, choices);
-    // What did not load, and the tuning does not set, is nothing to compute a key from.
-    Untrusted untrusted;
-    UnloadedValues unset;
-    for (const UnloadedValue& value : applied.unloaded) {
-      if (choices.AnySet({value.slider})) continue;
-      untrusted.sliders.push_back(value.slider);
-      unset.push_back(value);
-    }
-    applied.unloaded = std::move(unset);
-    applied.written =
-        SaveSettings(gameFolder, values, notices, choices, untrusted, &applied.notWritten, &loaded);
+    session.Load(notices);
   } catch (const ProfileWriteError& error) {
     applied.outcome = TuningApplied::Outcome::SaveRefused;
     applied.error = error.what();
     applied.refusal = error.Refusal();
     applied.where = error.Where();
+    return applied;
   } catch (...) {
-    // The pass it ended replaced nothing.
+    // Loading replaced nothing.
     applied.outcome = TuningApplied::Outcome::Escaped;
     applied.escaped = std::current_exception();
+    return applied;
+  }
+  session.Apply(*read.tuning);
+  // What did not load, and the tuning does not set, is nothing to compute a key from.
+  applied.unloaded = session.StillUnloaded();
+  SaveResult saved = session.Save(notices);
+  applied.written = saved.written;
+  applied.notWritten = std::move(saved.notWritten);
+  switch (saved.outcome) {
+    case SaveResult::Outcome::Saved:
+      break;
+    case SaveResult::Outcome::Refused:
+      applied.outcome = TuningApplied::Outcome::SaveRefused;
+      applied.error = std::move(saved.error);
+      applied.refusal = saved.refusal;
+      applied.where = std::move(saved.where);
+      break;
+    case SaveResult::Outcome::Escaped:
+      applied.outcome = TuningApplied::Outcome::Escaped;
+      applied.escaped = saved.escaped;
+      break;
   }
   return applied;
 }

@@ -46,10 +46,11 @@ std::vector<TfrmMain::MenuEntry> TfrmMain::ContextMenu() const {
 void TfrmMain::ContextMenuChoice(MenuCommand command) {
   switch (command) {
     case MenuCommand::ValuesAtOpening:
-      SetValuesAtOpening();
+      // As if the window had just opened: closing then writes what a plain open and close does.
+      session_.SetValuesAtOpening();
       break;
     case MenuCommand::StandardValues:
-      SetStandardValues();
+      session_.SetStandardValues();
       break;
     case MenuCommand::KeptSet:
       RestoreGameFiles();

@@ -20,14 +20,9 @@ enum class MenuCommand {
   OpenAnotherGameFolder,
 };
 
-inline constexpr MenuCommand kMenuCommands[] = {MenuCommand::ValuesAtOpening,
-                                                MenuCommand::StandardValues,
-                                                MenuCommand::KeptSet,
-                                                MenuCommand::CopyValues,
-                                                MenuCommand::PasteValues,
-                                                MenuCommand::SaveValuesAs,
-                                                MenuCommand::OpenValues,
-                                                MenuCommand::OpenAnotherGameFolder,
-                                                MenuCommand::OpenGameFolder};
+inline constexpr MenuCommand kMenuCommands[] = {
+    MenuCommand::ValuesAtOpening, MenuCommand::StandardValues,        MenuCommand::KeptSet,
+    MenuCommand::CopyValues,      MenuCommand::PasteValues,           MenuCommand::SaveValuesAs,
+    MenuCommand::OpenValues,      MenuCommand::OpenAnotherGameFolder, MenuCommand::OpenGameFolder};
 
 }  // namespace rivalkit::window

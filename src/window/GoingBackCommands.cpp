@@ -4,32 +4,7 @@
 
 namespace rivalkit::window {
 
-// Going back: the values at opening, the game's standard values, the game's own files.
-
-void TfrmMain::SetValuesAtOpening() {
-  // As if the window had just opened: closing then writes what a plain open and close does.
-  for (const SliderDefinition& slider : kSliderDefinitions) {
-    SetPosition(slider.slider, loaded_.Position(slider.slider));
-  }
-  for (const AttitudeListDefinition& list : kAttitudeListDefinitions) {
-    SetText(list.list, loaded_.Text(list.list));
-  }
-  choices_ = PlayerChoices::None();
-  byHand_ = PlayerChoices::None();
-}
-
-void TfrmMain::SetStandardValues() {
-  // As if the player had set each control.
-  for (const SliderDefinition& slider : kSliderDefinitions) {
-    SetPosition(slider.slider, slider.standard);
-    choices_.Set(slider.slider);
-    byHand_.Set(slider.slider);
-  }
-  for (const AttitudeListDefinition& list : kAttitudeListDefinitions) {
-    SetText(list.list, list.standardText);
-    choices_.Set(list.list);
-  }
-}
+// Going back to the game's own files.
 
 void TfrmMain::RestoreGameFiles() {
   const KeptSet kept = CheckKeptSet(gameFolder_);

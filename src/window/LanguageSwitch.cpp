@@ -18,12 +18,13 @@ void TfrmMain::SwitchLanguage(Control sender) {
   std::string failure;
   std::error_code ignored;
   if (GameFileExists(gameFolder_, kLanguageFilePath) ||
-      (!installedLanguageFile_.empty() && std::filesystem::exists(installedLanguageFile_, ignored))) {
+      (!installedLanguageFile_.empty() &&
+       std::filesystem::exists(installedLanguageFile_, ignored))) {
     // A file that is there rules: the game folder's, else the one installed beside the program.
     const bool inGameFolder = GameFileExists(gameFolder_, kLanguageFilePath);
-    ProfileFile file{inGameFolder ? gameFolder_ : installedLanguageFile_.parent_path(),
-                     inGameFolder ? std::string(kLanguageFilePath)
-                                  : installedLanguageFile_.filename().string()};
+    ProfileFile file{
+        inGameFolder ? gameFolder_ : installedLanguageFile_.parent_path(),
+        inGameFolder ? std::string(kLanguageFilePath) : installedLanguageFile_.filename().string()};
     try {
       for (size_t i = 0; i < languageStrings_.size(); ++i) {
         languageStrings_[i] = file.ReadString(section, LanguageKey(i), "");

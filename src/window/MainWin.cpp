@@ -33,7 +33,10 @@ std::string StoreNoticeText(const StoreNotice& notice, WindowLanguage language) 
 }  // namespace
 
 TfrmMain::TfrmMain(WindowView& view, Desktop& desktop, std::filesystem::path gameFolder)
-    : view_(view), desktop_(desktop), gameFolder_(std::move(gameFolder)) {
+    : view_(view),
+      desktop_(desktop),
+      gameFolder_(std::move(gameFolder)),
+      session_(gameFolder_, *this) {
   for (const ControlDefinition& row : ControlTable()) {
     if (row.kind == ControlKind::ValueLabel) {
       captionPrefixes_[static_cast<size_t>(*row.slider)] = std::string(row.prefix);
@@ -60,11 +63,8 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::Load() {
-  choices_ = PlayerChoices::None();
-  byHand_ = PlayerChoices::None();
-  unloaded_.clear();
   try {
-    loaded_ = LoadSettings(gameFolder_, *this, *this, &unloaded_, &loadedFiles_);
+    session_.Load(*this);
   } catch (...) {
     const std::exception_ptr error = std::current_exception();
     ShowError(EscapedErrorText(error, language_));
@@ -85,46 +85,33 @@ void TfrmMain::FormActivate() {
 }
 
 bool TfrmMain::FormClose() {
-  WriteRefusal refusal = WriteRefusal::Unknown;
-  std::filesystem::path where;
-  try {
-    Untrusted untrusted{{}, byHand_};
-    for (const UnloadedValue& value : StillUnloaded()) untrusted.sliders.push_back(value.slider);
-    SaveSettings(gameFolder_, *this, *this, choices_, untrusted, nullptr, &loadedFiles_);
-    return true;
-  } catch (const ProfileWriteError& error) {
-    ShowError(FailedSaveText(error.what(), gameFolder_));
-    refusal = error.Refusal();
-    where = error.Where();
-  } catch (...) {
-    ShowError(EscapedErrorText(std::current_exception(), language_));
+  const SaveResult saved = session_.Save(*this);
+  switch (saved.outcome) {
+    case SaveResult::Outcome::Saved:
+      return true;
+    case SaveResult::Outcome::Refused:
+      ShowError(FailedSaveText(saved.error, gameFolder_));
+      break;
+    case SaveResult::Outcome::Escaped:
+      ShowError(EscapedErrorText(saved.escaped, language_));
+      break;
   }
   // No stays, so the player can close again once the file is free; Yes leaves without
   // writing anything more.
-  return desktop_.AskYesNo(CloseWithoutSavingText(refusal, language_, where, choices_.Any()),
-                           CloseWithoutSavingCaption(language_), language_);
-}
-
-UnloadedValues TfrmMain::StillUnloaded() const {
-  UnloadedValues still;
-  for (const UnloadedValue& value : unloaded_) {
-    if (!choices_.AnySet({value.slider})) still.push_back(value);
-  }
-  return still;
+  return desktop_.AskYesNo(
+      CloseWithoutSavingText(saved.refusal, language_, saved.where, session_.AnySet()),
+      CloseWithoutSavingCaption(language_), language_);
 }
 
 void TfrmMain::SliderChange(Control slider) {
   const std::optional<Slider> setting = DefinitionOf(slider).slider;
-  if (setting && !assigning_) {
-    choices_.Set(*setting);
-    byHand_.Set(*setting);
-  }
+  if (setting && !assigning_) session_.Set(*setting, SetBy::Hand);
   RebuildCaptions(DefinitionOf(slider).group);
 }
 
 void TfrmMain::ListChange(Control list) {
   const std::optional<AttitudeList> setting = DefinitionOf(list).list;
-  if (setting && !assigning_) choices_.Set(*setting);
+  if (setting && !assigning_) session_.Set(*setting);
 }
 
 void TfrmMain::Click(Control control) {

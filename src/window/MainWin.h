@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tuning/Session.h"
 #include "tuning/Settings.h"
 #include "tuning/TuningPasses.h"
 #include "tuning/UserNotices.h"
@@ -113,8 +114,6 @@ class TfrmMain : public Settings, private UserNotices {
   void SetCaption(Control control, std::string_view text);
   void NameControls();
   void Load();
-  void SetValuesAtOpening();
-  void SetStandardValues();
   void RestoreGameFiles();
   void CopyValues();
   void PasteValues();
@@ -144,17 +143,8 @@ class TfrmMain : public Settings, private UserNotices {
   const std::filesystem::path gameFolder_;
   bool activated_ = false;
   WindowLanguage language_ = WindowLanguage::German;
-  // The values the window opened with, what did not load of them, what the player has set
-  // since in any way, and what by hand in the window.
-  LoadedSettings loaded_;
-  UnloadedValues unloaded_;
-  // The game files as the start read them, which the close's save takes over.
-  LoadedGameFiles loadedFiles_;
-  PlayerChoices choices_ = PlayerChoices::None();
-  PlayerChoices byHand_ = PlayerChoices::None();
-  // What did not load and nobody has set since: left out of a tuning, and no key is
-  // computed from it but by the player's own hand.
-  UnloadedValues StillUnloaded() const;
+  // The edit: what the files held at opening, what did not load, what the player has set.
+  Session session_;
   std::array<std::string, kSliderDefinitions.size()> captionPrefixes_;
   std::array<std::string, kLanguageTextCount> languageStrings_;
 };

@@ -18,7 +18,7 @@ void TfrmMain::ShowTuningNotice(std::string_view text) {
 }
 
 void TfrmMain::CopyValues() {
-  if (!desktop_.CopyText(WriteTuning(*this, RIVALKIT_CAPTION_VERSION, StillUnloaded()))) {
+  if (!desktop_.CopyText(WriteTuning(*this, RIVALKIT_CAPTION_VERSION, session_.StillUnloaded()))) {
     ShowTuningNotice(Said(AddedText::ClipboardHeld, language_));
   }
 }
@@ -32,7 +32,7 @@ void TfrmMain::SaveValuesAs() {
                                               Said(AddedText::TuningFileKind, language_));
   if (!file) return;
   if (!WriteTuningFile(gameFolder_, *file,
-                       WriteTuning(*this, RIVALKIT_CAPTION_VERSION, StillUnloaded()))) {
+                       WriteTuning(*this, RIVALKIT_CAPTION_VERSION, session_.StillUnloaded()))) {
     ShowTuningNotice(Said(AddedText::TuningNotWritten, language_, {file->string()}));
   }
 }
@@ -59,7 +59,7 @@ void TfrmMain::ApplyTuningText(std::string_view tuning) {
     return;
   }
   // Set as the player sets them: each counts as a choice, and closing writes it.
-  ApplyTuning(*read.tuning, *this, choices_);
+  session_.Apply(*read.tuning);
   if (!read.tuning->unknownNames.empty()) {
     std::string names;
     for (const std::string& name : read.tuning->unknownNames) {

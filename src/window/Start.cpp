@@ -1,9 +1,9 @@
 #include "window/Start.h"
 
-#include "tuning/GameFiles.h"
-#include "tuning/KeptSet.h"
 #include "platform/GamePath.h"
 #include "platform/Windows1252.h"
+#include "tuning/GameFiles.h"
+#include "tuning/KeptSet.h"
 #include "window/LastGameFolder.h"
 
 namespace rivalkit::window {

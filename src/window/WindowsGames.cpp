@@ -59,8 +59,9 @@ fs::path IconFolder(const fs::path& displayIcon) {
   // "C:\Games\NFS\nfshp2.exe",0 or C:\Games\NFS\nfshp2.exe,0
   if (const size_t comma = text.find_last_of(u8','); comma != std::u8string::npos) {
     const std::u8string index = text.substr(comma + 1);
-    if (std::all_of(index.begin(), index.end(),
-                    [](char8_t c) { return (c >= u8'0' && c <= u8'9') || c == u8'-' || c == u8' '; })) {
+    if (std::all_of(index.begin(), index.end(), [](char8_t c) {
+          return (c >= u8'0' && c <= u8'9') || c == u8'-' || c == u8' ';
+        })) {
       text.resize(comma);
     }
   }
@@ -90,7 +91,8 @@ std::vector<FoundGame> FindWindowsGamesBelow(const fs::path& folder) {
   std::vector<FoundGame> found;
   for (const fs::path& child : FoldersIn(folder)) {
     AddIfGame(child, folder.string(), found);
-    for (const fs::path& grandchild : FoldersIn(child)) AddIfGame(grandchild, child.string(), found);
+    for (const fs::path& grandchild : FoldersIn(child))
+      AddIfGame(grandchild, child.string(), found);
   }
   return found;
 }
