@@ -132,9 +132,9 @@ std::optional<std::string> ReadTuningFromTerminal(const std::filesystem::path& p
 namespace {
 
 // What escaped, as a line: a refusal of the game folder says itself that nothing changed.
-std::string EscapedText(const std::exception_ptr& error) {
-  const std::string text = window::EscapedErrorText(error, window::WindowLanguage::English);
-  return window::RefusesTheGameFolder(error) ? text + "\n" : text + " Nothing was changed.\n";
+std::string EscapedText(const Failure& failure) {
+  const std::string text = window::EscapedErrorText(failure, window::WindowLanguage::English);
+  return failure.RefusesTheGameFolder() ? text + "\n" : text + " Nothing was changed.\n";
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ TerminalReport ExportFromTerminal(const std::filesystem::path& gameFolder,
   try {
     LoadSettings(gameFolder, values, notices, &unloaded);
   } catch (...) {
-    return {2, {}, EscapedText(std::current_exception())};
+    return {2, {}, EscapedText(CurrentFailure())};
   }
   // What did not load is left out, and named, so that a script notices.
   TerminalReport report{0, WriteTuning(values, RIVALKIT_CAPTION_VERSION, unloaded), notices.lines};
@@ -195,12 +195,13 @@ TerminalReport ApplyFromTerminal(std::string_view tuning, const std::filesystem:
     case TuningApplied::Outcome::NotAGameFolder:
       return {2, {}, NoGameFolder(given)};
     case TuningApplied::Outcome::Escaped:
-      return {2, {}, EscapedText(applied.escaped)};
+      return {2, {}, EscapedText(applied.failure)};
     case TuningApplied::Outcome::SaveRefused: {
       report.status = 1;
-      report.err += window::RefusedWriteText(applied.error, applied.refusal,
-                                             window::WindowLanguage::English, applied.where) +
-                    "\n";
+      report.err +=
+          window::RefusedWriteText(applied.failure.text, applied.failure.refusal,
+                                   window::WindowLanguage::English, applied.failure.place) +
+          "\n";
       return report;
     }
     case TuningApplied::Outcome::Applied:

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <exception>
 
 #include "app/Launch.h"
 #include "app/LinuxStart.h"
@@ -16,9 +15,10 @@ int main(int argc, char* argv[]) {
     rivalkit::app::LinuxStart system(argc, argv);
     return window::Start(commandLine, system);
   } catch (...) {
-    std::fprintf(stderr, "rivalkit: %s\n",
-                 window::EscapedErrorText(std::current_exception(), window::WindowLanguage::English)
-                     .c_str());
+    std::fprintf(
+        stderr, "rivalkit: %s\n",
+        window::EscapedErrorText(rivalkit::CurrentFailure(), window::WindowLanguage::English)
+            .c_str());
     return 1;
   }
 }

@@ -423,8 +423,9 @@ std::optional<fs::path> MakeKeptSet(const fs::path& gameFolder, const KnownGameF
       RecordUnrecorded(set);
       return std::nullopt;
     case KeptSet::State::PlaceTaken:
-      throw UnableToWrite(kKeptAiRacersPath, WriteRefusal::KeptSetPlaceTaken,
-                          set.place ? set.place->Folder() : ResolveGamePath(gameFolder, kKeptSetFolderPath));
+      throw UnableToWrite(
+          kKeptAiRacersPath, WriteRefusal::KeptSetPlaceTaken,
+          set.place ? set.place->Folder() : ResolveGamePath(gameFolder, kKeptSetFolderPath));
     case KeptSet::State::None:
     case KeptSet::State::OtherGame:  // this game's own set goes under a name of its own
       break;
@@ -469,9 +470,7 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
   }
   auto failed = [](const ProfileWriteError& error) {
     RestoreResult result = Outcome(RestoreOutcome::Failed);
-    result.error = error.what();
-    result.refusal = error.Refusal();
-    result.where = error.Where();
+    result.failure = FailureOf(error);
     return result;
   };
   // Both or neither: every file is asked first, then each is written, and a failure on
@@ -491,7 +490,7 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
       CheckGameFileLink(place, game);
     } catch (const RefusedLink&) {
       RestoreResult refused = Outcome(RestoreOutcome::Failed);
-      refused.refused = std::current_exception();
+      refused.failure = CurrentFailure();
       return refused;
     }
     std::string now;

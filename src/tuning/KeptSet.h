@@ -1,12 +1,12 @@
 #pragma once
 
-#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Failure.h"
 #include "platform/GameFileWriter.h"
 #include "platform/JoinedText.h"
 #include "platform/WriteRefusal.h"
@@ -118,12 +118,9 @@ struct RestoreResult {
   CopyProblem problem = CopyProblem::Missing;
   std::filesystem::path keptAt;
   std::string otherGame;  // for OtherGame, as KeptSet has it
-  // For Failed: the error's text and its cause; or what refused a game file before it
-  // was read (a link the rule refuses).
-  std::string error;
-  WriteRefusal refusal = WriteRefusal::Unknown;
-  std::filesystem::path where;  // the file's full path, when known
-  std::exception_ptr refused;
+  // For Failed: the write refused, or what refused a game file before it was read (a link
+  // the rule refuses).
+  Failure failure;
 };
 
 // Puts the game files back from the kept set of gameFolder, once the set is

@@ -1,7 +1,5 @@
 #include "tuning/Session.h"
 
-#include "platform/ProfileWriteError.h"
-
 namespace rivalkit {
 
 void Session::Load(UserNotices& notices) {
@@ -57,15 +55,8 @@ SaveResult Session::Save(UserNotices& notices) {
   try {
     result.written = SaveSettings(gameFolder_, settings_, notices, chosen_, untrusted,
                                   &result.notWritten, &files_);
-  } catch (const ProfileWriteError& error) {
-    result.outcome = SaveResult::Outcome::Refused;
-    result.error = error.what();
-    result.refusal = error.Refusal();
-    result.where = error.Where();
   } catch (...) {
-    // The pass it ended replaced nothing.
-    result.outcome = SaveResult::Outcome::Escaped;
-    result.escaped = std::current_exception();
+    result.failure = CurrentFailure();
   }
   return result;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/WriteRefusal.h"
+#include "platform/Failure.h"
 #include "tuning/PlayerChoices.h"
 #include "tuning/Settings.h"
 #include "tuning/Tuning.h"
@@ -22,15 +22,10 @@ enum class SetBy : uint8_t { Hand, Other };
 
 // What a save did.
 struct SaveResult {
-  // Refused: a game file or a kept copy could not be written (error, refusal, where say
-  // why); Escaped: something else ended the save before it replaced anything.
-  enum class Outcome : uint8_t { Saved, Refused, Escaped };
-  Outcome outcome = Outcome::Saved;
-  bool written = false;                          // for Saved: whether a game file changed
-  std::string error;                             // for Refused: the write error's text
-  WriteRefusal refusal = WriteRefusal::Unknown;  // and its cause
-  std::filesystem::path where;                   // and the file's full path, when known
-  std::exception_ptr escaped;                    // for Escaped: what ended it
+  bool written = false;  // whether a game file changed
+  // What ended the save: a game file or a kept copy that could not be written, or something
+  // else before anything was replaced.
+  std::optional<Failure> failure;
   // Keys the choices would have written that keep their text, since they are computed from
   // a setting that did not load ("[Beginner] Racer.OverallSpeedFactor").
   std::vector<std::string> notWritten;

@@ -1,6 +1,5 @@
 #include "tuning/TuningToGameFiles.h"
 
-#include "platform/ProfileWriteError.h"
 #include "tuning/GameFiles.h"
 #include "tuning/Session.h"
 #include "tuning/SettingValues.h"
@@ -50,16 +49,12 @@ TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,
   Session session(gameFolder, values);
   try {
     session.Load(notices);
-  } catch (const ProfileWriteError& error) {
-    applied.outcome = TuningApplied::Outcome::SaveRefused;
-    applied.error = error.what();
-    applied.refusal = error.Refusal();
-    applied.where = error.Where();
-    return applied;
   } catch (...) {
     // Loading replaced nothing.
-    applied.outcome = TuningApplied::Outcome::Escaped;
-    applied.escaped = std::current_exception();
+    applied.failure = CurrentFailure();
+    applied.outcome = applied.failure.kind == Failure::Kind::WriteRefused
+                          ? TuningApplied::Outcome::SaveRefused
+                          : TuningApplied::Outcome::Escaped;
     return applied;
   }
   session.Apply(*read.tuning);
@@ -68,19 +63,11 @@ TuningApplied ApplyTuningToGameFiles(const std::filesystem::path& gameFolder,
   SaveResult saved = session.Save(notices);
   applied.written = saved.written;
   applied.notWritten = std::move(saved.notWritten);
-  switch (saved.outcome) {
-    case SaveResult::Outcome::Saved:
-      break;
-    case SaveResult::Outcome::Refused:
-      applied.outcome = TuningApplied::Outcome::SaveRefused;
-      applied.error = std::move(saved.error);
-      applied.refusal = saved.refusal;
-      applied.where = std::move(saved.where);
-      break;
-    case SaveResult::Outcome::Escaped:
-      applied.outcome = TuningApplied::Outcome::Escaped;
-      applied.escaped = saved.escaped;
-      break;
+  if (saved.failure) {
+    applied.failure = std::move(*saved.failure);
+    applied.outcome = applied.failure.kind == Failure::Kind::WriteRefused
+                          ? TuningApplied::Outcome::SaveRefused
+                          : TuningApplied::Outcome::Escaped;
   }
   return applied;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/WriteRefusal.h"
+#include "platform/Failure.h"
 #include "tuning/Tuning.h"
 #include "tuning/TuningPasses.h"
 
@@ -19,20 +18,18 @@ struct TuningApplied {
   // NothingKnown: the tuning names no setting Rivalkit knows; nothing was read or written.
   enum class Outcome { Applied, BadTuning, NothingKnown, NotAGameFolder, SaveRefused, Escaped };
   Outcome outcome = Outcome::Applied;
-  TuningProblem problem;                         // for BadTuning
-  std::string error;                             // for SaveRefused: the write error's text
-  WriteRefusal refusal = WriteRefusal::Unknown;  // and its cause
-  std::filesystem::path where;                   // and the file's full path, when known
-  std::vector<std::string> unknownNames;         // passed over
-  std::vector<std::string> notices;              // boxes of loading and saving, as texts
-  std::vector<AttitudeList> listsNotSaved;       // lists saving kept, for their boxes
+  TuningProblem problem;  // for BadTuning
+  // For SaveRefused, the write refused; for Escaped, what ended a pass (a file too large).
+  Failure failure;
+  std::vector<std::string> unknownNames;    // passed over
+  std::vector<std::string> notices;         // boxes of loading and saving, as texts
+  std::vector<AttitudeList> listsNotSaved;  // lists saving kept, for their boxes
   // Keys of racetune.ini or AIRacers.ini the tuning would have written that keep their text,
   // since they are computed from a setting that did not load and that the tuning does not
   // set ("[Beginner] Racer.OverallSpeedFactor"); and what did not load.
   std::vector<std::string> notWritten;
   UnloadedValues unloaded;  // what did not load and the tuning does not set
   bool written = false;     // for Applied: whether a game file changed
-  std::exception_ptr escaped;  // for Escaped: what ended a pass (a file too large to read)
   // Where the save kept the game's own files, when it made that set in the data folder.
   std::filesystem::path setKeptAt;
 };

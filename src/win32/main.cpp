@@ -1,7 +1,5 @@
 #include <windows.h>
 
-#include <exception>
-
 #include "win32/ExeStart.h"
 #include "win32/Win32Desktop.h"
 #include "window/EscapedErrors.h"
@@ -16,10 +14,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     rivalkit::win32::ExeStart system(instance);
     return window::Start(rivalkit::win32::ReadCommandLine(), system);
   } catch (...) {
-    const std::exception_ptr error = std::current_exception();
+    const rivalkit::Failure failure = rivalkit::CurrentFailure();
     rivalkit::win32::Win32Desktop desktop;
     desktop.ShowMessage(window::InBothLanguages([&](window::WindowLanguage in) {
-                          return window::EscapedErrorText(error, in);
+                          return window::EscapedErrorText(failure, in);
                         }),
                         window::kStartErrorCaption);
     return 1;

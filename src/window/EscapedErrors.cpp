@@ -1,10 +1,6 @@
 #include "window/EscapedErrors.h"
 
-#include <new>
-
-#include "platform/FileTooLarge.h"
-#include "platform/GameFileLink.h"
-#include "platform/UnreadableGameFile.h"
+#include "platform/ReplaceFile.h"
 #include "platform/Windows1252.h"
 #include "window/texts/AddedTexts.h"
 
@@ -30,40 +26,24 @@ AddedText UnreadableText(ReadOutcome read) {
 
 }  // namespace
 
-std::string EscapedErrorText(const std::exception_ptr& error, WindowLanguage language) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const FileTooLarge& tooLarge) {
-    return Said(AddedText::GameFileTooLarge, language,
-                {Named(tooLarge.Path(), tooLarge.Place()), SizeText(tooLarge.Size()),
-                 SizeText(kMaxGameFileBytes)});
-  } catch (const RefusedLink& link) {
-    return Said(AddedText::GameFileLinkRefused, language,
-                {Named(link.Path(), link.Place()), PathText(link.LeadsTo())});
-  } catch (const UnreadableGameFile& unreadable) {
-    return Said(UnreadableText(unreadable.Read()), language, {PathText(unreadable.Place())});
-  } catch (const std::bad_alloc&) {
-    return std::string(Said(AddedText::NotEnoughMemory, language));
-  } catch (const std::exception& other) {
-    return other.what();
-  } catch (...) {
-    // Rivalkit raises nothing but standard exceptions; another has nothing to tell.
+std::string EscapedErrorText(const Failure& failure, WindowLanguage language) {
+  switch (failure.kind) {
+    case Failure::Kind::TooLarge:
+      return Said(AddedText::GameFileTooLarge, language,
+                  {Named(failure.file, failure.place), SizeText(failure.size),
+                   SizeText(kMaxGameFileBytes)});
+    case Failure::Kind::Link:
+      return Said(AddedText::GameFileLinkRefused, language,
+                  {Named(failure.file, failure.place), PathText(failure.leadsTo)});
+    case Failure::Kind::Unreadable:
+      return Said(UnreadableText(failure.read), language, {PathText(failure.place)});
+    case Failure::Kind::OutOfMemory:
+      return std::string(Said(AddedText::NotEnoughMemory, language));
+    case Failure::Kind::WriteRefused:
+    case Failure::Kind::Other:
+      break;
   }
-  return {};
-}
-
-bool RefusesTheGameFolder(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const FileTooLarge&) {
-    return true;
-  } catch (const RefusedLink&) {
-    return true;
-  } catch (const UnreadableGameFile&) {
-    return true;
-  } catch (...) {
-  }
-  return false;
+  return failure.text;
 }
 
 }  // namespace rivalkit::window

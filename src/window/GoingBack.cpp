@@ -58,8 +58,11 @@ std::string RestoreProblemText(const RestoreResult& result, WindowLanguage langu
     case RestoreOutcome::Failed:
       break;
   }
-  if (result.refused) return ErrorBoxText(EscapedErrorText(result.refused, language));
-  return RefusedWriteText(result.error, result.refusal, language, result.where);
+  const Failure& failure = result.failure;
+  if (failure.kind != Failure::Kind::WriteRefused) {
+    return ErrorBoxText(EscapedErrorText(failure, language));
+  }
+  return RefusedWriteText(failure.text, failure.refusal, language, failure.place);
 }
 
 RestoreBox RestoreResultBox(const RestoreResult& result) {
@@ -82,14 +85,15 @@ RestoreBox RestoreResultBox(const RestoreResult& result) {
     case RestoreOutcome::Failed:
       break;
   }
-  if (result.refused) {
+  const Failure& failure = result.failure;
+  if (failure.kind != Failure::Kind::WriteRefused) {
     return {InBothLanguages([&](WindowLanguage in) { return RestoreProblemText(result, in); }),
             kStartErrorCaption};
   }
   // The system's text once, then the cause in both languages.
-  std::string text = ErrorBoxText(result.error);
+  std::string text = ErrorBoxText(failure.text);
   for (WindowLanguage language : {WindowLanguage::German, WindowLanguage::English}) {
-    const std::string cause = WriteRefusalText(result.refusal, language, result.where);
+    const std::string cause = WriteRefusalText(failure.refusal, language, failure.place);
     if (!cause.empty()) text += "\n\n" + cause;
   }
   return {std::move(text), kStartErrorCaption};

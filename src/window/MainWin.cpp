@@ -66,10 +66,10 @@ void TfrmMain::Load() {
   try {
     session_.Load(*this);
   } catch (...) {
-    const std::exception_ptr error = std::current_exception();
-    ShowError(EscapedErrorText(error, language_));
+    const Failure failure = CurrentFailure();
+    ShowError(EscapedErrorText(failure, language_));
     // A game file that cannot be read is never written: the window ends without a close.
-    if (RefusesTheGameFolder(error)) desktop_.RequestQuit();
+    if (failure.RefusesTheGameFolder()) desktop_.RequestQuit();
   }
 }
 
@@ -86,20 +86,14 @@ void TfrmMain::FormActivate() {
 
 bool TfrmMain::FormClose() {
   const SaveResult saved = session_.Save(*this);
-  switch (saved.outcome) {
-    case SaveResult::Outcome::Saved:
-      return true;
-    case SaveResult::Outcome::Refused:
-      ShowError(FailedSaveText(saved.error, gameFolder_));
-      break;
-    case SaveResult::Outcome::Escaped:
-      ShowError(EscapedErrorText(saved.escaped, language_));
-      break;
-  }
+  if (!saved.failure) return true;
+  const Failure& failure = *saved.failure;
+  ShowError(failure.kind == Failure::Kind::WriteRefused ? FailedSaveText(failure.text, gameFolder_)
+                                                        : EscapedErrorText(failure, language_));
   // No stays, so the player can close again once the file is free; Yes leaves without
   // writing anything more.
   return desktop_.AskYesNo(
-      CloseWithoutSavingText(saved.refusal, language_, saved.where, session_.AnySet()),
+      CloseWithoutSavingText(failure.refusal, language_, failure.place, session_.AnySet()),
       CloseWithoutSavingCaption(language_), language_);
 }
 

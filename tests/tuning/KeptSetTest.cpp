@@ -251,13 +251,13 @@ TEST_P(RestoreTest, OnlyFromAWholeCheckedSet) {
   const std::string racetune = folder.Racetune();
   row.fault();
   const RestoreResult result = RestoreGameFiles(WorkingFolder());
-  EXPECT_EQ(result.outcome, row.outcome) << result.error;
+  EXPECT_EQ(result.outcome, row.outcome) << result.failure.text;
   if (row.outcome == RestoreOutcome::Damaged) {
     EXPECT_EQ(result.file, row.file);
     EXPECT_EQ(result.problem, row.problem);
   }
   if (row.outcome == RestoreOutcome::Failed) {
-    EXPECT_EQ(result.refusal, row.refusal);
+    EXPECT_EQ(result.failure.refusal, row.refusal);
   }
   if (row.restored) {
     EXPECT_EQ(folder.AiRacers(), kAiRacers);

@@ -54,7 +54,7 @@ TEST_P(SessionTest, SavesWhatThePlayerSet) {
   GetParam().edit(session, values);
   EXPECT_EQ(session.AnySet(), GetParam().anySet);
   const SaveResult saved = session.Save(notices);
-  EXPECT_EQ(saved.outcome, SaveResult::Outcome::Saved);
+  EXPECT_FALSE(saved.failure);
   EXPECT_EQ(saved.written, GetParam().written);
   EXPECT_EQ(TrafficSpeed(), GetParam().trafficSpeed);
   if (!GetParam().written) {
@@ -134,9 +134,11 @@ TEST(SessionRefusedTest, ARefusedSaveIsAResult) {
   ASSERT_FALSE(error);
   const SaveResult saved = session.Save(notices);
   std::filesystem::permissions(testing::kAiRacersFile, std::filesystem::perms::owner_all, error);
-  EXPECT_EQ(saved.outcome, SaveResult::Outcome::Refused);
-  EXPECT_EQ(saved.error, "Unable to write to .\\AI\\AIRacers.ini");
-  EXPECT_EQ(saved.where.filename(), "AIRacers.ini");
+  ASSERT_TRUE(saved.failure);
+  EXPECT_EQ(saved.failure->kind, Failure::Kind::WriteRefused);
+  EXPECT_EQ(saved.failure->text, "Unable to write to .\\AI\\AIRacers.ini");
+  EXPECT_EQ(saved.failure->refusal, WriteRefusal::ReadOnlyFile);
+  EXPECT_EQ(saved.failure->place.filename(), "AIRacers.ini");
   EXPECT_FALSE(saved.written);
   EXPECT_EQ(folder.AiRacers(), kGoodAiRacers);
 }

@@ -261,12 +261,13 @@ TEST(RestoreResultBox, TellsEachOutcome) {
   EXPECT_EQ(RestoreResultBox(Result(RestoreOutcome::NotAGameFolder)).text,
             std::string(rivalkit::window::kNotInGameFolder));
   RestoreResult failed = Result(RestoreOutcome::Failed);
-  failed.error = "Unable to write to .\\AI\\AIRacers.ini";
+  failed.failure.kind = rivalkit::Failure::Kind::WriteRefused;
+  failed.failure.text = "Unable to write to .\\AI\\AIRacers.ini";
   EXPECT_EQ(RestoreResultBox(failed).text, "Unable to write to .\\AI\\AIRacers.ini.");
   // With the cause the system gave, in both languages.
-  failed.refusal = WriteRefusal::HeldByAnotherProgram;
-  failed.where = "AI/AIRacers.ini";
-  const std::string at = rivalkit::PathText(failed.where);
+  failed.failure.refusal = WriteRefusal::HeldByAnotherProgram;
+  failed.failure.place = "AI/AIRacers.ini";
+  const std::string at = rivalkit::PathText(failed.failure.place);
   EXPECT_EQ(RestoreResultBox(failed).text,
             "Unable to write to .\\AI\\AIRacers.ini.\n\nEin anderes Programm h\xE4lt " + at +
                 " ge\xF6"

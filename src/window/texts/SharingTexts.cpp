@@ -50,16 +50,17 @@ RestoreBox TuningAppliedBox(const TuningApplied& applied) {
     case TuningApplied::Outcome::NotAGameFolder:
       return {std::string(kNotInGameFolder), kStartErrorCaption};
     case TuningApplied::Outcome::SaveRefused: {
-      std::string text = ErrorBoxText(applied.error);
+      std::string text = ErrorBoxText(applied.failure.text);
       for (WindowLanguage language : {WindowLanguage::German, WindowLanguage::English}) {
-        const std::string cause = WriteRefusalText(applied.refusal, language, applied.where);
+        const std::string cause =
+            WriteRefusalText(applied.failure.refusal, language, applied.failure.place);
         if (!cause.empty()) text += "\n\n" + cause;
       }
       return {text, kStartErrorCaption};
     }
     case TuningApplied::Outcome::Escaped:
       return {InBothLanguages([&](WindowLanguage in) {
-                return ErrorBoxText(EscapedErrorText(applied.escaped, in));
+                return ErrorBoxText(EscapedErrorText(applied.failure, in));
               }),
               kStartErrorCaption};
     case TuningApplied::Outcome::Applied:
