@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/AsciiCase.h"
+#include "platform/FileSystem.h"
 #include "platform/SaveTempName.h"
 #include "platform/Sha256.h"
 #include "platform/SystemFile.h"
@@ -105,11 +106,6 @@ bool HoldsKeptSet(const fs::path& copies, const fs::path& file) {
     if (HoldsKeptSetAt(data, file) && SetBelongsTo(data, FolderOf(file))) return true;
   }
   return false;
-}
-
-InPlaceProbe& TestInPlaceProbe() {
-  static InPlaceProbe probe;
-  return probe;
 }
 
 // Whether the copy folder holds a kept set with the file's copy or its record, as real
@@ -234,7 +230,9 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
   const std::string header = UnfinishedWrite::Header(NameOf(file), oldBytes, bytes);
   const std::string_view parts[] = {header, oldBytes, bytes};
   if (!ReplaceFileContents(record, parts, &refusal)) return refusal;
-  if (const InPlaceProbe& probe = TestInPlaceProbe()) probe();
+  // The record is durable, the file not yet touched: what a test throws here ends the write
+  // as a kill would, the record staying and the hold going.
+  system::Disk().BeforeWritingInPlace();
   if (!OverwriteFileContents(file, bytes, &refusal)) {
     // The old bytes back at once; failing that, the record finishes the write later.
     if (system::OverwriteInPlace(file, oldBytes)) RemoveRecord(record);
@@ -317,10 +315,6 @@ bool SetBelongsTo(const fs::path& set, const fs::path& aiFolder) {
 fs::path KeptSetInDataFolder(const fs::path& aiFolder) {
   const std::vector<fs::path> sets = SetPlacesIn(DataFolders(), aiFolder);
   return sets.empty() ? fs::path() : sets.front();
-}
-
-void SetInPlaceProbe(InPlaceProbe probe) {
-  TestInPlaceProbe() = std::move(probe);
 }
 
 GameFileWriter::GameFileWriter(fs::path gameFolder, std::string_view windowsPath)
@@ -476,8 +470,7 @@ void RemoveLeftoversOf(const fs::path& gameFolder, std::string_view windowsPath)
     RemoveAbandonedPendingFiles(data);
     if (set.empty()) continue;
     for (const fs::path& entry : EntriesIn(data)) {
-      if (IsSaveTempName(set, entry.filename()) &&
-          KindOf(entry) == EntryKind::Folder) {
+      if (IsSaveTempName(set, entry.filename()) && KindOf(entry) == EntryKind::Folder) {
         RemoveAbandonedFolder(entry);
       }
     }

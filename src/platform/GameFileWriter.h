@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -138,12 +137,6 @@ std::optional<SetOwner> OwnerOfSet(const std::filesystem::path& set);
 std::string KeptSetGameLine(const std::filesystem::path& aiFolder);
 // Whether the set at set belongs to the game whose AI folder is aiFolder, or names none.
 bool SetBelongsTo(const std::filesystem::path& set, const std::filesystem::path& aiFolder);
-
-// For tests of concurrent savers: runs in a write in place once its record is durable,
-// before the file is touched. What it throws ends the write there, as a kill would: the
-// record stays, and the hold goes.
-using InPlaceProbe = std::function<void()>;
-void SetInPlaceProbe(InPlaceProbe probe);
 
 // Removes what killed writes of the game file at windowsPath left: save files beside
 // it, half-built copy folders beside it, and save files in the copy folder and in the

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "platform/SystemFile.h"
-#include "platform/WritingSteps.h"
 
 // The removals and folders writing needs beyond a file's own steps, each counted as a
 // step of writing.

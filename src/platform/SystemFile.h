@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,20 +64,6 @@ std::vector<std::filesystem::path> EntriesIn(const std::filesystem::path& folder
 // Whether the entry at path was last written at least age ago.
 bool WrittenAtLeastAgo(const std::filesystem::path& path, std::chrono::seconds age);
 
-#ifdef _WIN32
-// What a rename with POSIX semantics answers: 0 to let the system answer, else the error a
-// test program makes it give, as FAT, exFAT and Windows before 10 1607 do
-// (ERROR_NOT_SUPPORTED, ERROR_INVALID_PARAMETER), a file system that lacks them
-// (ERROR_FILE_SYSTEM_LIMITATION), or a filter that refuses them (ERROR_ACCESS_DENIED).
-using PosixRenameRule = std::function<unsigned long()>;
-void SetPosixRenameRule(PosixRenameRule rule);
-
-// The reparse tag the system gives an entry (IO_REPARSE_TAG_MOUNT_POINT for a junction, 0 for
-// none); a test program gives another rule, since Wine makes no reparse points at all.
-using ReparseRule = std::function<unsigned long(const std::wstring& path)>;
-void SetReparseRule(ReparseRule rule);
-#endif
-
 // Why ReplaceFileContents cannot be expected to succeed, or nothing when it can: the
 // folder exists and takes new files, and the file is missing or a regular file that may
 // be written. A file with no write permission bit at all counts as read-only even for
@@ -96,11 +81,6 @@ std::string OwnerNameOf(const std::filesystem::path& path);
 // the feature is on (and blocking) and the folder is one it protects (Documents, Desktop,
 // Pictures, Videos, Music, Favorites, or one added to it). Never under Wine or on Linux.
 bool ControlledFolderAccessGuards(const std::filesystem::path& folder);
-#ifdef _WIN32
-// A test program gives the answer instead, since Wine has no such feature.
-using ControlledFolderRule = std::function<bool(const std::filesystem::path& folder)>;
-void SetControlledFolderRule(ControlledFolderRule rule);
-#endif
 
 // Whether the account this program runs as owns the entry at path: advice to start Rivalkit
 // as the owner is then no advice. False when the system does not tell.
@@ -115,14 +95,6 @@ std::string FolderIdentity(const std::filesystem::path& folder);
 // Whether path is a regular file this user may write in place: its folder may refuse
 // new files (then no replacement can be made there), the file itself takes writes.
 bool MayWriteInPlace(const std::filesystem::path& path);
-
-#ifdef _WIN32
-// Whether this process may open a path with an access right. At first the system is
-// asked, by opening the path. Wine keeps access lists without applying them, so a test
-// program under Wine that sets them gives a rule that reads them as Windows applies them.
-using AccessRule = std::function<bool(const std::wstring& path, unsigned long access)>;
-void SetAccessRule(AccessRule rule);
-#endif
 
 }  // namespace rivalkit
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "platform/AsciiCase.h"
+#include "platform/FileSystem.h"
 #include "platform/SystemFile.h"
-#include "platform/WritingSteps.h"
 
 namespace rivalkit {
 
@@ -45,29 +45,6 @@ bool Lock(int fd, short type, bool wait) {
     if (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0) return true;
     if (errno != EINTR) return false;
   }
-}
-
-// A step writing refused, with the error a dead process's call would leave.
-bool Refused() {
-  errno = EIO;
-  return false;
-}
-
-// Writes the parts one after another at the file's position: one write, as writing's steps
-// count it.
-bool WriteAll(int fd, std::span<const std::string_view> parts) {
-  const system::PartsToWrite bounded = system::BoundedParts(parts);
-  for (std::string_view bytes : bounded.parts) {
-    while (!bytes.empty()) {
-      const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
-      if (wrote < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      bytes.remove_prefix(static_cast<size_t>(wrote));
-    }
-  }
-  return bounded.whole || Refused();
 }
 
 // A descriptor, closed with the object, errno kept.
@@ -128,6 +105,12 @@ Descriptor OpenFolderUnfollowed(const fs::path& folder, int lastFlags = O_PATH) 
     at = Descriptor(::openat(at.get(), ".", lastFlags | O_DIRECTORY | O_CLOEXEC));
   }
   return at;
+}
+
+// A rename a save file cannot make: its target is not beside it.
+bool NotBeside() {
+  errno = EINVAL;
+  return false;
 }
 
 // An entry as the calls relative to a folder take it: the folder it is in, held open,
@@ -316,15 +299,10 @@ bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
   const int file =
       ::openat(entry.folder.get(), entry.name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
   if (file < 0) return false;
-  auto synced = [&] {
-    if (::fsync(file) != 0) return false;
-    ReportSynced(Synced::File, path);
-    return true;
-  };
-  const bool done = WriteAll(file, std::span(&bytes, 1)) && (MayTakeStep() || Refused()) &&
-                    synced() && (MayTakeStep() || Refused()) &&
-                    ::ftruncate(file, static_cast<off_t>(bytes.size())) == 0 &&
-                    (MayTakeStep() || Refused()) && synced();
+  FileSystem& disk = Disk();
+  const bool done = disk.Write(file, std::span(&bytes, 1)) && disk.Sync(file, false, path) &&
+                    disk.Cut(file, static_cast<off_t>(bytes.size())) &&
+                    disk.Sync(file, false, path);
   const int error = errno;
   ::close(file);
   errno = error;
@@ -437,22 +415,17 @@ void PendingFile::Discard() {
   if (!open_ || committed_) return;
   // Removed while still locked, so that no clean-up looks at it meanwhile.
   const int error = errno;
-  if (MayTakeStep()) ::unlinkat(folder_, path_.filename().string().c_str(), 0);
+  Disk().Remove(folder_, path_.filename().string().c_str());
   errno = error;
 }
 
 PendingFile::Created PendingFile::Create(const fs::path& path, bool replacesAFile) {
-  if (!MayTakeStep()) {
-    Refused();
-    return Created::Failed;
-  }
   // The folder stays held: the file is made, flushed and renamed in the folder that was
   // looked at, whatever another program puts in its name meanwhile.
   HeldEntry entry = HoldEntry(path);
   if (!entry.valid()) return Created::Failed;
   // A new file gets the usual bits less the umask; a replacing one gets the old bits.
-  file_ = ::openat(entry.folder.get(), entry.name.c_str(),
-                   O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, replacesAFile ? 0600 : 0666);
+  file_ = Disk().CreateIn(entry.folder.get(), entry.name.c_str(), replacesAFile ? 0600 : 0666);
   if (file_ < 0) return errno == EEXIST ? Created::NameTaken : Created::Failed;
   if (folder_ >= 0) ::close(folder_);
   folder_ = ::dup(entry.folder.get());
@@ -476,58 +449,35 @@ PendingFile::Created PendingFile::Create(const fs::path& path, bool replacesAFil
 }
 
 bool PendingFile::Write(std::span<const std::string_view> parts) {
-  return WriteAll(file_, parts);
+  return Disk().Write(file_, parts);
 }
 
 bool PendingFile::KeepMetadataOf(const fs::path& old) {
-  if (!MayTakeStep()) return Refused();
-  struct stat info;
-  if (::fstatat(folder_, old.filename().string().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-    return errno == ENOENT;
-  }
-  // The owner first: changing it may clear set-id bits that fchmod then restores.
-  // Only root may give a file away, so a failure here is no error.
-  static const uid_t user = ::geteuid();
-  static const gid_t group = ::getegid();
-  if (info.st_uid != user || info.st_gid != group) {
-    [[maybe_unused]] int ignored = ::fchown(file_, info.st_uid, info.st_gid);
-  }
-  return ::fchmod(file_, info.st_mode & 07777) == 0;
+  return Disk().KeepOwnerAndMode(file_, folder_, old.filename().string().c_str());
 }
 
 bool PendingFile::Flush() {
-  if (!MayTakeStep()) return Refused();
-  if (::fsync(file_) != 0) return false;
-  ReportSynced(Synced::File, path_);
-  return true;
+  return Disk().Sync(file_, false, path_);
 }
 
 // The target is beside the file, in the folder held since it was made.
 bool PendingFile::CommitOver(const fs::path& target) {
-  if (!MayTakeStep()) return Refused();
-  if (FolderOf(target) != FolderOf(path_)) return Refused();
+  if (FolderOf(target) != FolderOf(path_)) return NotBeside();
   const std::string from = path_.filename().string();
   const std::string to = target.filename().string();
-  committed_ = ::renameat(folder_, from.c_str(), folder_, to.c_str()) == 0;
+  committed_ = Disk().RenameOver(folder_, from.c_str(), folder_, to.c_str());
   return committed_;
 }
 
 bool PendingFile::CommitAsNew(const fs::path& target) {
-  if (!MayTakeStep()) return Refused();
-  if (FolderOf(target) != FolderOf(path_)) return Refused();
-  const std::string fromName = path_.filename().string();
-  const std::string toName = target.filename().string();
-  const char* from = fromName.c_str();
-  const char* to = toName.c_str();
-  if (::renameat2(folder_, from, folder_, to, RENAME_NOREPLACE) == 0) {
-    committed_ = true;
-    return true;
-  }
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without that kind of rename: a second name, then the first one gone.
-  if (::linkat(folder_, from, folder_, to, 0) != 0) return false;
+  if (FolderOf(target) != FolderOf(path_)) return NotBeside();
+  const std::string from = path_.filename().string();
+  const std::string to = target.filename().string();
+  bool linked = false;
+  if (!Disk().RenameAsNew(folder_, from.c_str(), folder_, to.c_str(), linked)) return false;
   committed_ = true;
-  if (MayTakeStep()) ::unlinkat(folder_, from, 0);
+  // Given a second name: the first one goes.
+  if (linked) Disk().Remove(folder_, from.c_str());
   return true;
 }
 
@@ -553,50 +503,33 @@ bool RemoveAbandonedPendingFile(const fs::path& leftover, std::chrono::seconds m
   bool remove = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && Lock(fd, F_RDLCK, false) &&
                 now - info.st_mtime >= minAge.count();
   // Unlinked while locked, so that no saver can take the lock in between.
-  remove = remove && MayTakeStep() && ::unlinkat(entry.folder.get(), entry.name.c_str(), 0) == 0;
+  remove = remove && Disk().Remove(entry.folder.get(), entry.name.c_str());
   ::close(fd);
   return remove;
 }
 
 bool MakeFolder(const fs::path& folder) {
-  if (!MayTakeStep()) return Refused();
   const HeldEntry entry = HoldEntry(folder);
-  return entry.valid() && ::mkdirat(entry.folder.get(), entry.name.c_str(), 0777) == 0;
+  return entry.valid() && Disk().MakeFolder(entry.folder.get(), entry.name.c_str());
 }
 
 bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
-  if (!MayTakeStep()) return Refused();
   const HeldEntry source = HoldEntry(from);
   const HeldEntry destination = HoldEntry(target);
   if (!source.valid() || !destination.valid()) return false;
-  const int fromFolder = source.folder.get();
-  const int toFolder = destination.folder.get();
-  const char* fromName = source.name.c_str();
-  const char* toName = destination.name.c_str();
-  if (::renameat2(fromFolder, fromName, toFolder, toName, RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without that kind of rename: rename() would take the place of an empty
-  // folder, so the name is looked at first.
-  struct stat info;
-  if (::fstatat(toFolder, toName, &info, AT_SYMLINK_NOFOLLOW) == 0) {
-    errno = EEXIST;
-    return false;
-  }
-  return ::renameat(fromFolder, fromName, toFolder, toName) == 0;
+  bool linked = false;
+  return Disk().RenameAsNew(source.folder.get(), source.name.c_str(), destination.folder.get(),
+                            destination.name.c_str(), linked);
 }
 
 void FlushFolder(const fs::path& folder) {
-  if (!MayTakeStep()) return;
   const Descriptor dir = OpenFolderUnfollowed(folder, O_RDONLY);
-  if (dir.valid() && ::fsync(dir.get()) == 0) ReportSynced(Synced::Folder, folder);
+  if (dir.valid()) Disk().Sync(dir.get(), true, folder);
 }
 
 bool RemoveEntry(const fs::path& path) {
-  if (!MayTakeStep()) return false;
   const HeldEntry entry = HoldEntry(path);
-  if (!entry.valid()) return false;
-  return ::unlinkat(entry.folder.get(), entry.name.c_str(), 0) == 0 ||
-         (errno == EISDIR && ::unlinkat(entry.folder.get(), entry.name.c_str(), AT_REMOVEDIR) == 0);
+  return entry.valid() && Disk().Remove(entry.folder.get(), entry.name.c_str());
 }
 
 }  // namespace system

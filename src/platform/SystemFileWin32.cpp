@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/SaveTempName.h"
 #include "platform/SystemFile.h"
 #include "platform/UnderWine.h"
@@ -20,7 +21,6 @@
 #include "platform/WindowsFinalPath.h"
 #include "platform/WindowsFullPath.h"
 #include "platform/WindowsHandles.h"
-#include "platform/WritingSteps.h"
 
 namespace rivalkit {
 
@@ -45,27 +45,6 @@ std::wstring LongPath(const fs::path& path) {
 bool SameName(const std::wstring& a, const std::wstring& b) {
   return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
                                 static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
-}
-
-// A step writing refused, with the error a dead process's call would leave.
-bool Refused() {
-  ::SetLastError(ERROR_GEN_FAILURE);
-  return false;
-}
-
-// Writes the parts one after another at the file's position: one write, as writing's steps
-// count it.
-bool WriteAll(HANDLE file, std::span<const std::string_view> parts) {
-  const system::PartsToWrite bounded = system::BoundedParts(parts);
-  for (std::string_view bytes : bounded.parts) {
-    while (!bytes.empty()) {
-      const DWORD size = static_cast<DWORD>(std::min(bytes.size(), size_t{1} << 30));
-      DWORD wrote = 0;
-      if (!::WriteFile(file, bytes.data(), size, &wrote, nullptr) || wrote == 0) return false;
-      bytes.remove_prefix(wrote);
-    }
-  }
-  return bounded.whole || Refused();
 }
 
 bool IsMissing(DWORD error) {
@@ -120,35 +99,6 @@ bool Lock(HANDLE file, DWORD flags) {
   return ::LockFileEx(file, flags, 0, 1, 0, &at) != 0;
 }
 
-AccessRule& TestAccessRule() {
-  static AccessRule rule;
-  return rule;
-}
-
-// Whether the system would let this process open path for access: every rule it
-// applies counts (access lists, privileges, integrity levels). A file another program
-// holds open is no refusal; the write itself will wait for it or fail.
-bool SystemGrants(const std::wstring& path, DWORD access, DWORD flags = 0) {
-  if (TestAccessRule()) return TestAccessRule()(path, access);
-  Handle opened(::CreateFileW(path.c_str(), access,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, flags, nullptr));
-  return opened.valid() || ::GetLastError() != ERROR_ACCESS_DENIED;
-}
-
-// Windows applies a folder's access list when a folder is opened for FILE_ADD_FILE; Wine
-// grants every access on open and leaves the Unix permissions to the write itself. Under
-// Wine, whether the folder takes a new file is asked of the file system: a save file of
-// path's name made and gone at once (FILE_FLAG_DELETE_ON_CLOSE), which a clean-up removes
-// as any save file should a kill leave it. Elsewhere true.
-bool WineFolderTakesNewFile(const fs::path& path) {
-  if (!UnderWine() || TestAccessRule()) return true;
-  const fs::path name = FolderOf(path) / SaveTempName(path, NewSaveTempNumber());
-  const Handle probe(::CreateFileW(LongPath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                   FILE_FLAG_DELETE_ON_CLOSE, nullptr));
-  return probe.valid() || ::GetLastError() != ERROR_ACCESS_DENIED;
-}
-
 // The attributes a replacement keeps from the file it replaces. Read-only never
 // comes along: such a file is refused before, and a read-only temp could not be
 // removed after a failure.
@@ -159,24 +109,13 @@ constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN
 
 namespace {
 
-ReparseRule& TestReparseRule() {
-  static ReparseRule rule;
-  return rule;
-}
-
-PosixRenameRule& TestPosixRenameRule() {
-  static PosixRenameRule rule;
-  return rule;
-}
-
 // The reparse tag of an entry whose attributes the system gave: IsReparseTagNameSurrogate
 // tells the tags that name another entry (symbolic links, junctions, mount points) from
 // those of a file that is itself, kept elsewhere (OneDrive's placeholders, deduplicated
 // files, a WIM's). Windows gives the tag with the attributes (FILE_ATTRIBUTE_TAG_INFO,
 // FindFirstFileW's dwReserved0); Wine marks no entry a reparse point.
 DWORD ReparseTag(const std::wstring& path, DWORD attributes, DWORD tag) {
-  if (TestReparseRule()) return TestReparseRule()(path);
-  return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? tag : 0;
+  return system::Disk().ReparseTag(path, attributes, tag, false);
 }
 
 // Whether an entry of that tag names another: a link, which is never followed but to a game
@@ -187,13 +126,7 @@ bool IsNamingTag(DWORD tag) {
 
 // The reparse tag of the entry at path, from the folder's listing: 0 for none.
 DWORD ReparseTagAt(const std::wstring& path, DWORD attributes) {
-  if (TestReparseRule()) return TestReparseRule()(path);
-  if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
-  WIN32_FIND_DATAW found;
-  const FindHandle search(::FindFirstFileW(path.c_str(), &found));
-  // A reparse point whose tag cannot be read counts as a link: never followed.
-  if (!search.valid()) return IO_REPARSE_TAG_SYMLINK;
-  return found.dwReserved0;
+  return system::Disk().ReparseTag(path, attributes, 0, true);
 }
 
 bool IsReparsePoint(const std::wstring& path, DWORD attributes) {
@@ -347,14 +280,6 @@ bool DeleteOnClose(HANDLE entry) {
 
 }  // namespace
 
-void SetPosixRenameRule(PosixRenameRule rule) {
-  TestPosixRenameRule() = std::move(rule);
-}
-
-void SetReparseRule(ReparseRule rule) {
-  TestReparseRule() = std::move(rule);
-}
-
 std::string FolderIdentity(const fs::path& folder) {
   // Wine gives the Unix inode as the file index, which the system gives again soon after
   // its folder is gone, and no creation time that stays: it tells no folder apart, and a
@@ -398,11 +323,6 @@ std::string OwnerNameOf(const fs::path& path) {
 
 namespace {
 
-ControlledFolderRule& TestControlledFolderRule() {
-  static ControlledFolderRule rule;
-  return rule;
-}
-
 // Defender's setting, by policy or by the Security app: 1 blocks; 0 is off, 2 only audits,
 // 3 and 4 are about disk sectors, not files.
 bool ControlledFolderAccessBlocks() {
@@ -443,12 +363,11 @@ bool Inside(const std::wstring& path, const std::wstring& folder) {
 
 }  // namespace
 
-void SetControlledFolderRule(ControlledFolderRule rule) {
-  TestControlledFolderRule() = std::move(rule);
+bool ControlledFolderAccessGuards(const fs::path& folder) {
+  return system::Disk().ControlledFolderAccessGuards(folder);
 }
 
-bool ControlledFolderAccessGuards(const fs::path& folder) {
-  if (TestControlledFolderRule()) return TestControlledFolderRule()(folder);
+bool system::SystemFileSystem::ControlledFolderAccessGuards(const fs::path& folder) {
   if (UnderWine() || !ControlledFolderAccessBlocks()) return false;
   const std::wstring path = fs::path(folder).make_preferred().native();
   for (const std::wstring& guarded : ProtectedByDefault()) {
@@ -571,8 +490,8 @@ std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
       !(folderAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
     return WriteRefusal::Unknown;
   }
-  if (!SystemGrants(folder, FILE_ADD_FILE, FILE_FLAG_BACKUP_SEMANTICS) ||
-      !WineFolderTakesNewFile(path)) {
+  if (!system::Disk().Grants(folder, FILE_ADD_FILE, FILE_FLAG_BACKUP_SEMANTICS) ||
+      !system::Disk().FolderTakesNewFile(path)) {
     return WriteRefusal::NoRight;
   }
   const std::wstring file = LongPath(path);
@@ -583,11 +502,11 @@ std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
   }
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return WriteRefusal::Unknown;
   if (attributes & FILE_ATTRIBUTE_READONLY) return WriteRefusal::ReadOnlyFile;
-  if (!SystemGrants(file, FILE_WRITE_DATA)) return WriteRefusal::NoRight;
+  if (!system::Disk().Grants(file, FILE_WRITE_DATA, 0)) return WriteRefusal::NoRight;
   // A rename over the file deletes it: Windows asks for DELETE on the file or
   // FILE_DELETE_CHILD on its folder. Without both the file may still be written in place.
-  if (!SystemGrants(file, DELETE) &&
-      !SystemGrants(folder, FILE_DELETE_CHILD, FILE_FLAG_BACKUP_SEMANTICS)) {
+  if (!system::Disk().Grants(file, DELETE, 0) &&
+      !system::Disk().Grants(folder, FILE_DELETE_CHILD, FILE_FLAG_BACKUP_SEMANTICS)) {
     return WriteRefusal::NoRight;
   }
   return std::nullopt;
@@ -600,21 +519,16 @@ bool MayWriteInPlace(const fs::path& path) {
       (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
     return false;
   }
-  return SystemGrants(file, FILE_WRITE_DATA);
-}
-
-void SetAccessRule(AccessRule rule) {
-  TestAccessRule() = std::move(rule);
+  return system::Disk().Grants(file, FILE_WRITE_DATA, 0);
 }
 
 namespace system {
 
 bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
   Handle file(OpenItself(path, GENERIC_WRITE, FILE_SHARE_READ));
-  if (!file.valid() || !WriteAll(file.get(), std::span(&bytes, 1))) return false;
-  return (MayTakeStep() || Refused()) && ::FlushFileBuffers(file.get()) &&
-         (MayTakeStep() || Refused()) && ::SetEndOfFile(file.get()) &&
-         (MayTakeStep() || Refused()) && ::FlushFileBuffers(file.get());
+  FileSystem& disk = Disk();
+  return file.valid() && disk.Write(file.get(), std::span(&bytes, 1)) &&
+         disk.Flush(file.get(), path) && disk.Cut(file.get()) && disk.Flush(file.get(), path);
 }
 
 InPlaceHold::~InPlaceHold() {
@@ -731,15 +645,11 @@ void PendingFile::Discard() {
   if (!open_ || committed_) return;
   const DWORD error = ::GetLastError();
   Close();
-  if (MayTakeStep()) ::DeleteFileW(LongPath(path_).c_str());
+  Disk().DeleteByPath(LongPath(path_));
   ::SetLastError(error);
 }
 
 PendingFile::Created PendingFile::Create(const fs::path& path, bool) {
-  if (!MayTakeStep()) {
-    Refused();
-    return Created::Failed;
-  }
   // The folder held as itself while the file is made, written and renamed, shared for
   // reading and writing but not for deleting, so that no other Windows program swaps it; a
   // folder another program holds so cannot be held, and the file then goes by the path.
@@ -751,16 +661,7 @@ PendingFile::Created PendingFile::Create(const fs::path& path, bool) {
   // Shared for the rename, which opens the file again to move it, and for readers: once
   // renamed it is the game's file, which the game and others may read while the saver
   // still holds it. The lock, not the sharing, keeps the clean-up away.
-  if (folder_) {
-    // Made relative to the held folder, as a file is opened (see OpenIn).
-    NTSTATUS status = 0;
-    file_ = OpenIn(folder_, path.filename().native(), GENERIC_WRITE | DELETE, 0, status,
-                   FILE_SHARE_READ | FILE_SHARE_DELETE, FILE_CREATE);
-  } else {
-    file_ = ::CreateFileW(LongPath(path).c_str(), GENERIC_WRITE | DELETE,
-                          FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                          FILE_ATTRIBUTE_NORMAL, nullptr);
-  }
+  file_ = Disk().MakeFile(folder_, path);
   if (file_ == INVALID_HANDLE_VALUE) {
     const DWORD error = ::GetLastError();
     Close();
@@ -788,23 +689,18 @@ PendingFile::Created PendingFile::Create(const fs::path& path, bool) {
 }
 
 bool PendingFile::Write(std::span<const std::string_view> parts) {
-  // WriteAll counts its own steps.
-  return WriteAll(file_, parts);
+  return Disk().Write(file_, parts);
 }
 
 bool PendingFile::KeepMetadataOf(const fs::path& old) {
-  if (!MayTakeStep()) return Refused();
   const DWORD attributes = ::GetFileAttributesW(LongPath(old).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return IsMissing(::GetLastError());
-  FILE_BASIC_INFO info{};  // zero times stay as they are
-  info.FileAttributes =
-      (attributes & kKeptAttributes) ? attributes & kKeptAttributes : FILE_ATTRIBUTE_NORMAL;
-  return ::SetFileInformationByHandle(file_, FileBasicInfo, &info, sizeof info) != 0;
+  return Disk().SetAttributes(
+      file_, (attributes & kKeptAttributes) ? attributes & kKeptAttributes : FILE_ATTRIBUTE_NORMAL);
 }
 
 bool PendingFile::Flush() {
-  if (!MayTakeStep()) return Refused();
-  return ::FlushFileBuffers(file_) != 0;
+  return Disk().Flush(file_, path_);
 }
 
 // The name of an existing file as its folder spells it: Windows finds "AIRacers.ini" as
@@ -831,35 +727,6 @@ namespace {
 // FileRenameInfoEx, which mingw-w64's headers name only for a newer target than this one.
 constexpr auto kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
 
-// Renames the open file over to with POSIX semantics: on NTFS since Windows 10 1607 this
-// replaces a file that another program holds open with delete sharing (an indexer, a
-// backup, a scanner), which MoveFileExW refuses. False, with the system's error: where the
-// file system or Windows does not know it (FAT, exFAT, older Windows),
-// ERROR_INVALID_PARAMETER or ERROR_NOT_SUPPORTED.
-// folder: the folder to is a name in, held, or none for a full path in to.
-bool RenameOverPosixStyle(HANDLE file, HANDLE folder, const std::wstring& to) {
-  if (TestPosixRenameRule()) {
-    if (const DWORD error = TestPosixRenameRule()()) {
-      ::SetLastError(error);
-      return false;
-    }
-  }
-  const size_t nameBytes = to.size() * sizeof(wchar_t);
-  std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
-  auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
-  // Flags share the place of ReplaceIfExists, which older headers know alone.
-  const DWORD flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
-  std::memcpy(buffer.data(), &flags, sizeof flags);
-  // A name relative to the held folder: the rename lands in the folder that was judged,
-  // whatever stands at its path now (SetFileInformationByHandle's RootDirectory).
-  info->RootDirectory = folder;
-  info->FileNameLength = static_cast<DWORD>(nameBytes);
-  std::memcpy(info->FileName, to.c_str(), nameBytes);
-  info->FileName[to.size()] = L'\0';
-  return ::SetFileInformationByHandle(file, kFileRenameInfoEx, info,
-                                      static_cast<DWORD>(buffer.size())) != 0;
-}
-
 // ERROR_FILE_SYSTEM_LIMITATION, which mingw-w64's headers do not name.
 constexpr DWORD kFileSystemLimitation = 665;
 
@@ -878,19 +745,167 @@ bool Unsupported(DWORD error) {
 // growing pauses for a few seconds before the save gives up. After it the file is flushed,
 // so that the rename, journalled with it, is on disk.
 bool PendingFile::CommitOver(const fs::path& target) {
-  if (!MayTakeStep()) return Refused();
   const std::wstring from = LongPath(path_);
   const std::wstring to = StoredName(target);
   const bool besideHeld =
       folder_ != nullptr && SameName(LongPath(FolderOf(path_)), LongPath(FolderOf(fs::path(to))));
   const std::wstring name = besideHeld ? fs::path(to).filename().native() : to;
+  const bool renamed = Disk().RenameOver(file_, besideHeld ? folder_ : nullptr, from, to, name);
+  if (!renamed) {
+    // Denied although the right to replace it was there: another program holds it.
+    const DWORD error = ::GetLastError();
+    const bool heldOpen = HeldOpen(to) || (error == ERROR_ACCESS_DENIED &&
+                                           ReplaceRefusal(fs::path(to)) == std::nullopt);
+    ::SetLastError(heldOpen ? ERROR_SHARING_VIOLATION : error);
+    return false;
+  }
+  committed_ = true;
+  Disk().Flush(file_, path_);
+  return true;
+}
+
+bool PendingFile::CommitAsNew(const fs::path& target) {
+  committed_ = Disk().MoveAsNew(LongPath(path_), LongPath(target));
+  return committed_;
+}
+
+void PendingFile::Close() {
+  const DWORD error = ::GetLastError();
+  if (folder_) ::CloseHandle(folder_);
+  folder_ = nullptr;
+  if (open_) ::CloseHandle(file_);
+  open_ = false;
+  ::SetLastError(error);
+}
+
+bool RemoveAbandonedPendingFile(const fs::path& leftover, std::chrono::seconds minAge) {
+  // In its folder held as itself; a live saver holds its lock on the file, which tells it
+  // apart. Deleted through the handle that was judged, while the lock is held, so that no
+  // saver can take the file in between.
+  const Handle file = OpenEntryIn(leftover, GENERIC_READ | DELETE, FILE_NON_DIRECTORY_FILE);
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info) ||
+      !IsItself(file.get(), LongPath(leftover)) || !Lock(file.get(), LOCKFILE_FAIL_IMMEDIATELY)) {
+    return false;
+  }
+  return AtLeastAgo(info.ftLastWriteTime, minAge) && Disk().Delete(file.get());
+}
+
+bool MakeFolder(const fs::path& folder) {
+  return Disk().MakeFolder(LongPath(folder));
+}
+
+// A scanner or indexer that looks at a file just made holds the folder for a moment:
+// tried again with growing pauses, as a commit is. The folder is opened in its parent held
+// as itself and renamed by its handle into the target's parent held as itself
+// (FILE_RENAME_INFO's RootDirectory), so that a folder swapped in either path meanwhile
+// plays no part. The caller flushes the target's parent, which makes the rename durable.
+bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
+  const Handle source = OpenEntryIn(from, DELETE | SYNCHRONIZE, FILE_DIRECTORY_FILE);
+  if (!source.valid()) return false;
+  if (!IsItself(source.get(), LongPath(from))) {
+    ::SetLastError(ERROR_CANT_ACCESS_FILE);
+    return false;
+  }
+  const fs::path destination(LongPath(target));
+  const Handle parent = HoldFolder(FolderOf(destination).native());
+  if (!parent.valid()) return false;
+  return Disk().RenameInto(source.get(), parent.get(), destination.filename().native());
+}
+
+bool RemoveEntry(const fs::path& path) {
+  const Handle entry = OpenEntryIn(path, DELETE);
+  return entry.valid() && Disk().Delete(entry.get());
+}
+
+void FlushFolder(const fs::path& folder) {
+  // A rename is made durable by MOVEFILE_WRITE_THROUGH, or by the flush of the renamed
+  // file; an entry a folder gained otherwise (a folder made, a file renamed with POSIX
+  // semantics) is in the folder's own index, which FlushFileBuffers writes out for a
+  // handle with GENERIC_WRITE, a folder opened with FILE_FLAG_BACKUP_SEMANTICS. Where the
+  // folder takes no writes, nothing was renamed into it. Wine fsyncs the Unix folder.
+  const KernelHandle handle(::CreateFileW(LongPath(folder).c_str(), GENERIC_WRITE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                          nullptr));
+  if (handle.valid()) Disk().Flush(handle.get(), folder);
+}
+
+// ---------------------------------------------------------------------------------
+// The system's own calls, which every step and every question of the layer above goes
+// through.
+
+bool SystemFileSystem::Write(HANDLE file, std::span<const std::string_view> parts) {
+  for (std::string_view bytes : parts) {
+    while (!bytes.empty()) {
+      const DWORD size = static_cast<DWORD>(std::min(bytes.size(), size_t{1} << 30));
+      DWORD wrote = 0;
+      if (!::WriteFile(file, bytes.data(), size, &wrote, nullptr) || wrote == 0) return false;
+      bytes.remove_prefix(wrote);
+    }
+  }
+  return true;
+}
+
+bool SystemFileSystem::Flush(HANDLE file, const fs::path&) {
+  return ::FlushFileBuffers(file) != 0;
+}
+
+bool SystemFileSystem::Cut(HANDLE file) {
+  return ::SetEndOfFile(file) != 0;
+}
+
+HANDLE SystemFileSystem::MakeFile(HANDLE folder, const fs::path& path) {
+  if (folder) {
+    // Made relative to the held folder, as a file is opened (see OpenIn).
+    NTSTATUS status = 0;
+    return OpenIn(folder, path.filename().native(), GENERIC_WRITE | DELETE, 0, status,
+                  FILE_SHARE_READ | FILE_SHARE_DELETE, FILE_CREATE);
+  }
+  return ::CreateFileW(LongPath(path).c_str(), GENERIC_WRITE | DELETE,
+                       FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool SystemFileSystem::SetAttributes(HANDLE file, DWORD attributes) {
+  FILE_BASIC_INFO info{};  // zero times stay as they are
+  info.FileAttributes = attributes;
+  return ::SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info) != 0;
+}
+
+// A rename with POSIX semantics on NTFS since Windows 10 1607 replaces a file that another
+// program holds open with delete sharing (an indexer, a backup, a scanner), which
+// MoveFileExW refuses. Where the file system or Windows does not know it (FAT, exFAT, older
+// Windows) it fails with one of the errors Unsupported names, and MoveFileExW does the
+// rename from then on.
+bool SystemFileSystem::RenameOver(HANDLE file, HANDLE folder, const std::wstring& from,
+                                  const std::wstring& to, const std::wstring& name) {
+  // The POSIX rename of the open file to name, relative to folder when one is held.
+  auto posixRename = [&] {
+    if (const DWORD refusal = PosixRenameRefusal()) {
+      ::SetLastError(refusal);
+      return false;
+    }
+    const size_t nameBytes = name.size() * sizeof(wchar_t);
+    std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    // Flags share the place of ReplaceIfExists, which older headers know alone.
+    const DWORD flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
+    std::memcpy(buffer.data(), &flags, sizeof flags);
+    // A name relative to the held folder: the rename lands in the folder that was judged,
+    // whatever stands at its path now (SetFileInformationByHandle's RootDirectory).
+    info->RootDirectory = folder;
+    info->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::memcpy(info->FileName, name.c_str(), nameBytes);
+    info->FileName[name.size()] = L'\0';
+    return ::SetFileInformationByHandle(file, kFileRenameInfoEx, info,
+                                        static_cast<DWORD>(buffer.size())) != 0;
+  };
   bool posix = true;
   bool triedMove = false;
-  const bool renamed = RetriedWhileHeld(
+  return RetriedWhileHeld(
       [&] {
-        if (posix && RenameOverPosixStyle(file_, besideHeld ? folder_ : nullptr, name)) {
-          return true;
-        }
+        if (posix && posixRename()) return true;
         const DWORD posixError = ::GetLastError();
         if (posix && Unsupported(posixError)) posix = false;
         // Denied to a POSIX rename (a filter may refuse that kind alone): the classic rename is
@@ -915,75 +930,18 @@ bool PendingFile::CommitOver(const fs::path& target) {
         return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
                error == ERROR_LOCK_VIOLATION;
       });
-  if (!renamed) {
-    // Denied although the right to replace it was there: another program holds it.
-    const DWORD error = ::GetLastError();
-    const bool heldOpen = HeldOpen(to) || (error == ERROR_ACCESS_DENIED &&
-                                           ReplaceRefusal(fs::path(to)) == std::nullopt);
-    ::SetLastError(heldOpen ? ERROR_SHARING_VIOLATION : error);
-    return false;
-  }
-  committed_ = true;
-  if (MayTakeStep()) ::FlushFileBuffers(file_);
-  return true;
 }
 
-bool PendingFile::CommitAsNew(const fs::path& target) {
-  if (!MayTakeStep()) return Refused();
-  committed_ =
-      ::MoveFileExW(LongPath(path_).c_str(), LongPath(target).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
-  return committed_;
+bool SystemFileSystem::MoveAsNew(const std::wstring& from, const std::wstring& to) {
+  return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-void PendingFile::Close() {
-  const DWORD error = ::GetLastError();
-  if (folder_) ::CloseHandle(folder_);
-  folder_ = nullptr;
-  if (open_) ::CloseHandle(file_);
-  open_ = false;
-  ::SetLastError(error);
-}
-
-bool RemoveAbandonedPendingFile(const fs::path& leftover, std::chrono::seconds minAge) {
-  // In its folder held as itself; a live saver holds its lock on the file, which tells it
-  // apart. Deleted through the handle that was judged, while the lock is held, so that no
-  // saver can take the file in between.
-  const Handle file = OpenEntryIn(leftover, GENERIC_READ | DELETE, FILE_NON_DIRECTORY_FILE);
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info) ||
-      !IsItself(file.get(), LongPath(leftover)) || !Lock(file.get(), LOCKFILE_FAIL_IMMEDIATELY)) {
-    return false;
-  }
-  return AtLeastAgo(info.ftLastWriteTime, minAge) && MayTakeStep() && DeleteOnClose(file.get());
-}
-
-bool MakeFolder(const fs::path& folder) {
-  if (!MayTakeStep()) return Refused();
-  return ::CreateDirectoryW(LongPath(folder).c_str(), nullptr) != 0;
-}
-
-// A scanner or indexer that looks at a file just made holds the folder for a moment:
-// tried again with growing pauses, as a commit is. The folder is opened in its parent held
-// as itself and renamed by its handle into the target's parent held as itself
-// (FILE_RENAME_INFO's RootDirectory), so that a folder swapped in either path meanwhile
-// plays no part. The caller flushes the target's parent, which makes the rename durable.
-bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
-  if (!MayTakeStep()) return Refused();
-  const Handle source = OpenEntryIn(from, DELETE | SYNCHRONIZE, FILE_DIRECTORY_FILE);
-  if (!source.valid()) return false;
-  if (!IsItself(source.get(), LongPath(from))) {
-    ::SetLastError(ERROR_CANT_ACCESS_FILE);
-    return false;
-  }
-  const fs::path destination(LongPath(target));
-  const Handle parent = HoldFolder(FolderOf(destination).native());
-  if (!parent.valid()) return false;
-  const std::wstring name = destination.filename().native();
+bool SystemFileSystem::RenameInto(HANDLE entry, HANDLE folder, const std::wstring& name) {
   std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFORMATION) +
                                     name.size() * sizeof(wchar_t));
   auto* info = reinterpret_cast<FILE_RENAME_INFORMATION*>(buffer.data());
   info->ReplaceIfExists = FALSE;
-  info->RootDirectory = parent.get();
+  info->RootDirectory = folder;
   info->FileNameLength = static_cast<ULONG>(name.size() * sizeof(wchar_t));
   std::memcpy(info->FileName, name.c_str(), info->FileNameLength);
   // NtSetInformationFile itself: Windows' SetFileInformationByHandle hands the name on as
@@ -993,31 +951,56 @@ bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
       [&] {
         IO_STATUS_BLOCK io{};
         const NTSTATUS status = ::NtSetInformationFile(
-            source.get(), &io, info, static_cast<ULONG>(buffer.size()), FileRenameInformation);
+            entry, &io, info, static_cast<ULONG>(buffer.size()), FileRenameInformation);
         if (status < 0) ::SetLastError(::RtlNtStatusToDosError(status));
         return status >= 0;
       },
       [](DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED; });
 }
 
-bool RemoveEntry(const fs::path& path) {
-  if (!MayTakeStep()) return false;
-  const Handle entry = OpenEntryIn(path, DELETE);
-  return entry.valid() && DeleteOnClose(entry.get());
+bool SystemFileSystem::Delete(HANDLE entry) {
+  return DeleteOnClose(entry);
 }
 
-void FlushFolder(const fs::path& folder) {
-  if (!MayTakeStep()) return;
-  // A rename is made durable by MOVEFILE_WRITE_THROUGH, or by the flush of the renamed
-  // file; an entry a folder gained otherwise (a folder made, a file renamed with POSIX
-  // semantics) is in the folder's own index, which FlushFileBuffers writes out for a
-  // handle with GENERIC_WRITE, a folder opened with FILE_FLAG_BACKUP_SEMANTICS. Where the
-  // folder takes no writes, nothing was renamed into it. Wine fsyncs the Unix folder.
-  const KernelHandle handle(::CreateFileW(LongPath(folder).c_str(), GENERIC_WRITE,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                          nullptr));
-  if (handle.valid()) ::FlushFileBuffers(handle.get());
+bool SystemFileSystem::DeleteByPath(const std::wstring& path) {
+  return ::DeleteFileW(path.c_str()) != 0;
+}
+
+bool SystemFileSystem::MakeFolder(const std::wstring& path) {
+  return ::CreateDirectoryW(path.c_str(), nullptr) != 0;
+}
+
+DWORD SystemFileSystem::ReparseTag(const std::wstring& path, DWORD attributes, DWORD tag,
+                                   bool listed) {
+  if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
+  if (!listed) return tag;
+  WIN32_FIND_DATAW found;
+  const FindHandle search(::FindFirstFileW(path.c_str(), &found));
+  // A reparse point whose tag cannot be read counts as a link: never followed.
+  if (!search.valid()) return IO_REPARSE_TAG_SYMLINK;
+  return found.dwReserved0;
+}
+
+// A file another program holds open is no refusal; the write itself will wait for it or
+// fail.
+bool SystemFileSystem::Grants(const std::wstring& path, DWORD access, DWORD flags) {
+  Handle opened(::CreateFileW(path.c_str(), access,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, flags, nullptr));
+  return opened.valid() || ::GetLastError() != ERROR_ACCESS_DENIED;
+}
+
+// Windows applies a folder's access list when a folder is opened for FILE_ADD_FILE; Wine
+// grants every access on open and leaves the Unix permissions to the write itself. Under
+// Wine, whether the folder takes a new file is asked of the file system: a save file of
+// path's name made and gone at once (FILE_FLAG_DELETE_ON_CLOSE), which a clean-up removes
+// as any save file should a kill leave it. Elsewhere true.
+bool SystemFileSystem::FolderTakesNewFile(const fs::path& path) {
+  if (!UnderWine()) return true;
+  const fs::path name = FolderOf(path) / SaveTempName(path, NewSaveTempNumber());
+  const Handle probe(::CreateFileW(LongPath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  return probe.valid() || ::GetLastError() != ERROR_ACCESS_DENIED;
 }
 
 }  // namespace system

@@ -13,6 +13,7 @@
 #include "platform/SystemFile.h"
 #include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
+#include "support/TestDisk.h"
 
 namespace rivalkit {
 namespace {
@@ -31,9 +32,9 @@ class LinkAt {
     fs::create_directories(target);
     fs::create_directory(name);
     const std::wstring marked = name.filename().wstring();
-    SetReparseRule([marked](const std::wstring& path) -> unsigned long {
+    testing::TestDisk().reparseTags = [marked](const std::wstring& path) -> unsigned long {
       return fs::path(path).filename() == marked ? IO_REPARSE_TAG_SYMLINK : 0;
-    });
+    };
 #else
     fs::create_directories(target);
     fs::create_directory_symlink(fs::absolute(target), name);
@@ -41,7 +42,7 @@ class LinkAt {
   }
 #ifdef _WIN32
   ~LinkAt() {
-    SetReparseRule({});
+    testing::TestDisk().reparseTags = nullptr;
   }
 #endif
   LinkAt(const LinkAt&) = delete;

@@ -27,6 +27,7 @@
 #include "support/DeepFolder.h"
 #include "support/GameFolder.h"
 #include "support/ScratchFolder.h"
+#include "support/TestDisk.h"
 #include "support/VirtualStoreFolder.h"
 
 namespace rivalkit {
@@ -400,7 +401,7 @@ TEST(WindowsFileTest, WaitsForAFileHeldOpenForAMoment) {
 // whether the file may be written then meets a sharing violation, which is no refusal:
 // the save waits for the file in the game folder and makes no copy in the store.
 TEST(WindowsVirtualStoreTest, AFileHeldByTheGameIsNoRefusal) {
-  SetAccessRule({});  // the system's own answer, whatever a test before set
+  testing::TestDisk().access = nullptr;  // the system's own answer, whatever a test before set
   testing::VirtualStoreFolder game;
   WriteBytes("AI/AIRacers.ini", kOriginal);
   HANDLE held = ::CreateFileW(L"AI\\AIRacers.ini", GENERIC_READ, FILE_SHARE_READ, nullptr,
@@ -464,15 +465,15 @@ TEST(WindowsFileTest, WithoutTheRightToDeleteTheFileIsWrittenInPlace) {
   WriteBytes("AI/Before Rivalkit/AIRacers.ini", kOriginal);
   // Everything but deleting, as Windows decides it for such a folder and file; Wine applies
   // no access list, and its check of one grants DELETE here all the same.
-  SetAccessRule([](const std::wstring&, unsigned long access) {
+  testing::TestDisk().access = [](const std::wstring&, unsigned long access) {
     return (access & (DELETE | FILE_DELETE_CHILD)) == 0;
-  });
+  };
   EXPECT_EQ(ReplaceRefusal(fs::absolute("AI/AIRacers.ini")), WriteRefusal::NoRight);
   EXPECT_TRUE(MayWriteInPlace(fs::absolute("AI/AIRacers.ini")));
   ProfileFile file(WorkingFolder(), kGamePath);
   file.WriteString("entity2", "attitude", "timid");
   file.UpdateFile();
-  SetAccessRule({});
+  testing::TestDisk().access = nullptr;
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"),
             "[entity2]\r\nattitude=timid\r\n\r\n[entity13]\r\nspeed=35\r\n");
   // Written over, not replaced: the folder holds no new file.
@@ -494,10 +495,10 @@ TEST(WindowsFileTest, WithoutPosixRenamesTheFileIsStillReplaced) {
     ScratchFolder scratch;
     WriteBytes("AI/AIRacers.ini", kOriginal);
     int asked = 0;
-    SetPosixRenameRule([&asked, error]() -> unsigned long {
+    testing::TestDisk().posixRenameRefusal = [&asked, error]() -> unsigned long {
       ++asked;
       return error;
-    });
+    };
     bool replaced = false;
     try {
       ProfileFile file(WorkingFolder(), kGamePath);
@@ -507,7 +508,7 @@ TEST(WindowsFileTest, WithoutPosixRenamesTheFileIsStillReplaced) {
     } catch (const std::exception& failure) {
       ADD_FAILURE() << failure.what();
     }
-    SetPosixRenameRule({});
+    testing::TestDisk().posixRenameRefusal = nullptr;
     EXPECT_TRUE(replaced);
     EXPECT_GE(asked, 1);
     EXPECT_EQ(ReadBytes("AI/AIRacers.ini"),
@@ -531,7 +532,7 @@ TEST(WindowsFileTest, ARecordIsNeverFinishedWhileItsWriterHoldsIt) {
   const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(fs::absolute("AI/AIRacers.ini"));
   struct Killed {};
   bool recordStood = false;
-  SetInPlaceProbe([&] {
+  testing::TestDisk().beforeWritingInPlace = [&] {
     // What the second saver's write has put there when it stops: the new text's start.
     {
       std::fstream file("AI/AIRacers.ini", std::ios::in | std::ios::out | std::ios::binary);
@@ -541,11 +542,11 @@ TEST(WindowsFileTest, ARecordIsNeverFinishedWhileItsWriterHoldsIt) {
     first.ReadString("entity2", "attitude", "");
     recordStood = fs::exists(places.besideFile) || fs::exists(places.atHome);
     throw Killed{};
-  });
+  };
   ProfileFile second(WorkingFolder(), kGamePath);
   second.WriteString("entity2", "attitude", "timid");
   EXPECT_THROW(second.UpdateFile(), Killed);
-  SetInPlaceProbe({});
+  testing::TestDisk().beforeWritingInPlace = nullptr;
   EXPECT_TRUE(recordStood);
   ProfileFile next(WorkingFolder(), kGamePath);
   EXPECT_EQ(next.ReadString("entity2", "attitude", ""), "timid");
@@ -561,13 +562,13 @@ TEST(WindowsFileTest, ARecordIsNeverFinishedWhileItsWriterHoldsIt) {
 TEST(WindowsFileTest, AReadJudgesTheHandleItReads) {
   ScratchFolder folder;
   WriteBytes("AI/racetune.ini", kOriginal);
-  SetReparseRule([](const std::wstring& path) -> unsigned long {
+  testing::TestDisk().reparseTags = [](const std::wstring& path) -> unsigned long {
     return fs::path(path).filename() == L"racetune.ini" ? IO_REPARSE_TAG_SYMLINK : 0;
-  });
+  };
   std::string bytes;
   const ReadOutcome none = ReadFileBytes("AI/racetune.ini", bytes, 1024, Links::None);
   const ReadOutcome followed = ReadFileBytes("AI/racetune.ini", bytes, 1024, Links::Followed);
-  SetReparseRule({});
+  testing::TestDisk().reparseTags = nullptr;
   EXPECT_EQ(none, ReadOutcome::Link);
   EXPECT_EQ(followed, ReadOutcome::Read);
   EXPECT_EQ(bytes, kOriginal);
@@ -615,12 +616,12 @@ TEST_P(WindowsHeldStepTest, WorksOnlyInAFolderThatIsItself) {
     const fs::path old = "set/.racetune.ini.rivalkit-0000000000000001";
     fs::last_write_time(old, fs::last_write_time(old) - std::chrono::hours(2));
     if (linked) {
-      SetReparseRule([](const std::wstring& path) -> unsigned long {
+      testing::TestDisk().reparseTags = [](const std::wstring& path) -> unsigned long {
         return fs::path(path).filename() == L"set" ? IO_REPARSE_TAG_MOUNT_POINT : 0;
-      });
+      };
     }
     const bool done = GetParam().step();
-    SetReparseRule({});
+    testing::TestDisk().reparseTags = nullptr;
     EXPECT_EQ(done, !linked);
     const bool changed =
         !fs::exists("set/racetune.ini") || !fs::exists(old) || !fs::exists("set/building");
@@ -734,9 +735,9 @@ TEST(WindowsFileTest, OnlyTagsThatNameAnotherEntryAreLinks) {
     WriteBytes("AI/AIRacers.ini", kOriginal);
     WriteBytes("AI/racetune.ini", kOriginal);
     const unsigned long tag = row.tag;
-    SetReparseRule([tag](const std::wstring& path) -> unsigned long {
+    testing::TestDisk().reparseTags = [tag](const std::wstring& path) -> unsigned long {
       return fs::path(path).filename() == L"AIRacers.ini" ? tag : 0;
-    });
+    };
     std::string bytes;
     const ReadOutcome read =
         ReadFileBytes(fs::absolute("AI/AIRacers.ini"), bytes, 1024, Links::None);
@@ -749,7 +750,7 @@ TEST(WindowsFileTest, OnlyTagsThatNameAnotherEntryAreLinks) {
       written = true;
     } catch (const std::exception&) {
     }
-    SetReparseRule({});
+    testing::TestDisk().reparseTags = nullptr;
     EXPECT_EQ(link, row.link);
     EXPECT_EQ(read, row.link ? ReadOutcome::Link : ReadOutcome::Read);
     if (!row.link) {

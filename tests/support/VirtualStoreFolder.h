@@ -15,6 +15,7 @@
 #include "platform/VirtualStore.h"
 #include "platform/WindowsHandles.h"
 #include "support/ScratchFolder.h"
+#include "support/TestDisk.h"
 
 namespace rivalkit::testing {
 
@@ -65,7 +66,7 @@ inline bool SetAccess(const std::filesystem::path& path, const wchar_t* descript
   }
   const BOOL set = ::SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, security);
   ::LocalFree(security);
-  SetAccessRule(AccessListGrants);
+  testing::TestDisk().access = AccessListGrants;
   return set != FALSE;
 }
 

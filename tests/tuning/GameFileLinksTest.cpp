@@ -16,6 +16,7 @@
 #include "support/GameFolder.h"
 #include "support/RecordingNotices.h"
 #include "support/ScratchFolder.h"
+#include "support/TestDisk.h"
 #ifndef _WIN32
 #include "support/PlayerHome.h"
 #endif
@@ -284,13 +285,13 @@ TEST(KeptSetLinksTest, JunctionsAndReparsePointsAreNeverFollowed) {
   testing::WriteGameFiles(kGoodAiRacers, kGoodRacetune);
   SaveAChange();
   for (const std::wstring marked : {L"Before Rivalkit", L"racetune.ini"}) {
-    SetReparseRule([&marked](const std::wstring& path) -> unsigned long {
+    testing::TestDisk().reparseTags = [&marked](const std::wstring& path) -> unsigned long {
       const bool junction =
           fs::path(path).filename() == marked && path.find(L"Before Rivalkit") != path.npos;
       return junction ? IO_REPARSE_TAG_MOUNT_POINT : 0;
-    });
+    };
     const KeptSet kept = CheckKeptSet(WorkingFolder());
-    SetReparseRule({});
+    testing::TestDisk().reparseTags = nullptr;
     if (marked == L"Before Rivalkit") {
       EXPECT_EQ(kept.state, KeptSet::State::PlaceTaken);
     } else {

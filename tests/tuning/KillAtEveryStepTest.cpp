@@ -1,8 +1,8 @@
 // Every write path ended at every one of its file-system steps, as a kill would end it
 // there: after the next start each game file holds the bytes it had before or the bytes
 // the write gives it, never a mix; the kept set is whole and checked, or not there; and
-// the next save leaves nothing of the ended write behind. The steps are counted by the
-// system-file layer itself (platform/WritingSteps.h), on both systems, so that no moment
+// the next save leaves nothing of the ended write behind. The steps are counted by the test
+// file system every step goes through (support/TestDisk.h), on both systems, so that no moment
 // is left to chance. The real process kills of the other kill tests check that this
 // count sees every step.
 #ifndef _WIN32
@@ -21,8 +21,8 @@
 #include <string>
 
 #include "WritePathUnderTest.h"
-#include "platform/WritingSteps.h"
 #include "support/ScratchFolder.h"
+#include "support/TestDisk.h"
 
 namespace rivalkit {
 namespace {
@@ -51,14 +51,14 @@ std::string EndAtEveryStep(WritePath path, size_t& steps,
   constexpr uint64_t kMostSteps = 5000;
   for (uint64_t step = 1; step < kMostSteps; ++step) {
     test.Reset();
-    system::EndWritingAtStep(step);
+    testing::TestDisk().EndAtStep(step);
     try {
       test.Write();
     } catch (const std::exception&) {
       // A dead process throws nothing; what the ended steps made of the write plays no part.
     }
-    const bool ended = system::WritingEnded();
-    system::EndWritingAtStep(std::nullopt);
+    const bool ended = testing::TestDisk().Ended();
+    testing::TestDisk().EndAtStep(std::nullopt);
     if (!ended) {
       steps = step - 1;
       return test.EndsWithTheNewFiles() ? std::string() : "the unhindered write did not end well";
@@ -71,12 +71,12 @@ std::string EndAtEveryStep(WritePath path, size_t& steps,
     {
       // The game's AI folder, and the test's home with the data folder.
       const testing::PowerCut cut(WorkingFolder(), {"AI", "state"});
-      system::EndWritingAtStep(step);
+      testing::TestDisk().EndAtStep(step);
       try {
         test.Write();
       } catch (const std::exception&) {
       }
-      system::EndWritingAtStep(std::nullopt);
+      testing::TestDisk().EndAtStep(std::nullopt);
       cut.LayOut();
     }
     test.ShutAsPrepared();

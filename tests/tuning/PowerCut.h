@@ -5,7 +5,7 @@
 // before the write); a file's bytes are what the file holds at the cut, since the system
 // writes a file's data out whenever it likes, or, for a file no folder holds any more, what
 // it held when it was last flushed (or before the write, or none).
-// The system-file layer reports each sync (platform/WritingSteps.h); this records what it
+// The test file system reports each sync (support/TestDisk.h); this records what it
 // made durable, and lays the folder out again as the disk would hold it after the cut.
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,8 +18,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/WritingSteps.h"
 #include "support/ScratchFolder.h"
+#include "support/TestDisk.h"
 
 namespace rivalkit::testing {
 
@@ -31,15 +31,15 @@ class PowerCut {
       : root_(std::move(root)), names_(std::move(names)) {
     rootId_ = IdOf(root_);
     Walk(root_);
-    system::SetSyncProbe([this](system::Synced what, const std::filesystem::path& path) {
-      if (what == system::Synced::Folder) {
+    TestDisk().synced = [this](bool folder, const std::filesystem::path& path) {
+      if (folder) {
         folders_[IdOf(path)] = EntriesOf(path);
       } else if (const std::optional<std::string> id = IdOf(path)) {
         files_[*id] = ReadBytes(path);
       }
-    });
+    };
   }
-  ~PowerCut() { system::SetSyncProbe({}); }
+  ~PowerCut() { TestDisk().synced = nullptr; }
   PowerCut(const PowerCut&) = delete;
   PowerCut& operator=(const PowerCut&) = delete;
 
@@ -47,7 +47,7 @@ class PowerCut {
   // there in both keeps its place on the disk, moved where the cut leaves it, so that what
   // is named after a folder's identity stays so.
   void LayOut() const {
-    system::SetSyncProbe({});
+    TestDisk().synced = nullptr;
     namespace fs = std::filesystem;
     const fs::path staging = root_ / ".power-cut";
     fs::create_directory(staging);

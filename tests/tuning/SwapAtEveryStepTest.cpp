@@ -13,8 +13,8 @@
 
 #include "WritePathUnderTest.h"
 #include "platform/Sha256.h"
-#include "platform/WritingSteps.h"
 #include "support/ScratchFolder.h"
+#include "support/TestDisk.h"
 #ifndef _WIN32
 #include "support/PlayerHome.h"
 #endif
@@ -129,7 +129,7 @@ std::string SwapAtEveryStep(const SwapCase& row, size_t& steps) {
   for (uint64_t step = 1; step < kMostSteps; ++step) {
     test.Reset();
     bool swapped = false;
-    system::BeforeWritingStep(step, [&] {
+    testing::TestDisk().BeforeStep(step, [&] {
       swapped = true;
       SwapIn(swap);
     });
@@ -138,7 +138,7 @@ std::string SwapAtEveryStep(const SwapCase& row, size_t& steps) {
     } catch (const std::exception&) {
       // Refusing is right; what matters is where the write went.
     }
-    system::BeforeWritingStep(UINT64_MAX, {});
+    testing::TestDisk().BeforeStep(testing::StepDisk::kNever, {});
     SwapOut(swap);
     if (!swapped) {
       steps = step - 1;

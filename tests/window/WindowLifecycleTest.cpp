@@ -11,6 +11,7 @@
 #include "WindowFixture.h"
 #include "platform/SystemFile.h"
 #include "platform/Windows1252.h"
+#include "support/TestDisk.h"
 #include "window/texts/KeptSetTexts.h"
 
 using namespace rivalkit;
@@ -459,13 +460,13 @@ TEST(CloseWithoutSaving, NamesControlledFolderAccess) {
   using window::WindowLanguage;
   using window::WriteRefusalText;
   const std::filesystem::path file = "C:\\Users\\jo\\Documents\\NFS\\AI\\racetune.ini";
-  SetControlledFolderRule([](const std::filesystem::path& folder) {
+  rivalkit::testing::TestDisk().controlledFolders = [](const std::filesystem::path& folder) {
     return folder.native().find(L"Documents") != std::wstring::npos;
-  });
+  };
   const std::string english =
       WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::English, file);
   const std::string german = WriteRefusalText(WriteRefusal::NoRight, WindowLanguage::German, file);
-  SetControlledFolderRule({});
+  rivalkit::testing::TestDisk().controlledFolders = nullptr;
   EXPECT_EQ(english,
             "Windows' Controlled folder access protects C:\\Users\\jo\\Documents\\NFS\\AI and "
             "keeps Rivalkit from writing there. Allow Rivalkit: Windows Security, Virus & threat "
