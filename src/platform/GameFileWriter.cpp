@@ -225,18 +225,19 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
     system::MakeFolders(FolderOf(record));
     RemoveAbandonedPendingFiles(FolderOf(record));
   }
-  WriteRefusal refusal = WriteRefusal::Unknown;
   // Streamed: the header, then both texts as they are, with no copy of either.
   const std::string header = UnfinishedWrite::Header(NameOf(file), oldBytes, bytes);
   const std::string_view parts[] = {header, oldBytes, bytes};
-  if (!ReplaceFileContents(record, parts, &refusal)) return refusal;
+  if (const WriteResult recorded = ReplaceFileContents(record, parts); !recorded) {
+    return recorded.refusal;
+  }
   // The record is durable, the file not yet touched: what a test throws here ends the write
   // as a kill would, the record staying and the hold going.
   system::Disk().BeforeWritingInPlace();
-  if (!OverwriteFileContents(file, bytes, &refusal)) {
+  if (const WriteResult written = OverwriteFileContents(file, bytes); !written) {
     // The old bytes back at once; failing that, the record finishes the write later.
     if (system::OverwriteInPlace(file, oldBytes)) RemoveRecord(record);
-    return refusal;
+    return written.refusal;
   }
   RemoveRecord(record);
   return std::nullopt;
@@ -338,8 +339,9 @@ void GameFileWriter::Replace(std::string_view bytes, std::optional<std::string_v
     }
     return;
   }
-  WriteRefusal refusal = WriteRefusal::Unknown;
-  if (!ReplaceFileContents(place_.path, bytes, {}, &refusal)) Fail(refusal);
+  if (const WriteResult written = ReplaceFileContents(place_.path, bytes); !written) {
+    Fail(written.refusal);
+  }
 }
 
 void GameFileWriter::Replace(std::span<const std::string_view> pieces,
@@ -357,24 +359,19 @@ void GameFileWriter::Replace(std::span<const std::string_view> pieces,
     return;
   }
   RemoveLeftoversOf(gameFolder_, windowsPath_);
-  WriteRefusal refusal = WriteRefusal::Unknown;
-  if (!ReplaceFileContents(place_.path, pieces, &refusal)) Fail(refusal);
+  if (const WriteResult written = ReplaceFileContents(place_.path, pieces); !written) {
+    Fail(written.refusal);
+  }
 }
 
 bool GameFileWriter::Create(std::string_view bytes) {
   if (GameFileExists(gameFolder_, windowsPath_)) return false;
   if (place_.refusal) Fail(*place_.refusal);
   RemoveLeftoversOf(gameFolder_, windowsPath_);
-  WriteRefusal refusal = WriteRefusal::Unknown;
-  switch (CreateFileContents(place_.path, bytes, &refusal)) {
-    case CreateOutcome::Created:
-      return true;
-    case CreateOutcome::Exists:
-      return false;
-    case CreateOutcome::Failed:
-      break;
-  }
-  Fail(refusal);
+  const WriteResult created = CreateFileContents(place_.path, bytes);
+  if (created) return true;
+  if (created.nameTaken) return false;
+  Fail(created.refusal);
 }
 
 bool GameFileWriter::CreateFolder(std::span<const NamedText> files) {
@@ -385,8 +382,9 @@ bool GameFileWriter::CreateFolder(std::span<const NamedText> files) {
   fs::path building;
   for (int attempt = 0;; ++attempt) {
     building = FolderOf(target) / SaveTempName(target, NewSaveTempNumber());
-    if (system::MakeFolder(building)) break;
-    if (!system::LastErrorWasExists() || attempt == 100) Fail(system::LastWriteRefusal());
+    const WriteResult made = system::MakeFolder(building);
+    if (made) break;
+    if (!made.nameTaken || attempt == 100) Fail(made.refusal);
   }
   // Whatever fails below takes the half-built folder with it.
   struct Building {
@@ -397,14 +395,15 @@ bool GameFileWriter::CreateFolder(std::span<const NamedText> files) {
     }
   } guard{building};
   for (const NamedText& file : files) {
-    WriteRefusal refusal = WriteRefusal::Unknown;
     const fs::path path = building / fs::path(std::u8string(file.name.begin(), file.name.end()));
-    if (CreateFileContents(path, file.bytes, &refusal) != CreateOutcome::Created) Fail(refusal);
+    if (const WriteResult created = CreateFileContents(path, file.bytes); !created) {
+      Fail(created.refusal);
+    }
   }
   system::FlushFolder(building);
-  if (!system::RenameFolderAsNew(building, target)) {
-    if (system::LastErrorWasExists()) return false;
-    Fail(system::LastWriteRefusal());
+  if (const WriteResult placed = system::RenameFolderAsNew(building, target); !placed) {
+    if (placed.nameTaken) return false;
+    Fail(placed.refusal);
   }
   guard.placed = true;
   system::FlushFolder(FolderOf(target));

@@ -91,80 +91,71 @@ namespace {
 enum class Placing { Replace, CreateOnly };
 
 // Creates the new file of a save of path under a name no other saver picks.
-bool CreateBeside(system::PendingFile& file, const fs::path& path, bool replacesAFile) {
+WriteResult CreateBeside(system::PendingFile& file, const fs::path& path, bool replacesAFile) {
   const fs::path folder = FolderOf(path);
+  WriteResult created = WriteResult::Failed(WriteRefusal::Unknown);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    switch (file.Create(folder / SaveTempName(path, NewSaveTempNumber()), replacesAFile)) {
-      case system::PendingFile::Created::Yes:
-        return true;
-      case system::PendingFile::Created::NameTaken:
-        continue;
-      case system::PendingFile::Created::Failed:
-        return false;
-    }
+    created = file.Create(folder / SaveTempName(path, NewSaveTempNumber()), replacesAFile);
+    if (created || !created.nameTaken) return created;
   }
-  return false;
+  // Another name each time, and every one taken: no save of ours.
+  created.nameTaken = false;
+  return created;
 }
 
-CreateOutcome WriteWhole(const fs::path& path, std::span<const std::string_view> parts,
-                         const ReplaceProbe& probe, WriteRefusal* refusal, Placing placing) {
+WriteResult WriteWhole(const fs::path& path, std::span<const std::string_view> parts,
+                       const ReplaceProbe& probe, Placing placing) {
   std::error_code ec;
   const bool replacesAFile = placing == Placing::Replace && fs::is_regular_file(path, ec);
   // Until the commit the old file is untouched, and the new one goes again with `file`.
   system::PendingFile file;
-  // Why a step failed, taken at once: the system's reason, or none for a probe's no.
-  WriteRefusal why = WriteRefusal::Unknown;
-  bool exists = false;
-  auto done = [&](bool succeeded) {
-    if (!succeeded) why = system::LastWriteRefusal();
-    return succeeded;
+  // A probe's no fails its step with no reason of the system's.
+  auto passes = [&](ReplaceStep step) {
+    return !probe || probe(step) ? WriteResult::Done() : WriteResult::Failed(WriteRefusal::Unknown);
   };
-  auto passes = [&](ReplaceStep step) { return !probe || probe(step); };
-  auto commit = [&] {
-    if (placing == Placing::Replace) return done(file.CommitOver(path));
-    if (file.CommitAsNew(path)) return true;
-    exists = system::LastErrorWasExists();
-    return done(false);
+  // The steps one after another, until one fails: its result is the write's.
+  WriteResult result = CreateBeside(file, path, replacesAFile);
+  auto then = [&result](auto step) {
+    if (result) result = step();
   };
-  auto write = [&] { return file.Write(parts); };
-  const bool committed = done(CreateBeside(file, path, replacesAFile)) &&
-                         passes(ReplaceStep::TempCreated) && done(write()) &&
-                         passes(ReplaceStep::DataWritten) &&
-                         (!replacesAFile || done(file.KeepMetadataOf(path))) &&
-                         done(file.Flush()) && passes(ReplaceStep::Flushed) && commit();
-  if (!committed) {
-    if (refusal) *refusal = why;
-    return placing == Placing::CreateOnly && exists ? CreateOutcome::Exists : CreateOutcome::Failed;
-  }
-  system::FlushFolder(FolderOf(path));
-  return CreateOutcome::Created;
+  then([&] { return passes(ReplaceStep::TempCreated); });
+  then([&] { return file.Write(parts); });
+  then([&] { return passes(ReplaceStep::DataWritten); });
+  if (replacesAFile) then([&] { return file.KeepMetadataOf(path); });
+  then([&] { return file.Flush(); });
+  then([&] { return passes(ReplaceStep::Flushed); });
+  then(
+      [&] { return placing == Placing::Replace ? file.CommitOver(path) : file.CommitAsNew(path); });
+  if (result) system::FlushFolder(FolderOf(path));
+  return result;
 }
 
 }  // namespace
 
-bool ReplaceFileContents(const fs::path& path, std::string_view bytes, const ReplaceProbe& probe,
-                         WriteRefusal* refusal) {
+WriteResult ReplaceFileContents(const fs::path& path, std::string_view bytes,
+                                const ReplaceProbe& probe) {
   const std::string_view parts[] = {bytes};
-  return WriteWhole(path, parts, probe, refusal, Placing::Replace) == CreateOutcome::Created;
+  WriteResult result = WriteWhole(path, parts, probe, Placing::Replace);
+  result.nameTaken = false;
+  return result;
 }
 
-bool ReplaceFileContents(const fs::path& path, std::span<const std::string_view> parts,
-                         WriteRefusal* refusal) {
-  return WriteWhole(path, parts, {}, refusal, Placing::Replace) == CreateOutcome::Created;
+WriteResult ReplaceFileContents(const fs::path& path, std::span<const std::string_view> parts) {
+  WriteResult result = WriteWhole(path, parts, {}, Placing::Replace);
+  result.nameTaken = false;
+  return result;
 }
 
-CreateOutcome CreateFileContents(const fs::path& path, std::string_view bytes,
-                                 WriteRefusal* refusal) {
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(path, ec))) return CreateOutcome::Exists;
+WriteResult CreateFileContents(const fs::path& path, std::string_view bytes) {
+  if (KindOf(path) != EntryKind::None) {
+    return WriteResult::Failed(WriteRefusal::Unknown, true);
+  }
   const std::string_view parts[] = {bytes};
-  return WriteWhole(path, parts, {}, refusal, Placing::CreateOnly);
+  return WriteWhole(path, parts, {}, Placing::CreateOnly);
 }
 
-bool OverwriteFileContents(const fs::path& path, std::string_view bytes, WriteRefusal* refusal) {
-  if (system::OverwriteInPlace(path, bytes)) return true;
-  if (refusal) *refusal = system::LastWriteRefusal();
-  return false;
+WriteResult OverwriteFileContents(const fs::path& path, std::string_view bytes) {
+  return system::OverwriteInPlace(path, bytes);
 }
 
 size_t RemoveLeftoversBeside(const fs::path& path, std::chrono::seconds minAge) {

@@ -45,9 +45,8 @@ std::string SizeText(uintmax_t bytes);
 // whole text written from the start and flushed, then the file cut to its length and
 // flushed again, so that it is never shorter than the new text. Less safe than a
 // replacement: a crash on the way may leave the new text's start before the old text's
-// end. False when it fails, and why in refusal when given.
-bool OverwriteFileContents(const std::filesystem::path& path, std::string_view bytes,
-                           WriteRefusal* refusal = nullptr);
+// end. Says why when it fails.
+WriteResult OverwriteFileContents(const std::filesystem::path& path, std::string_view bytes);
 
 // The steps of a replacement, for tests that make one fail on the way: after Flushed
 // comes the rename.
@@ -58,22 +57,20 @@ using ReplaceProbe = std::function<bool(ReplaceStep)>;
 // same folder (named by SaveTempName) is written, flushed and renamed over the old one
 // in one step, keeping its permission bits and, where allowed, its owner (on Windows
 // its attributes). A crash leaves the old or the new file, never a mix and never
-// neither. Returns false when it fails, with the old file untouched and no new file
-// left, and why in refusal when given; a probe that returns false makes its step fail.
-bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes,
-                         const ReplaceProbe& probe = {}, WriteRefusal* refusal = nullptr);
+// neither. When it fails the old file is untouched and no new file is left, and the
+// result says why; a probe that returns false makes its step fail.
+WriteResult ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes,
+                                const ReplaceProbe& probe = {});
 // The same for a file whose bytes are the parts one after another, written as they are,
 // so that no whole copy of them is made in memory.
-bool ReplaceFileContents(const std::filesystem::path& path, std::span<const std::string_view> parts,
-                         WriteRefusal* refusal);
+WriteResult ReplaceFileContents(const std::filesystem::path& path,
+                                std::span<const std::string_view> parts);
 
 // Makes path, which must not exist yet, with bytes as a whole, as safely as
 // ReplaceFileContents: a crash leaves no file or the whole file. Never replaces a file:
 // when path exists already (also when another program made it meanwhile) nothing is
-// written and the result is Exists.
-enum class CreateOutcome { Created, Exists, Failed };
-CreateOutcome CreateFileContents(const std::filesystem::path& path, std::string_view bytes,
-                                 WriteRefusal* refusal = nullptr);
+// written and the result says nameTaken.
+WriteResult CreateFileContents(const std::filesystem::path& path, std::string_view bytes);
 
 // How long a save file must have been left alone before the clean-up takes it for the
 // remains of a killed save. Its lock already tells a live saver's file apart; the age

@@ -5,10 +5,10 @@
 #include <string>
 #include <system_error>
 
-#include "platform/StoreNotice.h"
-#include "platform/UnderWine.h"
 #include "platform/ReplaceFile.h"
+#include "platform/StoreNotice.h"
 #include "platform/SystemFile.h"
+#include "platform/UnderWine.h"
 #include "platform/VirtualStore.h"
 
 namespace rivalkit {

@@ -137,30 +137,29 @@ class InputFile {
 // rename, or it goes again when the object does. While it is open it holds a lock that
 // tells the clean-up of leftovers, in this process or any other, whatever its process
 // id, that a saver is alive.
+// Each step returns what it did; a failed one says why, as the system said at once.
 class PendingFile {
  public:
-  enum class Created { Yes, NameTaken, Failed };
-
   PendingFile() = default;
   // Closes the file and, unless it was committed, removes it.
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
 
-  // Creates path, which must not exist yet, and locks it. A file that is to replace
-  // another starts private, until KeepMetadataOf gives it the other's.
-  Created Create(const std::filesystem::path& path, bool replacesAFile);
+  // Creates path, which must not exist yet, and locks it; nameTaken when another entry
+  // has the name, or had it a moment ago. A file that is to replace another starts
+  // private, until KeepMetadataOf gives it the other's.
+  WriteResult Create(const std::filesystem::path& path, bool replacesAFile);
   // Writes the parts one after another.
-  bool Write(std::span<const std::string_view> parts);
-  bool Write(std::string_view bytes) { return Write(std::span(&bytes, 1)); }
+  WriteResult Write(std::span<const std::string_view> parts);
+  WriteResult Write(std::string_view bytes) { return Write(std::span(&bytes, 1)); }
   // Gives the file the permission bits and owner (on Windows the attributes) of old.
-  bool KeepMetadataOf(const std::filesystem::path& old);
-  bool Flush();
+  WriteResult KeepMetadataOf(const std::filesystem::path& old);
+  WriteResult Flush();
   // Commits: renames the file over target in one step, still holding the lock.
-  bool CommitOver(const std::filesystem::path& target);
-  // Commits: renames the file to target in one step unless target exists; then fails
-  // with the system's "exists" error (see LastErrorWasExists).
-  bool CommitAsNew(const std::filesystem::path& target);
+  WriteResult CommitOver(const std::filesystem::path& target);
+  // Commits: renames the file to target in one step unless target exists (nameTaken).
+  WriteResult CommitAsNew(const std::filesystem::path& target);
 
  private:
   void Close();
@@ -204,24 +203,19 @@ class InPlaceHold {
 
 // Writes bytes over the existing file at path from its start, flushes, cuts it to the
 // length of bytes and flushes again.
-bool OverwriteInPlace(const std::filesystem::path& path, std::string_view bytes);
+WriteResult OverwriteInPlace(const std::filesystem::path& path, std::string_view bytes);
 
 // Removes leftover, a save file of an earlier save, when no saver holds its lock and it
 // was last written at least minAge ago. Leaves everything else; true when removed.
 bool RemoveAbandonedPendingFile(const std::filesystem::path& leftover, std::chrono::seconds minAge);
 
-// What the system's last failed call says about why a file could not be written.
-WriteRefusal LastWriteRefusal();
-// Whether the system's last failed call failed because the name was taken.
-bool LastErrorWasExists();
+// Makes a folder (nameTaken when an entry has the name).
+WriteResult MakeFolder(const std::filesystem::path& folder);
 
-// Makes a folder; false, with the system's error, when it cannot (also when the name is
-// taken: see LastErrorWasExists).
-bool MakeFolder(const std::filesystem::path& folder);
-
-// Renames the folder from to target in one step unless an entry of that name exists;
-// then fails with the system's "exists" error.
-bool RenameFolderAsNew(const std::filesystem::path& from, const std::filesystem::path& target);
+// Renames the folder from to target in one step unless an entry of that name exists
+// (nameTaken).
+WriteResult RenameFolderAsNew(const std::filesystem::path& from,
+                              const std::filesystem::path& target);
 
 // Makes a rename in folder durable, where the system asks for that.
 void FlushFolder(const std::filesystem::path& folder);

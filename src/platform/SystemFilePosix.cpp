@@ -107,12 +107,6 @@ Descriptor OpenFolderUnfollowed(const fs::path& folder, int lastFlags = O_PATH) 
   return at;
 }
 
-// A rename a save file cannot make: its target is not beside it.
-bool NotBeside() {
-  errno = EINVAL;
-  return false;
-}
-
 // An entry as the calls relative to a folder take it: the folder it is in, held open,
 // and its name there.
 struct HeldEntry {
@@ -139,6 +133,34 @@ bool IsOwnNameEnd(const fs::path& path, const struct stat& opened) {
   struct stat there;
   return ::lstat(end.c_str(), &there) == 0 && there.st_dev == opened.st_dev &&
          there.st_ino == opened.st_ino;
+}
+
+// Why a file could not be written, as the system's error says.
+WriteRefusal RefusalOf(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return WriteRefusal::NoRight;
+    case EROFS:
+      return WriteRefusal::ReadOnlyVolume;
+    case ETXTBSY:
+      return WriteRefusal::HeldByAnotherProgram;
+    case ENOSPC:
+    case EDQUOT:
+      return WriteRefusal::DiskFull;
+    default:
+      return WriteRefusal::Unknown;
+  }
+}
+
+// The step that failed just now, as its call's error says: taken at once, before any other
+// call can change it.
+WriteResult FailedStep() {
+  return WriteResult::Failed(RefusalOf(errno), errno == EEXIST);
+}
+
+WriteResult ResultOf(bool done) {
+  return done ? WriteResult::Done() : FailedStep();
 }
 
 }  // namespace
@@ -239,7 +261,7 @@ std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
     return WriteRefusal::Unknown;
   }
   if (::faccessat(folder.folder.get(), folder.name.c_str(), W_OK | X_OK, 0) != 0) {
-    return system::LastWriteRefusal();
+    return RefusalOf(errno);
   }
   const HeldEntry entry = HoldEntry(path);
   if (!entry.valid()) return WriteRefusal::Unknown;
@@ -250,7 +272,7 @@ std::optional<WriteRefusal> ReplaceRefusal(const fs::path& path) {
   if (!S_ISREG(info.st_mode)) return WriteRefusal::Unknown;
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return WriteRefusal::ReadOnlyFile;
   if (::faccessat(entry.folder.get(), entry.name.c_str(), W_OK, 0) != 0) {
-    return system::LastWriteRefusal();
+    return RefusalOf(errno);
   }
   return std::nullopt;
 }
@@ -293,20 +315,19 @@ bool MayWriteInPlace(const fs::path& path) {
 
 namespace system {
 
-bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
+WriteResult OverwriteInPlace(const fs::path& path, std::string_view bytes) {
   const HeldEntry entry = HoldEntry(path);
-  if (!entry.valid()) return false;
+  if (!entry.valid()) return FailedStep();
   const int file =
       ::openat(entry.folder.get(), entry.name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (file < 0) return false;
+  if (file < 0) return FailedStep();
   FileSystem& disk = Disk();
   const bool done = disk.Write(file, std::span(&bytes, 1)) && disk.Sync(file, false, path) &&
                     disk.Cut(file, static_cast<off_t>(bytes.size())) &&
                     disk.Sync(file, false, path);
-  const int error = errno;
+  const WriteResult result = ResultOf(done);
   ::close(file);
-  errno = error;
-  return done;
+  return result;
 }
 
 InPlaceHold::~InPlaceHold() {
@@ -330,27 +351,6 @@ bool InPlaceHold::Take(const fs::path& path) {
     ::nanosleep(&pause, nullptr);
   }
   return true;
-}
-
-bool LastErrorWasExists() {
-  return errno == EEXIST;
-}
-
-WriteRefusal LastWriteRefusal() {
-  switch (errno) {
-    case EACCES:
-    case EPERM:
-      return WriteRefusal::NoRight;
-    case EROFS:
-      return WriteRefusal::ReadOnlyVolume;
-    case ETXTBSY:
-      return WriteRefusal::HeldByAnotherProgram;
-    case ENOSPC:
-    case EDQUOT:
-      return WriteRefusal::DiskFull;
-    default:
-      return WriteRefusal::Unknown;
-  }
 }
 
 InputFile::~InputFile() {
@@ -419,14 +419,14 @@ void PendingFile::Discard() {
   errno = error;
 }
 
-PendingFile::Created PendingFile::Create(const fs::path& path, bool replacesAFile) {
+WriteResult PendingFile::Create(const fs::path& path, bool replacesAFile) {
   // The folder stays held: the file is made, flushed and renamed in the folder that was
   // looked at, whatever another program puts in its name meanwhile.
   HeldEntry entry = HoldEntry(path);
-  if (!entry.valid()) return Created::Failed;
+  if (!entry.valid()) return FailedStep();
   // A new file gets the usual bits less the umask; a replacing one gets the old bits.
   file_ = Disk().CreateIn(entry.folder.get(), entry.name.c_str(), replacesAFile ? 0600 : 0666);
-  if (file_ < 0) return errno == EEXIST ? Created::NameTaken : Created::Failed;
+  if (file_ < 0) return FailedStep();
   if (folder_ >= 0) ::close(folder_);
   folder_ = ::dup(entry.folder.get());
   open_ = true;
@@ -434,51 +434,52 @@ PendingFile::Created PendingFile::Create(const fs::path& path, bool replacesAFil
   path_ = path;
   // A clean-up holds its lock only while it looks at the file and removes it.
   if (!Lock(file_, F_WRLCK, true)) {
+    const WriteResult failed = FailedStep();
     Discard();
     Close();
-    return Created::Failed;
+    return failed;
   }
   // A clean-up that came between creating and locking has removed the file: the
   // lock is then on a file no name leads to, and another name is needed.
   struct stat info;
   if (::fstat(file_, &info) != 0 || info.st_nlink == 0) {
     Close();
-    return Created::NameTaken;
+    return WriteResult::Failed(WriteRefusal::Unknown, true);
   }
-  return Created::Yes;
+  return WriteResult::Done();
 }
 
-bool PendingFile::Write(std::span<const std::string_view> parts) {
-  return Disk().Write(file_, parts);
+WriteResult PendingFile::Write(std::span<const std::string_view> parts) {
+  return ResultOf(Disk().Write(file_, parts));
 }
 
-bool PendingFile::KeepMetadataOf(const fs::path& old) {
-  return Disk().KeepOwnerAndMode(file_, folder_, old.filename().string().c_str());
+WriteResult PendingFile::KeepMetadataOf(const fs::path& old) {
+  return ResultOf(Disk().KeepOwnerAndMode(file_, folder_, old.filename().string().c_str()));
 }
 
-bool PendingFile::Flush() {
-  return Disk().Sync(file_, false, path_);
+WriteResult PendingFile::Flush() {
+  return ResultOf(Disk().Sync(file_, false, path_));
 }
 
 // The target is beside the file, in the folder held since it was made.
-bool PendingFile::CommitOver(const fs::path& target) {
-  if (FolderOf(target) != FolderOf(path_)) return NotBeside();
+WriteResult PendingFile::CommitOver(const fs::path& target) {
+  if (FolderOf(target) != FolderOf(path_)) return WriteResult::Failed(WriteRefusal::Unknown);
   const std::string from = path_.filename().string();
   const std::string to = target.filename().string();
   committed_ = Disk().RenameOver(folder_, from.c_str(), folder_, to.c_str());
-  return committed_;
+  return ResultOf(committed_);
 }
 
-bool PendingFile::CommitAsNew(const fs::path& target) {
-  if (FolderOf(target) != FolderOf(path_)) return NotBeside();
+WriteResult PendingFile::CommitAsNew(const fs::path& target) {
+  if (FolderOf(target) != FolderOf(path_)) return WriteResult::Failed(WriteRefusal::Unknown);
   const std::string from = path_.filename().string();
   const std::string to = target.filename().string();
   bool linked = false;
-  if (!Disk().RenameAsNew(folder_, from.c_str(), folder_, to.c_str(), linked)) return false;
+  if (!Disk().RenameAsNew(folder_, from.c_str(), folder_, to.c_str(), linked)) return FailedStep();
   committed_ = true;
   // Given a second name: the first one goes.
   if (linked) Disk().Remove(folder_, from.c_str());
-  return true;
+  return WriteResult::Done();
 }
 
 void PendingFile::Close() {
@@ -508,18 +509,18 @@ bool RemoveAbandonedPendingFile(const fs::path& leftover, std::chrono::seconds m
   return remove;
 }
 
-bool MakeFolder(const fs::path& folder) {
+WriteResult MakeFolder(const fs::path& folder) {
   const HeldEntry entry = HoldEntry(folder);
-  return entry.valid() && Disk().MakeFolder(entry.folder.get(), entry.name.c_str());
+  return ResultOf(entry.valid() && Disk().MakeFolder(entry.folder.get(), entry.name.c_str()));
 }
 
-bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
+WriteResult RenameFolderAsNew(const fs::path& from, const fs::path& target) {
   const HeldEntry source = HoldEntry(from);
   const HeldEntry destination = HoldEntry(target);
-  if (!source.valid() || !destination.valid()) return false;
+  if (!source.valid() || !destination.valid()) return FailedStep();
   bool linked = false;
-  return Disk().RenameAsNew(source.folder.get(), source.name.c_str(), destination.folder.get(),
-                            destination.name.c_str(), linked);
+  return ResultOf(Disk().RenameAsNew(source.folder.get(), source.name.c_str(),
+                                     destination.folder.get(), destination.name.c_str(), linked));
 }
 
 void FlushFolder(const fs::path& folder) {

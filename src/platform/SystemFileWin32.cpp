@@ -105,6 +105,37 @@ bool Lock(HANDLE file, DWORD flags) {
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
                                   FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
+// Why a file could not be written, as the system's error says.
+WriteRefusal RefusalOf(DWORD error) {
+  switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_PRIVILEGE_NOT_HELD:
+      return WriteRefusal::NoRight;
+    case ERROR_WRITE_PROTECT:
+      return WriteRefusal::ReadOnlyVolume;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return WriteRefusal::HeldByAnotherProgram;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return WriteRefusal::DiskFull;
+    default:
+      return WriteRefusal::Unknown;
+  }
+}
+
+// The step that failed just now, as its call's error says: taken at once, before any other
+// call can change it.
+WriteResult FailedStep() {
+  const DWORD error = ::GetLastError();
+  return WriteResult::Failed(RefusalOf(error),
+                             error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS);
+}
+
+WriteResult ResultOf(bool done) {
+  return done ? WriteResult::Done() : FailedStep();
+}
+
 }  // namespace
 
 namespace {
@@ -524,11 +555,12 @@ bool MayWriteInPlace(const fs::path& path) {
 
 namespace system {
 
-bool OverwriteInPlace(const fs::path& path, std::string_view bytes) {
+WriteResult OverwriteInPlace(const fs::path& path, std::string_view bytes) {
   Handle file(OpenItself(path, GENERIC_WRITE, FILE_SHARE_READ));
   FileSystem& disk = Disk();
-  return file.valid() && disk.Write(file.get(), std::span(&bytes, 1)) &&
-         disk.Flush(file.get(), path) && disk.Cut(file.get()) && disk.Flush(file.get(), path);
+  return ResultOf(file.valid() && disk.Write(file.get(), std::span(&bytes, 1)) &&
+                  disk.Flush(file.get(), path) && disk.Cut(file.get()) &&
+                  disk.Flush(file.get(), path));
 }
 
 InPlaceHold::~InPlaceHold() {
@@ -544,29 +576,6 @@ bool InPlaceHold::Take(const fs::path& path) {
   return RetriedWhileHeld(
       [this] { return Lock(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY); },
       [](DWORD error) { return error == ERROR_LOCK_VIOLATION; });
-}
-
-bool LastErrorWasExists() {
-  const DWORD error = ::GetLastError();
-  return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
-}
-
-WriteRefusal LastWriteRefusal() {
-  switch (::GetLastError()) {
-    case ERROR_ACCESS_DENIED:
-    case ERROR_PRIVILEGE_NOT_HELD:
-      return WriteRefusal::NoRight;
-    case ERROR_WRITE_PROTECT:
-      return WriteRefusal::ReadOnlyVolume;
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-      return WriteRefusal::HeldByAnotherProgram;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return WriteRefusal::DiskFull;
-    default:
-      return WriteRefusal::Unknown;
-  }
 }
 
 InputFile::~InputFile() {
@@ -649,7 +658,7 @@ void PendingFile::Discard() {
   ::SetLastError(error);
 }
 
-PendingFile::Created PendingFile::Create(const fs::path& path, bool) {
+WriteResult PendingFile::Create(const fs::path& path, bool) {
   // The folder held as itself while the file is made, written and renamed, shared for
   // reading and writing but not for deleting, so that no other Windows program swaps it; a
   // folder another program holds so cannot be held, and the file then goes by the path.
@@ -663,11 +672,9 @@ PendingFile::Created PendingFile::Create(const fs::path& path, bool) {
   // still holds it. The lock, not the sharing, keeps the clean-up away.
   file_ = Disk().MakeFile(folder_, path);
   if (file_ == INVALID_HANDLE_VALUE) {
-    const DWORD error = ::GetLastError();
+    const WriteResult failed = FailedStep();
     Close();
-    ::SetLastError(error);
-    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? Created::NameTaken
-                                                                       : Created::Failed;
+    return failed;
   }
   open_ = true;
   committed_ = false;
@@ -675,32 +682,36 @@ PendingFile::Created PendingFile::Create(const fs::path& path, bool) {
   // Waits: a clean-up, here or in a program on the Linux side, holds the lock of a file it
   // looks at for an instant.
   if (!Lock(file_, LOCKFILE_EXCLUSIVE_LOCK)) {
+    const WriteResult failed = FailedStep();
     Discard();
-    return Created::Failed;
+    return failed;
   }
   // A clean-up that no sharing mode stops (the program on Linux, beside Wine) may have
   // removed the file before it was locked: then another name is needed.
   BY_HANDLE_FILE_INFORMATION info;
   if (!::GetFileInformationByHandle(file_, &info) || info.nNumberOfLinks == 0) {
     Close();
-    return Created::NameTaken;
+    return WriteResult::Failed(WriteRefusal::Unknown, true);
   }
-  return Created::Yes;
+  return WriteResult::Done();
 }
 
-bool PendingFile::Write(std::span<const std::string_view> parts) {
-  return Disk().Write(file_, parts);
+WriteResult PendingFile::Write(std::span<const std::string_view> parts) {
+  return ResultOf(Disk().Write(file_, parts));
 }
 
-bool PendingFile::KeepMetadataOf(const fs::path& old) {
+WriteResult PendingFile::KeepMetadataOf(const fs::path& old) {
   const DWORD attributes = ::GetFileAttributesW(LongPath(old).c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return IsMissing(::GetLastError());
-  return Disk().SetAttributes(
-      file_, (attributes & kKeptAttributes) ? attributes & kKeptAttributes : FILE_ATTRIBUTE_NORMAL);
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    return IsMissing(::GetLastError()) ? WriteResult::Done() : FailedStep();
+  }
+  return ResultOf(Disk().SetAttributes(file_, (attributes & kKeptAttributes)
+                                                  ? attributes & kKeptAttributes
+                                                  : FILE_ATTRIBUTE_NORMAL));
 }
 
-bool PendingFile::Flush() {
-  return Disk().Flush(file_, path_);
+WriteResult PendingFile::Flush() {
+  return ResultOf(Disk().Flush(file_, path_));
 }
 
 // The name of an existing file as its folder spells it: Windows finds "AIRacers.ini" as
@@ -744,7 +755,7 @@ bool Unsupported(DWORD error) {
 // moment all the time, and a file held open refuses the rename: it is tried again with
 // growing pauses for a few seconds before the save gives up. After it the file is flushed,
 // so that the rename, journalled with it, is on disk.
-bool PendingFile::CommitOver(const fs::path& target) {
+WriteResult PendingFile::CommitOver(const fs::path& target) {
   const std::wstring from = LongPath(path_);
   const std::wstring to = StoredName(target);
   const bool besideHeld =
@@ -757,16 +768,16 @@ bool PendingFile::CommitOver(const fs::path& target) {
     const bool heldOpen = HeldOpen(to) || (error == ERROR_ACCESS_DENIED &&
                                            ReplaceRefusal(fs::path(to)) == std::nullopt);
     ::SetLastError(heldOpen ? ERROR_SHARING_VIOLATION : error);
-    return false;
+    return FailedStep();
   }
   committed_ = true;
   Disk().Flush(file_, path_);
-  return true;
+  return WriteResult::Done();
 }
 
-bool PendingFile::CommitAsNew(const fs::path& target) {
+WriteResult PendingFile::CommitAsNew(const fs::path& target) {
   committed_ = Disk().MoveAsNew(LongPath(path_), LongPath(target));
-  return committed_;
+  return ResultOf(committed_);
 }
 
 void PendingFile::Close() {
@@ -791,8 +802,8 @@ bool RemoveAbandonedPendingFile(const fs::path& leftover, std::chrono::seconds m
   return AtLeastAgo(info.ftLastWriteTime, minAge) && Disk().Delete(file.get());
 }
 
-bool MakeFolder(const fs::path& folder) {
-  return Disk().MakeFolder(LongPath(folder));
+WriteResult MakeFolder(const fs::path& folder) {
+  return ResultOf(Disk().MakeFolder(LongPath(folder)));
 }
 
 // A scanner or indexer that looks at a file just made holds the folder for a moment:
@@ -800,17 +811,17 @@ bool MakeFolder(const fs::path& folder) {
 // as itself and renamed by its handle into the target's parent held as itself
 // (FILE_RENAME_INFO's RootDirectory), so that a folder swapped in either path meanwhile
 // plays no part. The caller flushes the target's parent, which makes the rename durable.
-bool RenameFolderAsNew(const fs::path& from, const fs::path& target) {
+WriteResult RenameFolderAsNew(const fs::path& from, const fs::path& target) {
   const Handle source = OpenEntryIn(from, DELETE | SYNCHRONIZE, FILE_DIRECTORY_FILE);
-  if (!source.valid()) return false;
+  if (!source.valid()) return FailedStep();
   if (!IsItself(source.get(), LongPath(from))) {
     ::SetLastError(ERROR_CANT_ACCESS_FILE);
-    return false;
+    return FailedStep();
   }
   const fs::path destination(LongPath(target));
   const Handle parent = HoldFolder(FolderOf(destination).native());
-  if (!parent.valid()) return false;
-  return Disk().RenameInto(source.get(), parent.get(), destination.filename().native());
+  if (!parent.valid()) return FailedStep();
+  return ResultOf(Disk().RenameInto(source.get(), parent.get(), destination.filename().native()));
 }
 
 bool RemoveEntry(const fs::path& path) {

@@ -2,9 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <utility>
-#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/WriteRefusal.h"

@@ -155,8 +155,7 @@ std::optional<std::pair<std::string, std::string>> AccountsIfNotTheDesktops() {
   DWORD shellProcess = 0;
   if (const HWND shell = ::GetShellWindow()) ::GetWindowThreadProcessId(shell, &shellProcess);
   if (shellProcess == 0) return std::nullopt;
-  const KernelHandle process(
-      ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, shellProcess));
+  const KernelHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, shellProcess));
   if (!process.valid()) return std::nullopt;
   HANDLE opened = nullptr;
   if (!::OpenProcessToken(process.get(), TOKEN_QUERY, &opened)) return std::nullopt;
@@ -173,8 +172,8 @@ std::optional<std::pair<std::string, std::string>> AccountsIfNotTheDesktops() {
 }
 
 bool SystemVirtualizesLimitedPrograms() {
-  return WindowsVirtualizes({UnderWine(), PolicyVirtualizes(),
-                             UnderWine() ? std::nullopt : FilterDriverRunning()});
+  return WindowsVirtualizes(
+      {UnderWine(), PolicyVirtualizes(), UnderWine() ? std::nullopt : FilterDriverRunning()});
 }
 
 VirtualStoreRule StorePlaces() {

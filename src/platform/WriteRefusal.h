@@ -15,4 +15,18 @@ enum class WriteRefusal {
   Unknown,               // anything else: a missing folder, a folder in the file's place, ...
 };
 
+// What a write, or a step of one, did: done, or why not, as the system said where the step
+// failed; nameTaken tells a failure because the name asked for was taken.
+struct WriteResult {
+  bool done = true;
+  WriteRefusal refusal = WriteRefusal::Unknown;
+  bool nameTaken = false;
+
+  explicit operator bool() const { return done; }
+  static WriteResult Done() { return {}; }
+  static WriteResult Failed(WriteRefusal refusal, bool nameTaken = false) {
+    return {false, refusal, nameTaken};
+  }
+};
+
 }  // namespace rivalkit

@@ -66,7 +66,7 @@ bool WriteTuningFile(const std::filesystem::path& gameFolder, const std::filesys
       !std::filesystem::is_symlink(status)) {
     return false;
   }
-  return ReplaceFileContents(path, text);
+  return ReplaceFileContents(path, text).done;
 }
 
 }  // namespace rivalkit

@@ -50,7 +50,7 @@ bool RememberGameFolder(const fs::path& settingsFile, const fs::path& folder) {
   if (document.Find(kSection, kKey) == text) return true;
   if (!document.Write(kSection, kKey, text)) return false;
   fs::create_directories(settingsFile.parent_path(), ec);
-  return ReplaceFileContents(WithFolderLinksFollowed(settingsFile), document.Bytes());
+  return ReplaceFileContents(WithFolderLinksFollowed(settingsFile), document.Bytes()).done;
 }
 
 }  // namespace rivalkit::window

@@ -67,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"SlashesToo", {"ai/racetune.ini"}, "./AI/RACETUNE.ini", "ai/racetune.ini"},
         PathCase{
             "DoubledSeparators", {"ai/racetune.ini"}, ".\\\\AI\\racetune.ini", "ai/racetune.ini"}),
-    [](const ::testing::TestParamInfo<PathCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<PathCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 // POSIX symbolic links; Windows makes links only with a privilege, and the C++ library
 // there does not make them at all.
@@ -112,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExistsCase{"DanglingLink", [] { Symlink("nowhere", "ai/AIRACERS.INI"); }, true},
         ExistsCase{"Nothing", [] {}, false},
         ExistsCase{"OtherName", [] { testing::WriteBytes("ai/AIRacers.ini.bak", ""); }, false}),
-    [](const ::testing::TestParamInfo<ExistsCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<ExistsCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 }  // namespace
 }  // namespace rivalkit

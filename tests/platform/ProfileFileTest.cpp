@@ -152,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
             [] { WriteBytes("AI/AIRacers.ini", kOriginal); },
             {{"entity2", "attitude", "timid"}, {"entity13", "speed", std::string("1\0", 2)}},
             1}),
-    [](const ::testing::TestParamInfo<FailureCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<FailureCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 TEST(ProfileFileTest, OpensNothingUntilTheFirstRead) {
   ScratchFolder folder;
@@ -310,7 +312,7 @@ TEST_P(ReplaceFailureTest, LeavesTheOldFileWhole) {
       ReplaceFileContents("AI/AIRacers.ini", std::string(100000, 'n'), [&](ReplaceStep step) {
         seen.push_back(step);
         return step != GetParam();
-      });
+      }).done;
   EXPECT_FALSE(replaced);
   EXPECT_EQ(seen.back(), GetParam());
   EXPECT_EQ(ReadBytes("AI/AIRacers.ini"), kOriginal);
@@ -357,8 +359,10 @@ TEST(ReplaceFileTest, ReplacesWholeAfterEveryStep) {
 TEST(ReplaceFileTest, CreatesOnlyANewFile) {
   ScratchFolder scratch;
   fs::create_directory("AI");
-  EXPECT_EQ(CreateFileContents("AI/kept.ini", "first"), CreateOutcome::Created);
-  EXPECT_EQ(CreateFileContents("AI/kept.ini", "second"), CreateOutcome::Exists);
+  EXPECT_TRUE(CreateFileContents("AI/kept.ini", "first"));
+  const WriteResult second = CreateFileContents("AI/kept.ini", "second");
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(second.nameTaken);
   EXPECT_EQ(ReadBytes("AI/kept.ini"), "first");
   EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"kept.ini"});
 }

@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Utf16NamesConverted", Utf16(u"[\u00C4\u20AC]\r\nk=1\r\n"), "\xC4\x80", "K", "d",
                  "1"},
         ReadCase{"Utf16HeaderOnFirstLine", Utf16(u"[a]\nk=1"), "a", "k", "d", "1"}),
-    [](const ::testing::TestParamInfo<ReadCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<ReadCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 struct IntegerCase {
   const char* name;
@@ -136,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"SignBeforeHex", "-$10", kDefault}, IntegerCase{"Quoted", "\"40\"", 40},
         IntegerCase{"Empty", "", kDefault}, IntegerCase{"Missing", std::nullopt, kDefault},
         IntegerCase{"TooLarge", "2147483648", kDefault}),
-    [](const ::testing::TestParamInfo<IntegerCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<IntegerCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 }  // namespace
 }  // namespace rivalkit

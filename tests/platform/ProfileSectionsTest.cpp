@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, ManySectionsTest, ::testing::Values(0, 1, 2),
                          [](const ::testing::TestParamInfo<int>& testCase) {
                            return std::string(testCase.param == 0   ? "Forward"
                                               : testCase.param == 1 ? "Backward"
-                                                                : "Shuffled");
+                                                                    : "Shuffled");
                          });
 
 }  // namespace

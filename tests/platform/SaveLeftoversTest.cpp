@@ -126,7 +126,7 @@ TEST_P(SaveLeftoversTest, RemovesOnlyAbandonedFilesOfTheAge) {
   // A live saver holds its file; a killed one left it behind, half written.
   system::PendingFile saver;
   if (c.held) {
-    ASSERT_EQ(saver.Create(leftover, true), system::PendingFile::Created::Yes);
+    ASSERT_TRUE(saver.Create(leftover, true));
     ASSERT_TRUE(saver.Write("[s]\r\nk=half"));
   } else {
     WriteBytes(leftover, "[s]\r\nk=half");
@@ -145,14 +145,14 @@ TEST(SaveFileTest, GoesUnlessCommitted) {
   const fs::path temp = fs::path("AI") / SaveTempName("AI/test.ini", 7);
   {
     system::PendingFile dropped;
-    ASSERT_EQ(dropped.Create(temp, true), system::PendingFile::Created::Yes);
+    ASSERT_TRUE(dropped.Create(temp, true));
     ASSERT_TRUE(dropped.Write("new"));
     EXPECT_TRUE(fs::exists(temp));
   }
   EXPECT_EQ(FolderEntries("AI"), std::vector<std::string>{"test.ini"});
   {
     system::PendingFile kept;
-    ASSERT_EQ(kept.Create(temp, true), system::PendingFile::Created::Yes);
+    ASSERT_TRUE(kept.Create(temp, true));
     ASSERT_TRUE(kept.Write("new"));
     ASSERT_TRUE(kept.CommitOver("AI/test.ini"));
   }

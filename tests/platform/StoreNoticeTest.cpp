@@ -47,21 +47,17 @@ TEST(StoreNoticeTest, TellsWhereTheGameAndRivalkitSeeDifferentFiles) {
   const fs::path copies = "C:\\Users\\jo\\AppData\\Local\\VirtualStore\\Games\\HP2";
   const NoticeCase cases[] = {
       {"NothingToTell", {}, std::nullopt},
-      {"VirtualizedGameAsAdministrator",
-       Facts(true, exe, false, std::nullopt),
+      {"VirtualizedGameAsAdministrator", Facts(true, exe, false, std::nullopt),
        Kind::GameRunsAsAdministrator},
       // Without virtualization both read the game folder, whoever is elevated.
-      {"GameAsAdministratorNotVirtualized", Facts(false, exe, false, std::nullopt),
-       std::nullopt},
-      {"ElevatedBesideCopies",
-       Facts(false, std::nullopt, true, copies),
+      {"GameAsAdministratorNotVirtualized", Facts(false, exe, false, std::nullopt), std::nullopt},
+      {"ElevatedBesideCopies", Facts(false, std::nullopt, true, copies),
        Kind::ElevatedBesideStoreCopies},
       {"ElevatedWithoutCopies", Facts(false, std::nullopt, true, std::nullopt), std::nullopt},
       {"CopiesButNotElevated", Facts(true, std::nullopt, false, copies), std::nullopt},
       // Copies left from when Windows virtualized: no game reads them now (no UAC, no
       // virtualization by policy, or luafv stopped), so nothing is to be said.
-      {"ElevatedBesideStaleCopies", Facts(false, std::nullopt, true, copies, false),
-       std::nullopt},
+      {"ElevatedBesideStaleCopies", Facts(false, std::nullopt, true, copies, false), std::nullopt},
       // "Run as administrator" with another account's password: that account's files are
       // edited, whatever else is true; said first.
       // Rivalkit edits the store's copies, and the game folder's files are others: a game
@@ -73,8 +69,7 @@ TEST(StoreNoticeTest, TellsWhereTheGameAndRivalkitSeeDifferentFiles) {
          return facts;
        }(),
        Kind::CopiesDifferFromTheGameFolder},
-      {"AnotherAccount",
-       Facts(true, exe, true, copies, true, Accounts{{"PC\\admin", "PC\\kid"}}),
+      {"AnotherAccount", Facts(true, exe, true, copies, true, Accounts{{"PC\\admin", "PC\\kid"}}),
        Kind::OtherAccount},
   };
   for (const NoticeCase& row : cases) {

@@ -583,8 +583,7 @@ TEST(WindowsFileTest, ASaveFilesFolderCannotBeRenamedWhileItIsWritten) {
   fs::create_directory("AI");
   {
     system::PendingFile file;
-    ASSERT_EQ(file.Create(fs::absolute("AI/.racetune.ini.rivalkit-0000000000000001"), false),
-              system::PendingFile::Created::Yes);
+    ASSERT_TRUE(file.Create(fs::absolute("AI/.racetune.ini.rivalkit-0000000000000001"), false));
     EXPECT_FALSE(::MoveFileExW(L"AI", L"AI-moved", 0));
     EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
     EXPECT_TRUE(fs::is_directory("AI"));
@@ -643,7 +642,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeldStepCase{"RenameFolderAsNew",
                      [] {
                        return system::RenameFolderAsNew(fs::absolute("set/building"),
-                                                        fs::absolute("set/built"));
+                                                        fs::absolute("set/built"))
+                           .done;
                      }}),
     [](const ::testing::TestParamInfo<HeldStepCase>& testCase) {
       return std::string(testCase.param.name);
@@ -665,8 +665,10 @@ TEST(WindowsFileTest, RenamesAFolderOnlyToANewName) {
   ScratchFolder folder;
   fs::create_directories("building");
   fs::create_directories("built/inside");
-  EXPECT_FALSE(system::RenameFolderAsNew(fs::absolute("building"), fs::absolute("built")));
-  EXPECT_TRUE(system::LastErrorWasExists());
+  const WriteResult renamed =
+      system::RenameFolderAsNew(fs::absolute("building"), fs::absolute("built"));
+  EXPECT_FALSE(renamed);
+  EXPECT_TRUE(renamed.nameTaken);
   EXPECT_TRUE(fs::exists("built/inside"));
   EXPECT_TRUE(fs::exists("building"));
 }
