@@ -21,6 +21,8 @@ ReadOutcome ReadFileBytes(const fs::path& path, std::string& bytes, size_t limit
   // Straight into memory of the size the folder reports, and one byte more, so that a
   // short read shows the end without another call; a file that grows meanwhile is read
   // on, up to one byte past the limit.
+  bytes.reserve(file.Size() + 1);
+  system::PreferLargePages(bytes.data(), bytes.capacity());
   bytes.resize(file.Size() + 1);
   size_t done = 0;
   for (;;) {

@@ -112,6 +112,12 @@ inline std::filesystem::path FolderOf(const std::filesystem::path& path) {
   return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
+// Asks the system to back the memory at data with large pages where it can (Linux's
+// transparent huge pages on request): a game file of many megabytes then costs a few
+// hundred page faults instead of one a page. Call it before the memory is first touched.
+// Nothing on Windows, whose large pages need a privilege players do not have.
+void PreferLargePages(void* data, size_t size);
+
 // A file open for reading, which writers may replace meanwhile.
 class InputFile {
  public:

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <stdio.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -351,6 +352,14 @@ bool InPlaceHold::Take(const fs::path& path) {
     ::nanosleep(&pause, nullptr);
   }
   return true;
+}
+
+void PreferLargePages(void* data, size_t size) {
+  // Only whole large pages inside the block: its ends stay as they are.
+  constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
+  const uintptr_t start = (reinterpret_cast<uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kLargePage - 1);
+  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
 
 InputFile::~InputFile() {

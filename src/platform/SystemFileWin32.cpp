@@ -578,6 +578,8 @@ bool InPlaceHold::Take(const fs::path& path) {
       [](DWORD error) { return error == ERROR_LOCK_VIOLATION; });
 }
 
+void PreferLargePages(void*, size_t) {}
+
 InputFile::~InputFile() {
   if (open_) ::CloseHandle(file_);
 }
