@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string_view>
 
 #include "window/DesignScale.h"
@@ -64,6 +65,29 @@ TEST(WindowFont, FitsTheClassicLine) {
     FakeFace face(row.narrowest);
     EXPECT_EQ(FitWindowFont(face, row.dpi), row.font) << row.dpi << " dpi";
   }
+}
+
+// A face that counts what it is asked to measure at each step.
+class CountingFace : public FakeFace {
+ public:
+  CountingFace() : FakeFace(10) {}
+  int TextWidth(std::string_view text, int characterHeight, int narrowing) override {
+    ++measured[static_cast<size_t>(narrowing)];
+    return FakeFace::TextWidth(text, characterHeight, narrowing);
+  }
+  std::array<int, 11> measured{};
+};
+
+// Every font a step passes over is one more face for the toolkit to load and lay text out
+// in: the fit measures one line at each step it passes over, and the rest at the step the
+// window is drawn at.
+TEST(WindowFont, MeasuresLittleAtTheStepsItPassesOver) {
+  CountingFace face;
+  ASSERT_EQ(FitWindowFont(face, 96), (WindowFont{11, 2}));
+  EXPECT_EQ(face.measured[0], 1);
+  EXPECT_EQ(face.measured[1], 1);
+  EXPECT_GT(face.measured[2], 1);
+  EXPECT_EQ(face.measured[3], 0);
 }
 
 }  // namespace
