@@ -15,6 +15,9 @@
 #   restore  each save followed by going back to the set: each file is the game's own
 #            or that save.
 set -euo pipefail
+# A loop that ended makes the write of its "go" fail, told below, instead of ending this
+# script without a word.
+trap '' PIPE
 helper="$1"
 demo="$2"
 kills="${3:-200}"
@@ -131,7 +134,10 @@ for ((kill = 1; kill <= kills; kill++)); do
   # The loop's next save, which changes the files, then makes the set anew; where the AI
   # folder takes no new file there can be none, and going back needs the game's own.
   [ "$mode" = inplace ] || [ "$mode" = restore ] || ((kill % 2)) || rm -rf "$kept"
-  echo go >&"${LOOP[1]}"
+  if ! { echo go >&"${LOOP[1]}"; } 2>/dev/null; then
+    echo "kill $kill: the save loop ended before its next save: $(cat "$folder.loop-errors")"
+    exit 1
+  fi
   # One save of both files takes a few milliseconds under Wine.
   sleep "0.0$((RANDOM % 10))$((RANDOM % 10))"
   if [ -n "${LOOP_PID:-}" ]; then
