@@ -123,8 +123,11 @@ class ProfileText {
 
   // contentStart skips a UTF-16 byte-order mark, which is no part of line 1.
   ProfileText(T text, size_t contentStart)
-      : text_(std::move(text)), contentStart_(contentStart), lineBreak_(FirstLineBreak()) {
-    IndexSections();
+      : text_(std::move(text)),
+        contentStart_(contentStart),
+        lineBreak_(FirstLineBreak()),
+        scanAt_(contentStart) {
+    IndexMarkedSection();
   }
 
   std::optional<T> Find(V section, V key) const {
@@ -262,12 +265,11 @@ class ProfileText {
     return T{Unit('\r'), Unit('\n')};
   }
 
-  // One pass over the text: every header line, a "[" with only blanks before it on its
-  // line, starts a section. Only where it starts and the hash of its name are kept.
-  void IndexSections() {
-    const V text(text_);
+  // A header right after a UTF-8 mark: a section only Wine reads (see Write). The other
+  // header lines are indexed as look-ups reach them (IndexNext).
+  void IndexMarkedSection() {
     if constexpr (sizeof(Unit) == 1) {
-      // A header right after a UTF-8 mark: a section only Wine reads (see Write).
+      const V text(text_);
       constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
       if (contentStart_ == 0 && text.substr(0, 3) == kUtf8Mark) {
         size_t bracket = 3;
@@ -279,14 +281,25 @@ class ProfileText {
         }
       }
     }
-    for (size_t bracket = FindUnit(text, Unit('['), contentStart_); bracket != V::npos;
+  }
+
+  // Indexes the next header line, a "[" with only blanks before it on its line, which
+  // starts a section: where it starts and the hash of its name. False when there is none.
+  bool IndexNext() const {
+    if (scanAt_ == kNone) return false;
+    const V text(text_);
+    for (size_t bracket = FindUnit(text, Unit('['), scanAt_); bracket != V::npos;
          bracket = FindUnit(text, Unit('['), bracket + 1)) {
       size_t start = bracket;
       while (start > contentStart_ && IsBlank(text[start - 1])) --start;
       if (start != contentStart_ && !IsBreak(text[start - 1])) continue;
       starts_.push_back(start);
       hashes_.push_back(HeaderHash(text, bracket));
+      scanAt_ = bracket + 1;
+      return true;
     }
+    scanAt_ = kNone;
+    return false;
   }
 
   // Of a name, ignoring the case of ASCII letters.
@@ -318,6 +331,7 @@ class ProfileText {
 
   Section SectionAt(size_t index) const {
     if (index >= starts_.size()) return {0, 0, index - starts_.size()};
+    if (index + 1 == starts_.size()) IndexNext();
     const V text(text_);
     return {SkipBreak(text, LineContentEnd(text, BracketOf(starts_[index]))),
             index + 1 < starts_.size() ? starts_[index + 1] : text.size(), kNone};
@@ -328,19 +342,23 @@ class ProfileText {
     return HeaderName(V(text_), BracketOf(starts_[index]));
   }
 
-  // The first section of a name: a pass over the names' hashes, which is quick for the
-  // few look-ups a pass makes even in a file of many sections.
+  // The first section of a name: a pass over the names' hashes, indexing further only
+  // when the sections indexed so far lack it, so that a look-up of the file's first
+  // sections never reads the rest of a large file.
   size_t FirstSection(V name) const {
     const uint32_t hash = NameHash(name);
-    for (size_t i = markedFirst_ ? 1 : 0; i < hashes_.size(); ++i) {
+    for (size_t i = markedFirst_ ? 1 : 0;; ++i) {
+      if (i == hashes_.size() && !IndexNext()) return kNone;
       if (hashes_[i] == hash && SameName(NameOf(i), name)) return i;
     }
-    return kNone;
   }
 
   // Called when no section of the name exists. A name holding "]" reads back shorter,
   // and what a reader will find is what counts.
   size_t AppendSection(V name) {
+    // Appended sections are numbered after all of the file's, so all are indexed first.
+    while (IndexNext()) {
+    }
     appended_.push_back(Unit('[') + T(name) + Unit(']'));
     hashes_.push_back(NameHash(HeaderName(V(appended_.back()), 0)));
     return hashes_.size() - 1;
@@ -455,10 +473,12 @@ class ProfileText {
   T text_;  // the file as it was read
   size_t contentStart_;
   T lineBreak_;
-  // Sections are numbered in the file's order, then the appended ones.
-  std::vector<size_t> starts_;     // the file's header lines
-  std::vector<T> appended_;        // the headers of appended sections
-  std::vector<uint32_t> hashes_;   // of every section's name
+  // Sections are numbered in the file's order, then the appended ones. The file's are
+  // indexed as far as look-ups have needed, from the start up to scanAt_ (kNone: all).
+  mutable std::vector<size_t> starts_;    // the file's header lines
+  std::vector<T> appended_;               // the headers of appended sections
+  mutable std::vector<uint32_t> hashes_;  // of every section's name
+  mutable size_t scanAt_;
   std::map<size_t, Edits> edits_;  // by section
   // Section 0 is one whose header follows a UTF-8 mark: written, never read.
   bool markedFirst_ = false;

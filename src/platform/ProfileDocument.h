@@ -20,8 +20,9 @@ struct FoundKey {
 // text; a file starting with FF FE is UTF-16LE and converted at this boundary only,
 // so every unit a write does not touch comes out exactly as it went in.
 //
-// The file's text is kept as it was read, with an index of its section headers made in
-// one pass; writes are kept beside it as changed and new lines, and Bytes() joins them.
+// The file's text is kept as it was read, with an index of its section headers made as
+// far as look-ups reach; writes are kept beside it as changed and new lines, and Bytes()
+// joins them.
 class ProfileDocument {
  public:
   // An empty text is an empty (or missing) file.
