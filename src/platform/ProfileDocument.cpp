@@ -216,7 +216,9 @@ class ProfileText {
     const V text(text_);
     size_t at = 0;
     for (V piece : Pieces()) {
-      if (piece.size() > text.size() - at || text.substr(at, piece.size()) != piece) return true;
+      if (piece.size() > text.size() - at) return true;
+      // A span of the text in its own place is the same bytes; only the others are compared.
+      if (piece.data() != text.data() + at && text.substr(at, piece.size()) != piece) return true;
       at += piece.size();
     }
     return at != text.size();
