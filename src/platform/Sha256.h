@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rivalkit {
 
@@ -11,6 +13,11 @@ namespace rivalkit {
 // record of an unfinished write are checked with it. Throws std::runtime_error in the
 // unlikely case the system fails.
 std::string Sha256Hex(std::string_view bytes);
+
+// Sha256Hex of each text, in their order, taken side by side on threads of their own: a
+// digest is sequential work, and a save's texts (a kept set's two copies, the old and new
+// bytes of a write) are each long. Throws as Sha256Hex does.
+std::vector<std::string> Sha256HexEach(std::span<const std::string_view> texts);
 
 // Bytes as lower-case hexadecimal digits.
 inline std::string HexOf(const unsigned char* bytes, size_t count) {

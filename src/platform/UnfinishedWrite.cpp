@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "platform/Sha256.h"
 
@@ -42,8 +43,15 @@ std::optional<Part> ParsePart(std::optional<std::string_view> line, std::string_
   return part;
 }
 
-std::string PartLine(std::string_view label, std::string_view bytes) {
-  return std::string(label) + " " + std::to_string(bytes.size()) + " " + Sha256Hex(bytes) + "\n";
+std::string PartLine(std::string_view label, std::string_view bytes, std::string_view digest) {
+  return std::string(label) + " " + std::to_string(bytes.size()) + " " + std::string(digest) +
+         "\n";
+}
+
+// Of the old and the new bytes, side by side.
+std::vector<std::string> DigestsOf(std::string_view oldBytes, std::string_view newBytes) {
+  const std::string_view texts[] = {oldBytes, newBytes};
+  return Sha256HexEach(texts);
 }
 
 }  // namespace
@@ -52,8 +60,9 @@ std::string UnfinishedWrite::Header(std::string_view name, std::string_view oldB
                                     std::string_view newBytes) {
   std::string header(kHeader);
   header += "name " + std::string(name) + "\n";
-  header += PartLine("old", oldBytes);
-  header += PartLine("new", newBytes);
+  const std::vector<std::string> digests = DigestsOf(oldBytes, newBytes);
+  header += PartLine("old", oldBytes, digests[0]);
+  header += PartLine("new", newBytes, digests[1]);
   return header;
 }
 
@@ -76,7 +85,8 @@ std::optional<UnfinishedWrite> UnfinishedWrite::Decode(std::string_view stored) 
   }
   UnfinishedWrite write{std::string(nameLine->substr(5)), std::string(stored.substr(0, old->size)),
                         std::string(stored.substr(old->size))};
-  if (Sha256Hex(write.oldBytes) != old->digest || Sha256Hex(write.newBytes) != fresh->digest) {
+  if (DigestsOf(write.oldBytes, write.newBytes) !=
+      std::vector<std::string>{std::string(old->digest), std::string(fresh->digest)}) {
     return std::nullopt;
   }
   return write;

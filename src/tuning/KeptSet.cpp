@@ -85,10 +85,13 @@ struct RecordLine {
 
 // Each copy hashed once, here, from the bytes the set is written from.
 std::string RecordText(std::span<const GameFileWriter::NamedText> copies) {
+  std::vector<std::string_view> texts;
+  for (const GameFileWriter::NamedText& copy : copies) texts.push_back(copy.bytes);
+  const std::vector<std::string> digests = Sha256HexEach(texts);
   std::string text(kRecordHeader);
-  for (const GameFileWriter::NamedText& copy : copies) {
-    text += std::to_string(copy.bytes.size()) + " " + Sha256Hex(copy.bytes) + " " +
-            std::string(copy.name) + "\n";
+  for (size_t i = 0; i < copies.size(); ++i) {
+    text += std::to_string(copies[i].bytes.size()) + " " + digests[i] + " " +
+            std::string(copies[i].name) + "\n";
   }
   return text;
 }
@@ -256,17 +259,32 @@ KeptSetRead CheckPlace(const SetPlace& place, Look look) {
     }
     const std::optional<std::vector<RecordLine>> lines = ParseRecord(record);
     if (!lines) return DamagedSet(kKeptSetRecordName, CopyProblem::Malformed);
-    for (const RecordLine& line : *lines) {
-      std::string bytes;
-      const ReadOutcome read = ReadKept(place.File(line.file->name), bytes);
-      if (const std::optional<CopyProblem> problem = ProblemOf(read)) {
+    // Every copy read, then their digests taken side by side, then judged in the record's
+    // order.
+    std::vector<std::string> copies(lines->size());
+    std::vector<ReadOutcome> reads;
+    std::vector<std::string_view> toHash;
+    for (size_t i = 0; i < lines->size(); ++i) {
+      reads.push_back(ReadKept(place.File((*lines)[i].file->name), copies[i]));
+      if (reads[i] == ReadOutcome::Read && copies[i].size() == (*lines)[i].size) {
+        toHash.push_back(copies[i]);
+      }
+    }
+    const std::vector<std::string> digests = Sha256HexEach(toHash);
+    auto digest = digests.begin();
+    for (size_t i = 0; i < lines->size(); ++i) {
+      const RecordLine& line = (*lines)[i];
+      if (const std::optional<CopyProblem> problem = ProblemOf(reads[i])) {
         return DamagedSet(line.file->name, *problem);
       }
-      if (bytes.empty() && line.size > 0) return DamagedSet(line.file->name, CopyProblem::Empty);
-      if (bytes.size() != line.size || Sha256Hex(bytes) != line.digest) {
+      const bool hashed = reads[i] == ReadOutcome::Read && copies[i].size() == line.size;
+      if (copies[i].empty() && line.size > 0) {
+        return DamagedSet(line.file->name, CopyProblem::Empty);
+      }
+      if (!hashed || *digest++ != line.digest) {
         return DamagedSet(line.file->name, CopyProblem::Changed);
       }
-      set.copies.push_back({std::string(line.file->name), std::move(bytes)});
+      set.copies.push_back({std::string(line.file->name), std::move(copies[i])});
     }
     // The record lists every copy the set holds: one it leaves out, standing beside it,
     // shows a record cut short, and going back by it would put back only part of the set.

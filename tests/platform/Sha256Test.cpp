@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Sha256.h"
 
@@ -29,6 +31,15 @@ TEST(Sha256Test, KnownAnswers) {
     EXPECT_EQ(digest, row.digest) << row.message.substr(0, 60);
   }
   EXPECT_NE(Sha256Hex("a"), Sha256Hex("b"));
+}
+
+TEST(Sha256Test, EachInTheOrderGiven) {
+  const std::string longText(3000000, 'x');
+  const std::string_view texts[] = {"abc", longText, "", "abc"};
+  const std::vector<std::string> digests = Sha256HexEach(texts);
+  ASSERT_EQ(digests.size(), 4u);
+  for (size_t i = 0; i < digests.size(); ++i) EXPECT_EQ(digests[i], Sha256Hex(texts[i])) << i;
+  EXPECT_TRUE(Sha256HexEach({}).empty());
 }
 
 }  // namespace
