@@ -47,33 +47,55 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 echo "Xft.dpi: 96" | xrdb -merge
 
 cd "$scratch"
-# Peak resident memory, the median of several runs.
-peak() {
-  for _ in $(seq 9); do /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; done | sort -n | sed -n 5p
-}
+# The three are started in turn, round after round, each round in another order, so that
+# a machine that slows down or speeds up over the run weighs on all alike; a ratio's
+# median is that of the rounds' own ratios. Each start's time runs from its spawn to its
+# end, and its peak memory is the kernel's count for that process.
 table() {  # title
-  hyperfine --shell=none --warmup 5 --runs "$runs" --export-json "$scratch/times.json" \
-    --command-name rivalkit "env RIVALKIT_QUIT_AFTER_PAINT=1 $program" \
-    --command-name "bare window" "$bare" \
-    --command-name "bare window with text" "$bare --text" >&2
-  python3 - "$1" "$scratch/times.json" "$(peak env RIVALKIT_QUIT_AFTER_PAINT=1 "$program")" \
-    "$(peak "$bare")" "$(peak "$bare" --text)" <<'PY'
-import json, sys
-title, times = sys.argv[1], sys.argv[2]
-results = {r["command"]: r for r in json.load(open(times))["results"]}
-kb = dict(zip(("rivalkit", "bare window", "bare window with text"), map(int, sys.argv[3:6])))
+  python3 - "$1" "$runs" "$program" "$bare" <<'PY'
+import os, statistics, sys, time
+title, runs, program, bare = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+commands = {
+    "rivalkit": ([program], {"RIVALKIT_QUIT_AFTER_PAINT": "1"}),
+    "bare window": ([bare], {}),
+    "bare window with text": ([bare, "--text"], {}),
+}
+names = list(commands)
+def start(name):
+    argv, extra = commands[name]
+    env = dict(os.environ, **extra)
+    began = time.perf_counter()
+    pid = os.posix_spawn(argv[0], argv, env, file_actions=[
+        (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+        (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)])
+    _, status, usage = os.wait4(pid, 0)
+    took = time.perf_counter() - began
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"startup.sh: {name} failed")
+    return took, usage.ru_maxrss
+for round in range(5):  # warm-up
+    for name in names: start(name)
+times = {name: [] for name in names}
+memory = {name: [] for name in names}
+for round in range(runs):
+    order = names[round % 3:] + names[:round % 3]
+    for name in order:
+        took, kb = start(name)
+        times[name].append(took)
+        memory[name].append(kb)
 print()
 print(f"| {title} | start to first paint (mean ± sd) | median | peak memory |")
 print("| --- | --- | --- | --- |")
-for name in ("rivalkit", "bare window", "bare window with text"):
-    r = results[name]
-    print(f"| {name} | {r['mean'] * 1000:.1f} ± {r['stddev'] * 1000:.1f} ms "
-          f"| {r['median'] * 1000:.1f} ms | {kb[name] / 1024:.1f} MB |")
-program = results["rivalkit"]
+for name in names:
+    t = times[name]
+    print(f"| {name} | {statistics.mean(t) * 1000:.1f} ± {statistics.stdev(t) * 1000:.1f} ms "
+          f"| {statistics.median(t) * 1000:.1f} ms | {statistics.median(memory[name]) / 1024:.1f} MB |")
+ours = times["rivalkit"]
 for name in ("bare window", "bare window with text"):
-    r = results[name]
-    print(f"| ratio to the {name} | {program['mean'] / r['mean']:.2f} "
-          f"| {program['median'] / r['median']:.2f} | {kb['rivalkit'] / kb[name]:.2f} |")
+    paired = [a / b for a, b in zip(ours, times[name])]
+    print(f"| ratio to the {name} | {statistics.mean(ours) / statistics.mean(times[name]):.2f} "
+          f"| {statistics.median(paired):.2f} "
+          f"| {statistics.median(memory['rivalkit']) / statistics.median(memory[name]):.2f} |")
 PY
 }
 table "accessibility off"
