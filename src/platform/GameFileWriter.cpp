@@ -374,7 +374,8 @@ bool GameFileWriter::Create(std::string_view bytes) {
   Fail(created.refusal);
 }
 
-bool GameFileWriter::CreateFolder(std::span<const NamedText> files) {
+bool GameFileWriter::CreateFolder(std::span<const NamedText> files,
+                                  std::span<const LaterText> later) {
   if (GameFileExists(gameFolder_, windowsPath_)) return false;
   if (place_.refusal) Fail(*place_.refusal);
   RemoveLeftoversOf(gameFolder_, windowsPath_);
@@ -394,12 +395,14 @@ bool GameFileWriter::CreateFolder(std::span<const NamedText> files) {
       if (!placed) system::RemoveTree(folder);
     }
   } guard{building};
-  for (const NamedText& file : files) {
-    const fs::path path = building / fs::path(std::u8string(file.name.begin(), file.name.end()));
-    if (const WriteResult created = CreateFileContents(path, file.bytes); !created) {
+  auto create = [&](std::string_view name, std::string_view bytes) {
+    const fs::path path = building / fs::path(std::u8string(name.begin(), name.end()));
+    if (const WriteResult created = CreateFileContents(path, bytes); !created) {
       Fail(created.refusal);
     }
-  }
+  };
+  for (const NamedText& file : files) create(file.name, file.bytes);
+  for (const LaterText& file : later) create(file.name, file.bytes());
   system::FlushFolder(building);
   if (const WriteResult placed = system::RenameFolderAsNew(building, target); !placed) {
     if (placed.nameTaken) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -73,7 +74,13 @@ class GameFileWriter {
     std::string_view name;
     std::string_view bytes;
   };
-  bool CreateFolder(std::span<const NamedText> files);
+  // A file of the folder whose bytes are asked for only once the others are written: a
+  // record of them, say, whose digests are taken meanwhile.
+  struct LaterText {
+    std::string_view name;
+    std::function<std::string()> bytes;
+  };
+  bool CreateFolder(std::span<const NamedText> files, std::span<const LaterText> later = {});
 
  private:
   [[noreturn]] void Fail(WriteRefusal refusal) const;

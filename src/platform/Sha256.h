@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,9 +15,26 @@ namespace rivalkit {
 // unlikely case the system fails.
 std::string Sha256Hex(std::string_view bytes);
 
-// Sha256Hex of each text, in their order, taken side by side on threads of their own: a
-// digest is sequential work, and a save's texts (a kept set's two copies, the old and new
-// bytes of a write) are each long. Throws as Sha256Hex does.
+// Sha256Hex of each text, taken side by side on threads of their own while the caller goes
+// on: a digest is sequential work, and a save's texts (a kept set's two copies, the old and
+// new bytes of a write) are each long. The texts must outlive it; its end waits for any
+// digest still under way.
+class Sha256UnderWay {
+ public:
+  explicit Sha256UnderWay(std::span<const std::string_view> texts);
+  ~Sha256UnderWay();
+  Sha256UnderWay(const Sha256UnderWay&) = delete;
+  Sha256UnderWay& operator=(const Sha256UnderWay&) = delete;
+
+  // The digests in the texts' order, waiting for them. Throws as Sha256Hex does.
+  const std::vector<std::string>& Digests();
+
+ private:
+  std::vector<std::shared_future<std::string>> underWay_;
+  std::vector<std::string> digests_;
+};
+
+// The digests of texts side by side, waited for.
 std::vector<std::string> Sha256HexEach(std::span<const std::string_view> texts);
 
 // Bytes as lower-case hexadecimal digits.

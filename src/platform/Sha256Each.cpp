@@ -1,20 +1,27 @@
-#include <future>
-
 #include "platform/Sha256.h"
 
 namespace rivalkit {
 
-std::vector<std::string> Sha256HexEach(std::span<const std::string_view> texts) {
-  std::vector<std::future<std::string>> others;
-  for (size_t i = 1; i < texts.size(); ++i) {
-    others.push_back(std::async(std::launch::async, [text = texts[i]] { return Sha256Hex(text); }));
+Sha256UnderWay::Sha256UnderWay(std::span<const std::string_view> texts) {
+  for (std::string_view text : texts) {
+    underWay_.push_back(std::async(std::launch::async, [text] { return Sha256Hex(text); }).share());
   }
-  std::vector<std::string> digests;
-  digests.reserve(texts.size());
-  if (!texts.empty()) digests.push_back(Sha256Hex(texts[0]));
-  // A future left waiting joins its thread when it goes; get() hands on what it threw.
-  for (std::future<std::string>& other : others) digests.push_back(other.get());
-  return digests;
+}
+
+// The last future of a std::async joins its thread when it goes.
+Sha256UnderWay::~Sha256UnderWay() = default;
+
+const std::vector<std::string>& Sha256UnderWay::Digests() {
+  // get() hands on what a digest threw, again at each call.
+  for (size_t i = digests_.size(); i < underWay_.size(); ++i) {
+    digests_.push_back(underWay_[i].get());
+  }
+  return digests_;
+}
+
+std::vector<std::string> Sha256HexEach(std::span<const std::string_view> texts) {
+  Sha256UnderWay digests(texts);
+  return digests.Digests();
 }
 
 }  // namespace rivalkit

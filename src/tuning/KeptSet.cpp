@@ -84,16 +84,24 @@ struct RecordLine {
 };
 
 // Each copy hashed once, here, from the bytes the set is written from.
-std::string RecordText(std::span<const GameFileWriter::NamedText> copies) {
+std::vector<std::string_view> BytesOf(std::span<const GameFileWriter::NamedText> copies) {
   std::vector<std::string_view> texts;
   for (const GameFileWriter::NamedText& copy : copies) texts.push_back(copy.bytes);
-  const std::vector<std::string> digests = Sha256HexEach(texts);
+  return texts;
+}
+
+std::string RecordText(std::span<const GameFileWriter::NamedText> copies,
+                       const std::vector<std::string>& digests) {
   std::string text(kRecordHeader);
   for (size_t i = 0; i < copies.size(); ++i) {
     text += std::to_string(copies[i].bytes.size()) + " " + digests[i] + " " +
             std::string(copies[i].name) + "\n";
   }
   return text;
+}
+
+std::string RecordText(std::span<const GameFileWriter::NamedText> copies) {
+  return RecordText(copies, Sha256HexEach(BytesOf(copies)));
 }
 
 std::vector<GameFileWriter::NamedText> TextsOf(
@@ -379,21 +387,30 @@ std::string GameFolderNote(const fs::path& gameFolder) {
 }
 
 std::optional<fs::path> MakeSet(const fs::path& gameFolder, const KnownGameFiles& known) {
-  GameFilesNow now = ReadGameFilesNow(gameFolder, known);
-  std::vector<GameFileWriter::NamedText>& files = now.files;
-  if (files.empty()) return std::nullopt;
-  const std::string_view firstCopy = KeptFileNamed(files.front().name)->copy;
-  const std::string record = RecordText(files);
-  files.push_back({kKeptSetRecordName, record});
+  const GameFilesNow now = ReadGameFilesNow(gameFolder, known);
+  const std::vector<GameFileWriter::NamedText>& copies = now.files;
+  if (copies.empty()) return std::nullopt;
+  const std::string_view firstCopy = KeptFileNamed(copies.front().name)->copy;
+  // The copies' digests are taken while the copies are written; the record, made of them,
+  // is written last.
+  Sha256UnderWay digests(BytesOf(copies));
+  std::optional<std::string> record;
+  auto recordText = [&] {
+    if (!record) record = RecordText(copies, digests.Digests());
+    return *record;
+  };
+  const GameFileWriter::LaterText inTheGame[] = {{kKeptSetRecordName, recordText}};
   // A set in the data folder names its game, which another game at its path is not.
-  const std::string recordWithGame = record + KeptSetGameLine(ResolveGamePath(gameFolder, ".\\AI"));
+  const std::string gameLine = KeptSetGameLine(ResolveGamePath(gameFolder, ".\\AI"));
+  const GameFileWriter::LaterText inTheDataFolder[] = {
+      {kKeptSetRecordName, [&] { return recordText() + gameLine; }}};
   // An empty folder of that name holds no set and gives way; an earlier version left
   // one behind when it was killed right after making it.
   const fs::path folder = ResolveGamePath(gameFolder, kKeptSetFolderPath);
   if (KindOf(folder) == EntryKind::Folder) system::RemoveEntry(folder);
   bool made = false;
   try {
-    made = GameFileWriter(gameFolder, kKeptSetFolderPath).CreateFolder(files);
+    made = GameFileWriter(gameFolder, kKeptSetFolderPath).CreateFolder(copies, inTheGame);
   } catch (const ProfileWriteError& error) {
     // An AI folder that takes no new file: the set goes to the player's data folder, so
     // that the save can still keep the game's files before it writes them in place.
@@ -402,11 +419,11 @@ std::optional<fs::path> MakeSet(const fs::path& gameFolder, const KnownGameFiles
       throw UnableToWrite(firstCopy, error.Refusal(), error.Where());
     }
     system::MakeFolders(data->base);
-    files.back().bytes = recordWithGame;
     const std::string note = GameFolderNote(gameFolder);
+    std::vector<GameFileWriter::NamedText> files = copies;
     files.push_back({kKeptSetGameFolderNote, note});
     try {
-      made = GameFileWriter(data->base, data->folder).CreateFolder(files);
+      made = GameFileWriter(data->base, data->folder).CreateFolder(files, inTheDataFolder);
     } catch (const ProfileWriteError&) {
       throw UnableToWrite(firstCopy, error.Refusal(), error.Where());
     }
