@@ -85,41 +85,51 @@ cp "$scratch/after-two/AI/"*.ini "$scratch/floor/AI/"
 lay_floor="cp $scratch/after-two/AI/AIRacers.ini $scratch/after-two/AI/racetune.ini $scratch/floor/AI/ && sync"
 lay_floor_nobody="cp --no-preserve=ownership $scratch/after-two/AI/AIRacers.ini $scratch/after-two/AI/racetune.ini $scratch/floor-nobody/AI/ && sync"
 
-hyperfine -N --runs "$runs" --warmup 1 --export-json "$scratch/times.json" \
-  --command-name floor --prepare "sh -c '$lay_floor'" "$(floor_into "$scratch/floor")" \
-  --command-name "a later save" --prepare "sh -c '$lay_later'" \
-  "$program --apply $scratch/one.tuning $scratch/later" \
-  --command-name "the first save" --prepare "sh -c '$lay_first'" \
-  "$program --apply $scratch/one.tuning $scratch/first" \
-  --command-name "going back" --prepare "sh -c '$lay_back'" "$program --restore $scratch/back" \
-  --command-name "floor as nobody" --prepare "sh -c '$lay_floor_nobody'" \
-  "runuser -u nobody -- $(floor_into "$scratch/floor-nobody")" \
-  --command-name "a save in place" --prepare "sh -c '$lay_inplace'" \
-  "$as_nobody $program --apply $scratch/one.tuning $scratch/inplace" >&2
-
-# Peak memory of one run of each, laid out as before.
-peak() {  # lay command...
-  sh -c "$1"
-  shift
-  /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1
-}
-mem_later=$(peak "$lay_later" "$program" --apply "$scratch/one.tuning" "$scratch/later")
-mem_first=$(peak "$lay_first" "$program" --apply "$scratch/one.tuning" "$scratch/first")
-mem_back=$(peak "$lay_back" "$program" --restore "$scratch/back")
-mem_inplace=$(peak "$lay_inplace" $as_nobody "$program" --apply "$scratch/one.tuning" "$scratch/inplace")
-
-python3 - "$scratch/times.json" "$size_mb" "$mem_later" "$mem_first" "$mem_back" "$mem_inplace" <<'PY'
-import json, statistics, sys
-results = {r["command"]: statistics.median(r["times"]) for r in json.load(open(sys.argv[1]))["results"]}
-size = int(sys.argv[2])
-memory = dict(zip(["a later save", "the first save", "going back", "a save in place"],
-                  (int(k) / 1024 for k in sys.argv[3:7])))
+# The saves and their floors are run in turn, round after round, each round in another
+# order, so that a machine that slows down or speeds up over the run weighs on all alike;
+# a ratio is the median of the rounds' own ratios. Each run's peak memory is the kernel's
+# count for it.
+python3 - "$runs" "$size_mb" <<PY
+import os, shlex, statistics, subprocess, sys, time
+runs, size = int(sys.argv[1]), int(sys.argv[2])
+commands = [
+    ("floor", "$lay_floor", "$(floor_into "$scratch/floor")"),
+    ("a later save", "$lay_later", "$program --apply $scratch/one.tuning $scratch/later"),
+    ("the first save", "$lay_first", "$program --apply $scratch/one.tuning $scratch/first"),
+    ("going back", "$lay_back", "$program --restore $scratch/back"),
+    ("floor as nobody", "$lay_floor_nobody", "runuser -u nobody -- $(floor_into "$scratch/floor-nobody")"),
+    ("a save in place", "$lay_inplace", "$as_nobody $program --apply $scratch/one.tuning $scratch/inplace"),
+]
+def run(lay, command):
+    subprocess.run(["sh", "-c", lay], check=True)
+    argv = shlex.split(command)
+    began = time.perf_counter()
+    pid = os.posix_spawnp(argv[0], argv, os.environ, file_actions=[
+        (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+        (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)])
+    _, status, usage = os.wait4(pid, 0)
+    took = time.perf_counter() - began
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"saves.sh: {command} failed")
+    return took, usage.ru_maxrss / 1024
+for name, lay, command in commands:  # warm-up
+    run(lay, command)
+times = {name: [] for name, _, _ in commands}
+memory = {name: [] for name, _, _ in commands}
+for round in range(runs):
+    shift = round % len(commands)
+    for name, lay, command in commands[shift:] + commands[:shift]:
+        took, mb = run(lay, command)
+        times[name].append(took)
+        memory[name].append(mb)
 print(f"| save of {size} MB | median | ratio to its floor | peak memory | memory / folder |")
 print("| --- | --- | --- | --- | --- |")
 for name, floor in [("a later save", "floor"), ("the first save", "floor"),
                     ("going back", "floor"), ("a save in place", "floor as nobody")]:
-    print(f"| {name} | {results[name] * 1000:.0f} ms | {results[name] / results[floor]:.2f} | "
-          f"{memory[name]:.0f} MB | {memory[name] / size:.2f} |")
+    ratio = statistics.median(a / b for a, b in zip(times[name], times[floor]))
+    mb = statistics.median(memory[name])
+    print(f"| {name} | {statistics.median(times[name]) * 1000:.0f} ms | {ratio:.2f} | "
+          f"{mb:.0f} MB | {mb / size:.2f} |")
 for floor in ("floor", "floor as nobody"):
-    print(f"| {floor} | {results[floor] * 1000:.0f} ms | 1 | | |")
+    print(f"| {floor} | {statistics.median(times[floor]) * 1000:.0f} ms | 1 | | |")
 PY
