@@ -21,10 +21,13 @@ std::string Sha256Hex(std::string_view bytes);
 // digest still under way.
 class Sha256UnderWay {
  public:
-  explicit Sha256UnderWay(std::span<const std::string_view> texts);
+  explicit Sha256UnderWay(std::span<const std::string_view> texts = {});
   ~Sha256UnderWay();
   Sha256UnderWay(const Sha256UnderWay&) = delete;
   Sha256UnderWay& operator=(const Sha256UnderWay&) = delete;
+
+  // Starts the digest of one more text, after the others in order.
+  void Add(std::string_view text);
 
   // The digests in the texts' order, waiting for them. Throws as Sha256Hex does.
   const std::vector<std::string>& Digests();

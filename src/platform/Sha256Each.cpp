@@ -3,9 +3,11 @@
 namespace rivalkit {
 
 Sha256UnderWay::Sha256UnderWay(std::span<const std::string_view> texts) {
-  for (std::string_view text : texts) {
-    underWay_.push_back(std::async(std::launch::async, [text] { return Sha256Hex(text); }).share());
-  }
+  for (std::string_view text : texts) Add(text);
+}
+
+void Sha256UnderWay::Add(std::string_view text) {
+  underWay_.push_back(std::async(std::launch::async, [text] { return Sha256Hex(text); }).share());
 }
 
 // The last future of a std::async joins its thread when it goes.

@@ -267,18 +267,18 @@ KeptSetRead CheckPlace(const SetPlace& place, Look look) {
     }
     const std::optional<std::vector<RecordLine>> lines = ParseRecord(record);
     if (!lines) return DamagedSet(kKeptSetRecordName, CopyProblem::Malformed);
-    // Every copy read, then their digests taken side by side, then judged in the record's
-    // order.
+    // Each copy's digest begins as soon as it is read, while the next is read; all are
+    // judged in the record's order.
     std::vector<std::string> copies(lines->size());
     std::vector<ReadOutcome> reads;
-    std::vector<std::string_view> toHash;
+    Sha256UnderWay underWay;
     for (size_t i = 0; i < lines->size(); ++i) {
       reads.push_back(ReadKept(place.File((*lines)[i].file->name), copies[i]));
       if (reads[i] == ReadOutcome::Read && copies[i].size() == (*lines)[i].size) {
-        toHash.push_back(copies[i]);
+        underWay.Add(copies[i]);
       }
     }
-    const std::vector<std::string> digests = Sha256HexEach(toHash);
+    const std::vector<std::string>& digests = underWay.Digests();
     auto digest = digests.begin();
     for (size_t i = 0; i < lines->size(); ++i) {
       const RecordLine& line = (*lines)[i];
