@@ -163,12 +163,44 @@ bool LooksLikeProfile(std::string_view bytes) {
   return false;
 }
 
+struct KeptSetRead;
+KeptSetRead DamagedSet(std::string_view file, CopyProblem problem);
+
+// The digests of a set's copies under way, each with the record's, in the record's order;
+// and the first problem met past them, if any. The copies must outlive it.
+class DigestsToMatch {
+ public:
+  void Add(std::string_view name, std::string_view copy, std::string_view recorded) {
+    underWay_.Add(copy);
+    names_.emplace_back(name);
+    recorded_.emplace_back(recorded);
+  }
+  // Problems past this one are not looked at: it is what the set is told damaged by, unless
+  // a copy before it was changed.
+  void Stop(std::string_view name, CopyProblem problem) {
+    if (!stop_) stop_ = std::make_pair(std::string(name), problem);
+  }
+  // The first copy whose digest is not the record's, else the problem met past them, else
+  // nothing: the copies are as the record says.
+  std::optional<KeptSetRead> Settle();
+  KeptSetRead Damage();
+
+ private:
+  Sha256UnderWay underWay_;
+  std::vector<std::string> names_;
+  std::vector<std::string> recorded_;
+  std::optional<std::pair<std::string, CopyProblem>> stop_;
+};
+
 // The set as checked, with the bytes of each copy that passed, so that a restore puts
 // back exactly what was checked.
 struct KeptSetRead {
   KeptSet kept;
   std::vector<GameFileWriter::NamedBytes> copies;
   std::optional<SetPlace> place;  // where it is, when there is one
+  // A set whose copies' digests are still being taken (see Settle); it goes before the
+  // copies it reads.
+  std::unique_ptr<DigestsToMatch> pending;
 };
 
 KeptSetRead DamagedSet(std::string_view file, CopyProblem problem) {
@@ -177,6 +209,32 @@ KeptSetRead DamagedSet(std::string_view file, CopyProblem problem) {
   set.kept.file = std::string(file);
   set.kept.problem = problem;
   return set;
+}
+
+std::optional<KeptSetRead> DigestsToMatch::Settle() {
+  const std::vector<std::string>& digests = underWay_.Digests();
+  for (size_t i = 0; i < digests.size(); ++i) {
+    if (digests[i] != recorded_[i]) return DamagedSet(names_[i], CopyProblem::Changed);
+  }
+  if (stop_) return DamagedSet(stop_->first, stop_->second);
+  return std::nullopt;
+}
+
+KeptSetRead DigestsToMatch::Damage() {
+  std::optional<KeptSetRead> damaged = Settle();
+  return damaged ? std::move(*damaged) : KeptSetRead{};
+}
+
+// Waits for a checked set's digests: a copy that is not as its record says leaves the set
+// damaged, where it is kept.
+void Settle(KeptSetRead& set) {
+  if (!set.pending) return;
+  std::optional<KeptSetRead> damaged = set.pending->Settle();
+  set.pending.reset();
+  if (!damaged) return;
+  damaged->place = std::move(set.place);
+  damaged->kept.keptAt = std::move(set.kept.keptAt);
+  set = std::move(*damaged);
 }
 
 std::optional<CopyProblem> ProblemOf(ReadOutcome read) {
@@ -212,9 +270,10 @@ enum class Look { Presence, Checked };
 
 KeptSetRead CheckPlace(const SetPlace& place, Look look);
 
-// The set, checked, and where it is kept when that is not the game folder's own AI folder
-// (the player's VirtualStore or data folder).
-KeptSetRead Check(const fs::path& gameFolder, Look look = Look::Checked) {
+// The set, checked but for the digests of its copies, which may still be under way (see
+// Settle); and where it is kept when that is not the game folder's own AI folder (the
+// player's VirtualStore or data folder).
+KeptSetRead CheckUnsettled(const fs::path& gameFolder, Look look) {
   KeptSetRead set = CheckPlace(InTheGame(gameFolder), look);
   if (set.kept.state == KeptSet::State::None) {
     const fs::path aiFolder = ResolveGamePath(gameFolder, ".\\AI");
@@ -237,11 +296,18 @@ KeptSetRead Check(const fs::path& gameFolder, Look look = Look::Checked) {
       there.kept.keptAt = data.Folder();
       return there;
     }
-    return other ? *other : set;
+    return other ? std::move(*other) : std::move(set);
   }
   set.place = InTheGame(gameFolder);
   const GamePlaces places = GamePlacesOf(gameFolder, kKeptSetFolderPath);
   if (places.store && ReadPlaceOf(places) == *places.store) set.kept.keptAt = *places.store;
+  return set;
+}
+
+// The set, checked, and where it is kept.
+KeptSetRead Check(const fs::path& gameFolder, Look look = Look::Checked) {
+  KeptSetRead set = CheckUnsettled(gameFolder, look);
+  Settle(set);
   return set;
 }
 
@@ -267,32 +333,25 @@ KeptSetRead CheckPlace(const SetPlace& place, Look look) {
     }
     const std::optional<std::vector<RecordLine>> lines = ParseRecord(record);
     if (!lines) return DamagedSet(kKeptSetRecordName, CopyProblem::Malformed);
-    // Each copy's digest begins as soon as it is read, while the next is read; all are
-    // judged in the record's order.
-    std::vector<std::string> copies(lines->size());
-    std::vector<ReadOutcome> reads;
-    Sha256UnderWay underWay;
-    for (size_t i = 0; i < lines->size(); ++i) {
-      reads.push_back(ReadKept(place.File((*lines)[i].file->name), copies[i]));
-      if (reads[i] == ReadOutcome::Read && copies[i].size() == (*lines)[i].size) {
-        underWay.Add(copies[i]);
+    // Each copy's digest begins as soon as it is read, while the next is read. Where every
+    // copy read whole, the digests are left under way for the caller to settle (Settle), so
+    // that going back reads the game's files meanwhile; else all are judged here.
+    set.copies.reserve(lines->size());  // the digests read the copies where they lie
+    auto pending = std::make_unique<DigestsToMatch>();
+    for (const RecordLine& line : *lines) {
+      GameFileWriter::NamedBytes& copy =
+          set.copies.emplace_back(GameFileWriter::NamedBytes{std::string(line.file->name), {}});
+      const ReadOutcome read = ReadKept(place.File(line.file->name), copy.bytes);
+      if (read == ReadOutcome::Read && copy.bytes.size() == line.size) {
+        pending->Add(line.file->name, copy.bytes, line.digest);
+      } else {
+        // A copy before it that was changed is told of first, as the record's order has it.
+        pending->Stop(line.file->name, ProblemOf(read).value_or(
+                                           copy.bytes.empty() && line.size > 0
+                                               ? CopyProblem::Empty
+                                               : CopyProblem::Changed));
+        return pending->Damage();
       }
-    }
-    const std::vector<std::string>& digests = underWay.Digests();
-    auto digest = digests.begin();
-    for (size_t i = 0; i < lines->size(); ++i) {
-      const RecordLine& line = (*lines)[i];
-      if (const std::optional<CopyProblem> problem = ProblemOf(reads[i])) {
-        return DamagedSet(line.file->name, *problem);
-      }
-      const bool hashed = reads[i] == ReadOutcome::Read && copies[i].size() == line.size;
-      if (copies[i].empty() && line.size > 0) {
-        return DamagedSet(line.file->name, CopyProblem::Empty);
-      }
-      if (!hashed || *digest++ != line.digest) {
-        return DamagedSet(line.file->name, CopyProblem::Changed);
-      }
-      set.copies.push_back({std::string(line.file->name), std::move(copies[i])});
     }
     // The record lists every copy the set holds: one it leaves out, standing beside it,
     // shows a record cut short, and going back by it would put back only part of the set.
@@ -301,10 +360,13 @@ KeptSetRead CheckPlace(const SetPlace& place, Look look) {
       const bool listed = std::any_of(lines->begin(), lines->end(),
                                       [&](const RecordLine& line) { return line.file == &file; });
       if (!listed && KindOf(place.File(file.name)) != EntryKind::None) {
-        return DamagedSet(kKeptSetRecordName, CopyProblem::Malformed);
+        // A copy that was changed is told of first, as the record's lines come first.
+        pending->Stop(kKeptSetRecordName, CopyProblem::Malformed);
+        return pending->Damage();
       }
     }
     set.kept.state = KeptSet::State::Checked;
+    set.pending = std::move(pending);
     return set;
   }
   // No record: a set kept by an earlier version, which made each copy whole or not at
@@ -442,6 +504,14 @@ RestoreResult Outcome(RestoreOutcome outcome) {
   return result;
 }
 
+RestoreResult DamagedOutcome(const KeptSetRead& set) {
+  RestoreResult result = Outcome(RestoreOutcome::Damaged);
+  result.file = set.kept.file;
+  result.problem = set.kept.problem;
+  result.keptAt = set.kept.keptAt;
+  return result;
+}
+
 }  // namespace
 
 KeptSet CheckKeptSet(const fs::path& gameFolder) {
@@ -474,7 +544,14 @@ bool KeptSetStands(const fs::path& gameFolder) {
 }
 
 RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
-  const KeptSetRead set = Check(gameFolder);
+  // The copies' digests are taken while the game's files are read below.
+  KeptSetRead set = CheckUnsettled(gameFolder, Look::Checked);
+  // A set found damaged is told of before anything else, and nothing is written.
+  auto damaged = [&]() -> std::optional<RestoreResult> {
+    Settle(set);
+    if (set.kept.state != KeptSet::State::Damaged) return std::nullopt;
+    return DamagedOutcome(set);
+  };
   switch (set.kept.state) {
     case KeptSet::State::None:
       return Outcome(HoldsGameFiles(gameFolder) ? RestoreOutcome::NothingKept
@@ -490,13 +567,8 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
       result.otherGame = set.kept.otherGame;
       return result;
     }
-    case KeptSet::State::Damaged: {
-      RestoreResult result = Outcome(RestoreOutcome::Damaged);
-      result.file = set.kept.file;
-      result.problem = set.kept.problem;
-      result.keptAt = set.kept.keptAt;
-      return result;
-    }
+    case KeptSet::State::Damaged:
+      return DamagedOutcome(set);
     case KeptSet::State::Unrecorded:
       RecordUnrecorded(set);
       break;
@@ -526,6 +598,7 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
     } catch (const RefusedLink&) {
       RestoreResult refused = Outcome(RestoreOutcome::Failed);
       refused.failure = CurrentFailure();
+      if (auto result = damaged()) return *result;
       return refused;
     }
     std::string now;
@@ -533,18 +606,24 @@ RestoreResult RestoreGameFiles(const fs::path& gameFolder) {
     if (read == ReadOutcome::Read && now == copy.bytes) continue;
     const bool tooLarge = read == ReadOutcome::TooLarge;
     if (read != ReadOutcome::Read && read != ReadOutcome::Missing && !tooLarge) {
+      if (auto result = damaged()) return *result;
       return failed(UnableToWrite(game));
     }
     auto writer = std::make_unique<GameFileWriter>(gameFolder, game);
     if (writer->Refusal()) {
+      if (auto result = damaged()) return *result;
       return failed(UnableToWrite(game, *writer->Refusal(), writer->Place()));
     }
     // A write in place records the old text, which is not read when it is that large.
-    if (tooLarge && writer->InPlace()) return failed(UnableToWrite(game));
+    if (tooLarge && writer->InPlace()) {
+      if (auto result = damaged()) return *result;
+      return failed(UnableToWrite(game));
+    }
     std::optional<std::string> before;
     if (read == ReadOutcome::Read) before = std::move(now);
     steps.push_back({game, &copy.bytes, std::move(before), std::move(writer), tooLarge});
   }
+  if (auto result = damaged()) return *result;
   std::stable_partition(steps.begin(), steps.end(),
                         [](const Step& step) { return !step.tooLarge; });
   for (size_t i = 0; i < steps.size(); ++i) {

@@ -232,6 +232,12 @@ class RestoreTest : public ::testing::TestWithParam<RestoreCase> {};
 HANDLE gHeld = INVALID_HANDLE_VALUE;  // the game's hold on a file, for one case
 #endif
 
+// The bytes with one changed and the size kept, which only the digest shows.
+std::string ChangedInPlace(std::string bytes) {
+  bytes[bytes.size() / 2] ^= 1;
+  return bytes;
+}
+
 void MakeReadOnly(const fs::path& path) {
   fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
@@ -247,9 +253,10 @@ TEST_P(RestoreTest, OnlyFromAWholeCheckedSet) {
     racetune.WriteString("Advanced", "Racer.OverallSpeedFactor", "1.10");
     racetune.UpdateFile();
   }
+  row.fault();
+  // What a refused restore must leave as it is.
   const std::string aiRacers = folder.AiRacers();
   const std::string racetune = folder.Racetune();
-  row.fault();
   const RestoreResult result = RestoreGameFiles(WorkingFolder());
   EXPECT_EQ(result.outcome, row.outcome) << result.failure.text;
   if (row.outcome == RestoreOutcome::Damaged) {
@@ -284,6 +291,26 @@ INSTANTIATE_TEST_SUITE_P(
                     RestoreOutcome::Damaged, "AIRacers.ini", CopyProblem::Changed, false},
         RestoreCase{"ACopyEmptied", [] { WriteBytes(kKeptRacetune, ""); }, RestoreOutcome::Damaged,
                     "racetune.ini", CopyProblem::Empty, false},
+        // A changed copy is told of before anything found later, in the record's order.
+        RestoreCase{"ACopyChangedAndTheNextMissing",
+                    [] {
+                      WriteBytes(kKeptAiRacers, ChangedInPlace(kAiRacers));
+                      fs::remove(kKeptRacetune);
+                    },
+                    RestoreOutcome::Damaged, "AIRacers.ini", CopyProblem::Changed, false},
+        RestoreCase{"ACopyChangedAndAGameFileReadOnly",
+                    [] {
+                      WriteBytes(kKeptRacetune, ChangedInPlace(kRacetune));
+                      MakeReadOnly(testing::kAiRacersFile);
+                    },
+                    RestoreOutcome::Damaged, "racetune.ini", CopyProblem::Changed, false},
+        // Nothing to write for that file, and still no going back by a changed set.
+        RestoreCase{"ACopyChangedAsTheGameFileIs",
+                    [] {
+                      WriteBytes(kKeptAiRacers, ChangedInPlace(kAiRacers));
+                      WriteBytes(testing::kAiRacersFile, ChangedInPlace(kAiRacers));
+                    },
+                    RestoreOutcome::Damaged, "AIRacers.ini", CopyProblem::Changed, false},
         RestoreCase{"TheRecordDamaged", [] { WriteBytes(kRecord, "Rivalkit kept copies 1\nx\n"); },
                     RestoreOutcome::Damaged, "Rivalkit-copies.txt", CopyProblem::Malformed, false},
         // A record cut after its first copy: going back by it would leave the other file.
@@ -293,6 +320,13 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteBytes(kRecord, record.substr(0, record.find(" AIRacers.ini\n") + 14));
                     },
                     RestoreOutcome::Damaged, "Rivalkit-copies.txt", CopyProblem::Malformed, false},
+        RestoreCase{"TheRecordListsOneCopyThatChanged",
+                    [] {
+                      const std::string record = ReadBytes(kRecord);
+                      WriteBytes(kRecord, record.substr(0, record.find(" AIRacers.ini\n") + 14));
+                      WriteBytes(kKeptAiRacers, ChangedInPlace(kAiRacers));
+                    },
+                    RestoreOutcome::Damaged, "AIRacers.ini", CopyProblem::Changed, false},
         RestoreCase{"TheRecordListsACopyTwice",
                     [] {
                       const std::string record = ReadBytes(kRecord);
