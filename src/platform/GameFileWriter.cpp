@@ -195,11 +195,21 @@ void FinishHeld(const fs::path& path) {
   }
 }
 
-// Writes bytes over file in place, recorded first where the player may write, so that a
-// kill on the way is finished by the next reader. The file's hold lasts from before the
-// record to its removal, so no other saver or reader takes the record for a dead one's.
-// Why it failed, or nothing.
-std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view bytes,
+// Whether bytes are those of the pieces one after another.
+bool SameBytes(std::string_view bytes, std::span<const std::string_view> pieces) {
+  for (std::string_view piece : pieces) {
+    if (!bytes.starts_with(piece)) return false;
+    bytes.remove_prefix(piece.size());
+  }
+  return bytes.empty();
+}
+
+// Writes bytes, given as pieces one after another, over file in place, recorded first where
+// the player may write, so that a kill on the way is finished by the next reader. The
+// file's hold lasts from before the record to its removal, so no other saver or reader
+// takes the record for a dead one's. Why it failed, or nothing.
+std::optional<WriteRefusal> WriteInPlace(const fs::path& file,
+                                         std::span<const std::string_view> pieces,
                                          std::optional<std::string_view> knownOld) {
   // Its record is honoured only beside a kept set (see FinishInterruptedWrite): without
   // one a kill would leave the file torn, so the folder's refusal stands.
@@ -207,15 +217,21 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
   system::InPlaceHold hold;
   if (!hold.Take(file)) return WriteRefusal::HeldByAnotherProgram;
   FinishHeld(file);
+  // The record's digests are taken while the file is asked whether it still holds the old
+  // bytes known, as it most often does.
+  Sha256UnderWay digests;
+  digests.Add(pieces);
+  if (knownOld) digests.Add(*knownOld);
   std::string read;
   std::string_view oldBytes;
-  if (knownOld && FileHolds(file, *knownOld)) {
+  const bool holdsKnown = knownOld && FileHolds(file, *knownOld);
+  if (holdsKnown) {
     oldBytes = *knownOld;
   } else {
     if (ReadFileBytes(file, read) != ReadOutcome::Read) return WriteRefusal::Unknown;
     oldBytes = read;
   }
-  if (oldBytes == bytes) return std::nullopt;
+  if (SameBytes(oldBytes, pieces)) return std::nullopt;
   const UnfinishedWritePlaces places = UnfinishedWritePlacesOf(file);
   fs::path record = places.besideFile;
   std::error_code ec;
@@ -226,15 +242,21 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file, std::string_view 
     RemoveAbandonedPendingFiles(FolderOf(record));
   }
   // Streamed: the header, then both texts as they are, with no copy of either.
-  const std::string header = UnfinishedWrite::Header(NameOf(file), oldBytes, bytes);
-  const std::string_view parts[] = {header, oldBytes, bytes};
+  size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  const std::string header =
+      UnfinishedWrite::Header(NameOf(file), oldBytes.size(),
+                              holdsKnown ? digests.Digests()[1] : Sha256Hex(oldBytes), size,
+                              digests.Digests()[0]);
+  std::vector<std::string_view> parts = {header, oldBytes};
+  parts.insert(parts.end(), pieces.begin(), pieces.end());
   if (const WriteResult recorded = ReplaceFileContents(record, parts); !recorded) {
     return recorded.refusal;
   }
   // The record is durable, the file not yet touched: what a test throws here ends the write
   // as a kill would, the record staying and the hold going.
   system::Disk().BeforeWritingInPlace();
-  if (const WriteResult written = OverwriteFileContents(file, bytes); !written) {
+  if (const WriteResult written = OverwriteFileContents(file, pieces); !written) {
     // The old bytes back at once; failing that, the record finishes the write later.
     if (system::OverwriteInPlace(file, oldBytes)) RemoveRecord(record);
     return written.refusal;
@@ -328,20 +350,7 @@ void GameFileWriter::Fail(WriteRefusal refusal) const {
 }
 
 void GameFileWriter::Replace(std::string_view bytes, std::optional<std::string_view> knownOld) {
-  if (place_.refusal) Fail(*place_.refusal);
-  // Nothing reads a larger file again, going back included: refused before any write.
-  if (bytes.size() > kMaxGameFileBytes) Fail(WriteRefusal::TooLarge);
-  // First, so that the space a killed write held is free for this one.
-  RemoveLeftoversOf(gameFolder_, windowsPath_);
-  if (place_.inPlace) {
-    if (const std::optional<WriteRefusal> refusal = WriteInPlace(place_.path, bytes, knownOld)) {
-      Fail(*refusal);
-    }
-    return;
-  }
-  if (const WriteResult written = ReplaceFileContents(place_.path, bytes); !written) {
-    Fail(written.refusal);
-  }
+  Replace(std::span(&bytes, 1), knownOld);
 }
 
 void GameFileWriter::Replace(std::span<const std::string_view> pieces,
@@ -349,16 +358,16 @@ void GameFileWriter::Replace(std::span<const std::string_view> pieces,
   size_t size = 0;
   for (std::string_view piece : pieces) size += piece.size();
   if (place_.refusal) Fail(*place_.refusal);
+  // Nothing reads a larger file again, going back included: refused before any write.
   if (size > kMaxGameFileBytes) Fail(WriteRefusal::TooLarge);
+  // First, so that the space a killed write held is free for this one.
+  RemoveLeftoversOf(gameFolder_, windowsPath_);
   if (place_.inPlace) {
-    // Written in place, the text is recorded and compared whole.
-    std::string bytes;
-    bytes.reserve(size);
-    for (std::string_view piece : pieces) bytes += piece;
-    Replace(bytes, knownOld);
+    if (const std::optional<WriteRefusal> refusal = WriteInPlace(place_.path, pieces, knownOld)) {
+      Fail(*refusal);
+    }
     return;
   }
-  RemoveLeftoversOf(gameFolder_, windowsPath_);
   if (const WriteResult written = ReplaceFileContents(place_.path, pieces); !written) {
     Fail(written.refusal);
   }

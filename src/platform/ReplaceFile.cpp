@@ -156,8 +156,8 @@ WriteResult CreateFileContents(const fs::path& path, std::string_view bytes) {
   return WriteWhole(path, parts, {}, Placing::CreateOnly);
 }
 
-WriteResult OverwriteFileContents(const fs::path& path, std::string_view bytes) {
-  return system::OverwriteInPlace(path, bytes);
+WriteResult OverwriteFileContents(const fs::path& path, std::span<const std::string_view> pieces) {
+  return system::OverwriteInPlace(path, pieces);
 }
 
 size_t RemoveLeftoversBeside(const fs::path& path, std::chrono::seconds minAge) {

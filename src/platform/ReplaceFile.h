@@ -41,12 +41,17 @@ uintmax_t FileSizeOf(const std::filesystem::path& path);
 // A size as a player reads it, in any language: "300 MB", "64 GB", "5000 B".
 std::string SizeText(uintmax_t bytes);
 
-// Writes bytes over the file at path in place, for a folder that takes no new file: the
-// whole text written from the start and flushed, then the file cut to its length and
+// Writes bytes, given as pieces one after another, over the file at path in place, for a
+// folder that takes no new file: the whole text written from the start and flushed, then the file cut to its length and
 // flushed again, so that it is never shorter than the new text. Less safe than a
 // replacement: a crash on the way may leave the new text's start before the old text's
 // end. Says why when it fails.
-WriteResult OverwriteFileContents(const std::filesystem::path& path, std::string_view bytes);
+WriteResult OverwriteFileContents(const std::filesystem::path& path,
+                                  std::span<const std::string_view> pieces);
+inline WriteResult OverwriteFileContents(const std::filesystem::path& path,
+                                         std::string_view bytes) {
+  return OverwriteFileContents(path, std::span(&bytes, 1));
+}
 
 // The steps of a replacement, for tests that make one fail on the way: after Flushed
 // comes the rename.

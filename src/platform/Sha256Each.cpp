@@ -7,7 +7,15 @@ Sha256UnderWay::Sha256UnderWay(std::span<const std::string_view> texts) {
 }
 
 void Sha256UnderWay::Add(std::string_view text) {
-  underWay_.push_back(std::async(std::launch::async, [text] { return Sha256Hex(text); }).share());
+  Add(std::span(&text, 1));
+}
+
+void Sha256UnderWay::Add(std::span<const std::string_view> pieces) {
+  underWay_.push_back(
+      std::async(std::launch::async, [pieces = std::vector<std::string_view>(
+                                          pieces.begin(), pieces.end())] {
+        return Sha256Hex(pieces);
+      }).share());
 }
 
 // The last future of a std::async joins its thread when it goes.

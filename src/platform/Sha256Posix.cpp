@@ -13,29 +13,41 @@ namespace rivalkit {
 
 namespace {
 
-// The two calls of libcrypto's EVP interface that a digest takes (openssl/evp.h).
+// The calls of libcrypto's EVP interface that a digest takes (openssl/evp.h).
 using Sha256Method = const void* (*)();
-using DigestCall = int (*)(const void* data, std::size_t count, unsigned char* digest,
-                           unsigned int* size, const void* method, void* engine);
+using NewContext = void* (*)();
+using FreeContext = void (*)(void* context);
+using DigestInit = int (*)(void* context, const void* method, void* engine);
+using DigestUpdate = int (*)(void* context, const void* data, std::size_t count);
+using DigestFinal = int (*)(void* context, unsigned char* digest, unsigned int* size);
 constexpr std::size_t kMaxDigestSize = 64;  // EVP_MAX_MD_SIZE
 
 struct Crypto {
   Sha256Method sha256 = nullptr;
-  DigestCall digest = nullptr;
+  NewContext newContext = nullptr;
+  FreeContext freeContext = nullptr;
+  DigestInit init = nullptr;
+  DigestUpdate update = nullptr;
+  DigestFinal final = nullptr;
 };
+
+template <class Call>
+Call Find(void* library, const char* name) {
+  Call call = reinterpret_cast<Call>(::dlsym(library, name));
+  if (!call) throw std::runtime_error("The system's SHA-256 (libcrypto.so.3) lacks EVP_Digest");
+  return call;
+}
 
 Crypto Load() {
   // The ABI of OpenSSL 3; found where the program finds its libraries (its bundle's run
   // path, or the system's).
   void* library = ::dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
   if (!library) throw std::runtime_error("The system's SHA-256 (libcrypto.so.3) is missing");
-  Crypto crypto;
-  crypto.sha256 = reinterpret_cast<Sha256Method>(::dlsym(library, "EVP_sha256"));
-  crypto.digest = reinterpret_cast<DigestCall>(::dlsym(library, "EVP_Digest"));
-  if (!crypto.sha256 || !crypto.digest) {
-    throw std::runtime_error("The system's SHA-256 (libcrypto.so.3) lacks EVP_Digest");
-  }
-  return crypto;
+  return {Find<Sha256Method>(library, "EVP_sha256"), Find<NewContext>(library, "EVP_MD_CTX_new"),
+          Find<FreeContext>(library, "EVP_MD_CTX_free"),
+          Find<DigestInit>(library, "EVP_DigestInit_ex"),
+          Find<DigestUpdate>(library, "EVP_DigestUpdate"),
+          Find<DigestFinal>(library, "EVP_DigestFinal_ex")};
 }
 
 const Crypto& LoadedCrypto() {
@@ -46,13 +58,21 @@ const Crypto& LoadedCrypto() {
 
 }  // namespace
 
-std::string Sha256Hex(std::string_view bytes) {
+std::string Sha256Hex(std::span<const std::string_view> pieces) {
   const Crypto& crypto = LoadedCrypto();
+  struct Context {
+    const Crypto& crypto;
+    void* context = crypto.newContext();
+    ~Context() { crypto.freeContext(context); }
+  } context{crypto};
+  bool done = context.context && crypto.init(context.context, crypto.sha256(), nullptr) == 1;
+  for (std::string_view piece : pieces) {
+    done = done && crypto.update(context.context, piece.data(), piece.size()) == 1;
+  }
   unsigned char digest[kMaxDigestSize];
   unsigned int length = 0;
-  if (crypto.digest(bytes.data(), bytes.size(), digest, &length, crypto.sha256(), nullptr) != 1) {
-    throw std::runtime_error("The system's SHA-256 failed");
-  }
+  done = done && crypto.final(context.context, digest, &length) == 1;
+  if (!done) throw std::runtime_error("The system's SHA-256 failed");
   return HexOf(digest, length);
 }
 

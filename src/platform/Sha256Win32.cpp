@@ -23,7 +23,7 @@ bool Succeeded(NTSTATUS status) {
 
 }  // namespace
 
-std::string Sha256Hex(std::string_view bytes) {
+std::string Sha256Hex(std::span<const std::string_view> pieces) {
   BCRYPT_ALG_HANDLE algorithm = nullptr;
   if (!Succeeded(::BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0))) {
     Failed();
@@ -31,13 +31,15 @@ std::string Sha256Hex(std::string_view bytes) {
   BCRYPT_HASH_HANDLE hash = nullptr;
   unsigned char digest[32];
   bool done = Succeeded(::BCryptCreateHash(algorithm, &hash, nullptr, 0, nullptr, 0, 0));
-  // The length is a ULONG: the bytes go in pieces.
-  while (done && !bytes.empty()) {
-    const size_t piece = std::min<size_t>(bytes.size(), size_t{1} << 30);
-    done =
-        Succeeded(::BCryptHashData(hash, reinterpret_cast<PUCHAR>(const_cast<char*>(bytes.data())),
-                                   static_cast<ULONG>(piece), 0));
-    bytes.remove_prefix(piece);
+  for (std::string_view bytes : pieces) {
+    // The length is a ULONG: the bytes go in parts.
+    while (done && !bytes.empty()) {
+      const size_t part = std::min<size_t>(bytes.size(), size_t{1} << 30);
+      done = Succeeded(::BCryptHashData(
+          hash, reinterpret_cast<PUCHAR>(const_cast<char*>(bytes.data())), static_cast<ULONG>(part),
+          0));
+      bytes.remove_prefix(part);
+    }
   }
   done = done && Succeeded(::BCryptFinishHash(hash, digest, sizeof digest, 0));
   if (hash) ::BCryptDestroyHash(hash);

@@ -207,9 +207,13 @@ class InPlaceHold {
   bool open_ = false;
 };
 
-// Writes bytes over the existing file at path from its start, flushes, cuts it to the
-// length of bytes and flushes again.
-WriteResult OverwriteInPlace(const std::filesystem::path& path, std::string_view bytes);
+// Writes bytes, given as parts one after another, over the existing file at path from its
+// start, flushes, cuts it to their length and flushes again.
+WriteResult OverwriteInPlace(const std::filesystem::path& path,
+                             std::span<const std::string_view> parts);
+inline WriteResult OverwriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
+  return OverwriteInPlace(path, std::span(&bytes, 1));
+}
 
 // Removes leftover, a save file of an earlier save, when no saver holds its lock and it
 // was last written at least minAge ago. Leaves everything else; true when removed.

@@ -316,16 +316,17 @@ bool MayWriteInPlace(const fs::path& path) {
 
 namespace system {
 
-WriteResult OverwriteInPlace(const fs::path& path, std::string_view bytes) {
+WriteResult OverwriteInPlace(const fs::path& path, std::span<const std::string_view> parts) {
   const HeldEntry entry = HoldEntry(path);
   if (!entry.valid()) return FailedStep();
   const int file =
       ::openat(entry.folder.get(), entry.name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
   if (file < 0) return FailedStep();
   FileSystem& disk = Disk();
-  const bool done = disk.Write(file, std::span(&bytes, 1)) && disk.Sync(file, false, path) &&
-                    disk.Cut(file, static_cast<off_t>(bytes.size())) &&
-                    disk.Sync(file, false, path);
+  size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  const bool done = disk.Write(file, parts) && disk.Sync(file, false, path) &&
+                    disk.Cut(file, static_cast<off_t>(size)) && disk.Sync(file, false, path);
   const WriteResult result = ResultOf(done);
   ::close(file);
   return result;

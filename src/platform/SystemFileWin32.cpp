@@ -555,10 +555,10 @@ bool MayWriteInPlace(const fs::path& path) {
 
 namespace system {
 
-WriteResult OverwriteInPlace(const fs::path& path, std::string_view bytes) {
+WriteResult OverwriteInPlace(const fs::path& path, std::span<const std::string_view> parts) {
   Handle file(OpenItself(path, GENERIC_WRITE, FILE_SHARE_READ));
   FileSystem& disk = Disk();
-  return ResultOf(file.valid() && disk.Write(file.get(), std::span(&bytes, 1)) &&
+  return ResultOf(file.valid() && disk.Write(file.get(), parts) &&
                   disk.Flush(file.get(), path) && disk.Cut(file.get()) &&
                   disk.Flush(file.get(), path));
 }

@@ -43,9 +43,8 @@ std::optional<Part> ParsePart(std::optional<std::string_view> line, std::string_
   return part;
 }
 
-std::string PartLine(std::string_view label, std::string_view bytes, std::string_view digest) {
-  return std::string(label) + " " + std::to_string(bytes.size()) + " " + std::string(digest) +
-         "\n";
+std::string PartLine(std::string_view label, size_t size, std::string_view digest) {
+  return std::string(label) + " " + std::to_string(size) + " " + std::string(digest) + "\n";
 }
 
 // Of the old and the new bytes, side by side.
@@ -56,18 +55,19 @@ std::vector<std::string> DigestsOf(std::string_view oldBytes, std::string_view n
 
 }  // namespace
 
-std::string UnfinishedWrite::Header(std::string_view name, std::string_view oldBytes,
-                                    std::string_view newBytes) {
+std::string UnfinishedWrite::Header(std::string_view name, size_t oldSize,
+                                    std::string_view oldDigest, size_t newSize,
+                                    std::string_view newDigest) {
   std::string header(kHeader);
   header += "name " + std::string(name) + "\n";
-  const std::vector<std::string> digests = DigestsOf(oldBytes, newBytes);
-  header += PartLine("old", oldBytes, digests[0]);
-  header += PartLine("new", newBytes, digests[1]);
+  header += PartLine("old", oldSize, oldDigest);
+  header += PartLine("new", newSize, newDigest);
   return header;
 }
 
 std::string UnfinishedWrite::Encode() const {
-  std::string stored = Header(name, oldBytes, newBytes);
+  const std::vector<std::string> digests = DigestsOf(oldBytes, newBytes);
+  std::string stored = Header(name, oldBytes.size(), digests[0], newBytes.size(), digests[1]);
   stored += oldBytes;
   stored += newBytes;
   return stored;

@@ -24,9 +24,10 @@ struct UnfinishedWrite {
   // The record as stored: a header of text lines with the sizes and SHA-256 digests,
   // then both texts.
   std::string Encode() const;
-  // The header alone, for a writer that streams both texts after it.
-  static std::string Header(std::string_view name, std::string_view oldBytes,
-                            std::string_view newBytes);
+  // The header alone, for a writer that streams both texts after it: their sizes and
+  // digests.
+  static std::string Header(std::string_view name, size_t oldSize, std::string_view oldDigest,
+                            size_t newSize, std::string_view newDigest);
   // A stored record, or nothing when it is not one whole: wrong header, sizes or digests.
   static std::optional<UnfinishedWrite> Decode(std::string_view stored);
 

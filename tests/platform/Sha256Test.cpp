@@ -33,6 +33,19 @@ TEST(Sha256Test, KnownAnswers) {
   EXPECT_NE(Sha256Hex("a"), Sha256Hex("b"));
 }
 
+TEST(Sha256Test, PiecesAsTheWhole) {
+  const std::string whole = "[entity2]\r\nattitude=aggressive\r\n" + std::string(70000, 'x');
+  const std::string_view view(whole);
+  const std::string_view pieces[] = {view.substr(0, 0), view.substr(0, 11), view.substr(11, 1),
+                                     view.substr(12)};
+  EXPECT_EQ(Sha256Hex(pieces), Sha256Hex(whole));
+  EXPECT_EQ(Sha256Hex(std::span<const std::string_view>()), Sha256Hex(""));
+  Sha256UnderWay underWay;
+  underWay.Add(pieces);
+  underWay.Add(whole.substr(1));
+  EXPECT_EQ(underWay.Digests(), (std::vector<std::string>{Sha256Hex(whole), Sha256Hex(whole.substr(1))}));
+}
+
 TEST(Sha256Test, EachInTheOrderGiven) {
   const std::string longText(3000000, 'x');
   const std::string_view texts[] = {"abc", longText, "", "abc"};
