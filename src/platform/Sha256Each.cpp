@@ -11,9 +11,14 @@ void Sha256UnderWay::Add(std::string_view text) {
 }
 
 void Sha256UnderWay::Add(std::span<const std::string_view> pieces) {
+  size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  // A thread costs about what the digest of a few hundred kilobytes does: a shorter text
+  // is hashed when its digest is asked for, on the asking thread.
+  constexpr size_t kLongText = size_t{256} << 10;
+  const auto policy = size >= kLongText ? std::launch::async : std::launch::deferred;
   underWay_.push_back(
-      std::async(std::launch::async, [pieces = std::vector<std::string_view>(
-                                          pieces.begin(), pieces.end())] {
+      std::async(policy, [pieces = std::vector<std::string_view>(pieces.begin(), pieces.end())] {
         return Sha256Hex(pieces);
       }).share());
 }
