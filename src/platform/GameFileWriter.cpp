@@ -244,10 +244,9 @@ std::optional<WriteRefusal> WriteInPlace(const fs::path& file,
   // Streamed: the header, then both texts as they are, with no copy of either.
   size_t size = 0;
   for (std::string_view piece : pieces) size += piece.size();
-  const std::string header =
-      UnfinishedWrite::Header(NameOf(file), oldBytes.size(),
-                              holdsKnown ? digests.Digests()[1] : Sha256Hex(oldBytes), size,
-                              digests.Digests()[0]);
+  const std::string header = UnfinishedWrite::Header(
+      NameOf(file), oldBytes.size(), holdsKnown ? digests.Digests()[1] : Sha256Hex(oldBytes), size,
+      digests.Digests()[0]);
   std::vector<std::string_view> parts = {header, oldBytes};
   parts.insert(parts.end(), pieces.begin(), pieces.end());
   if (const WriteResult recorded = ReplaceFileContents(record, parts); !recorded) {

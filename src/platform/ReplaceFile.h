@@ -42,10 +42,10 @@ uintmax_t FileSizeOf(const std::filesystem::path& path);
 std::string SizeText(uintmax_t bytes);
 
 // Writes bytes, given as pieces one after another, over the file at path in place, for a
-// folder that takes no new file: the whole text written from the start and flushed, then the file cut to its length and
-// flushed again, so that it is never shorter than the new text. Less safe than a
-// replacement: a crash on the way may leave the new text's start before the old text's
-// end. Says why when it fails.
+// folder that takes no new file: the whole text written from the start and flushed, then the file
+// cut to its length and flushed again, so that it is never shorter than the new text. Less safe
+// than a replacement: a crash on the way may leave the new text's start before the old text's end.
+// Says why when it fails.
 WriteResult OverwriteFileContents(const std::filesystem::path& path,
                                   std::span<const std::string_view> pieces);
 inline WriteResult OverwriteFileContents(const std::filesystem::path& path,

@@ -43,7 +43,8 @@ Crypto Load() {
   // path, or the system's).
   void* library = ::dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
   if (!library) throw std::runtime_error("The system's SHA-256 (libcrypto.so.3) is missing");
-  return {Find<Sha256Method>(library, "EVP_sha256"), Find<NewContext>(library, "EVP_MD_CTX_new"),
+  return {Find<Sha256Method>(library, "EVP_sha256"),
+          Find<NewContext>(library, "EVP_MD_CTX_new"),
           Find<FreeContext>(library, "EVP_MD_CTX_free"),
           Find<DigestInit>(library, "EVP_DigestInit_ex"),
           Find<DigestUpdate>(library, "EVP_DigestUpdate"),

@@ -35,9 +35,9 @@ std::string Sha256Hex(std::span<const std::string_view> pieces) {
     // The length is a ULONG: the bytes go in parts.
     while (done && !bytes.empty()) {
       const size_t part = std::min<size_t>(bytes.size(), size_t{1} << 30);
-      done = Succeeded(::BCryptHashData(
-          hash, reinterpret_cast<PUCHAR>(const_cast<char*>(bytes.data())), static_cast<ULONG>(part),
-          0));
+      done = Succeeded(::BCryptHashData(hash,
+                                        reinterpret_cast<PUCHAR>(const_cast<char*>(bytes.data())),
+                                        static_cast<ULONG>(part), 0));
       bytes.remove_prefix(part);
     }
   }

@@ -558,9 +558,8 @@ namespace system {
 WriteResult OverwriteInPlace(const fs::path& path, std::span<const std::string_view> parts) {
   Handle file(OpenItself(path, GENERIC_WRITE, FILE_SHARE_READ));
   FileSystem& disk = Disk();
-  return ResultOf(file.valid() && disk.Write(file.get(), parts) &&
-                  disk.Flush(file.get(), path) && disk.Cut(file.get()) &&
-                  disk.Flush(file.get(), path));
+  return ResultOf(file.valid() && disk.Write(file.get(), parts) && disk.Flush(file.get(), path) &&
+                  disk.Cut(file.get()) && disk.Flush(file.get(), path));
 }
 
 InPlaceHold::~InPlaceHold() {

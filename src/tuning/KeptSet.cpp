@@ -346,10 +346,9 @@ KeptSetRead CheckPlace(const SetPlace& place, Look look) {
         pending->Add(line.file->name, copy.bytes, line.digest);
       } else {
         // A copy before it that was changed is told of first, as the record's order has it.
-        pending->Stop(line.file->name, ProblemOf(read).value_or(
-                                           copy.bytes.empty() && line.size > 0
-                                               ? CopyProblem::Empty
-                                               : CopyProblem::Changed));
+        pending->Stop(line.file->name, ProblemOf(read).value_or(copy.bytes.empty() && line.size > 0
+                                                                    ? CopyProblem::Empty
+                                                                    : CopyProblem::Changed));
         return pending->Damage();
       }
     }

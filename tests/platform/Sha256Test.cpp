@@ -43,7 +43,8 @@ TEST(Sha256Test, PiecesAsTheWhole) {
   Sha256UnderWay underWay;
   underWay.Add(pieces);
   underWay.Add(whole.substr(1));
-  EXPECT_EQ(underWay.Digests(), (std::vector<std::string>{Sha256Hex(whole), Sha256Hex(whole.substr(1))}));
+  EXPECT_EQ(underWay.Digests(),
+            (std::vector<std::string>{Sha256Hex(whole), Sha256Hex(whole.substr(1))}));
 }
 
 TEST(Sha256Test, EachInTheOrderGiven) {
