@@ -40,11 +40,13 @@ TEST(Sha256Test, PiecesAsTheWhole) {
                                      view.substr(12)};
   EXPECT_EQ(Sha256Hex(pieces), Sha256Hex(whole));
   EXPECT_EQ(Sha256Hex(std::span<const std::string_view>()), Sha256Hex(""));
+  // The texts outlive the digests under way.
+  const std::string rest = whole.substr(1);
   Sha256UnderWay underWay;
   underWay.Add(pieces);
-  underWay.Add(whole.substr(1));
+  underWay.Add(rest);
   EXPECT_EQ(underWay.Digests(),
-            (std::vector<std::string>{Sha256Hex(whole), Sha256Hex(whole.substr(1))}));
+            (std::vector<std::string>{Sha256Hex(whole), Sha256Hex(rest)}));
 }
 
 TEST(Sha256Test, EachInTheOrderGiven) {
