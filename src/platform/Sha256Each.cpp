@@ -1,3 +1,5 @@
+#include <system_error>
+
 #include "platform/Sha256.h"
 
 namespace rivalkit {
@@ -17,10 +19,15 @@ void Sha256UnderWay::Add(std::span<const std::string_view> pieces) {
   // is hashed when its digest is asked for, on the asking thread.
   constexpr size_t kLongText = size_t{256} << 10;
   const auto policy = size >= kLongText ? std::launch::async : std::launch::deferred;
-  underWay_.push_back(
-      std::async(policy, [pieces = std::vector<std::string_view>(pieces.begin(), pieces.end())] {
-        return Sha256Hex(pieces);
-      }).share());
+  auto digest = [pieces = std::vector<std::string_view>(pieces.begin(), pieces.end())] {
+    return Sha256Hex(pieces);
+  };
+  try {
+    underWay_.push_back(std::async(policy, digest).share());
+  } catch (const std::system_error&) {
+    // No thread to be had (a limit on processes, say): the digest is still taken, later.
+    underWay_.push_back(std::async(std::launch::deferred, digest).share());
+  }
 }
 
 // The last future of a std::async joins its thread when it goes.
