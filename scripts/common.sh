@@ -14,8 +14,7 @@ RELEASE_PACKAGES=(zip dpkg-dev lintian)
 RELEASE_TEST_PACKAGES=(unzip xdotool debootstrap)
 
 # The start-up benchmark and the screenshot run the window on a virtual X server.
-DESKTOP_TOOL_PACKAGES=(xvfb x11-utils x11-xserver-utils xdotool imagemagick hyperfine time dbus-daemon
-  at-spi2-core)
+DESKTOP_TOOL_PACKAGES=(xvfb x11-utils x11-xserver-utils xdotool imagemagick dbus-daemon at-spi2-core)
 
 # Debian name: Fedora name, Arch name.
 declare -A PACKAGE_NAMES=(
@@ -39,8 +38,6 @@ declare -A PACKAGE_NAMES=(
   [x11-xserver-utils]="xrdb xorg-xrdb"
   [xdotool]="xdotool xdotool"
   [imagemagick]="ImageMagick imagemagick"
-  [hyperfine]="hyperfine hyperfine"
-  [time]="time time"
   [dbus-daemon]="dbus-daemon dbus"
   [at-spi2-core]="at-spi2-core at-spi2-core"
   [g++-mingw-w64-x86-64]="mingw64-gcc-c++ mingw-w64-gcc"
