@@ -13,8 +13,10 @@ RELEASE_PACKAGES=(zip dpkg-dev lintian)
 # Checking a release: unzip, and the Windows programs' packages for the exe under Wine.
 RELEASE_TEST_PACKAGES=(unzip xdotool debootstrap)
 
-# The start-up benchmark and the screenshot run the window on a virtual X server.
-DESKTOP_TOOL_PACKAGES=(xvfb x11-utils x11-xserver-utils xdotool imagemagick dbus-daemon at-spi2-core)
+# The start-up benchmark and the screenshot run the window on a virtual X server; the
+# benches time their runs and make their tables in Python.
+DESKTOP_TOOL_PACKAGES=(xvfb x11-utils x11-xserver-utils xdotool imagemagick dbus-daemon at-spi2-core
+  python3)
 
 # Debian name: Fedora name, Arch name.
 declare -A PACKAGE_NAMES=(
@@ -40,6 +42,7 @@ declare -A PACKAGE_NAMES=(
   [imagemagick]="ImageMagick imagemagick"
   [dbus-daemon]="dbus-daemon dbus"
   [at-spi2-core]="at-spi2-core at-spi2-core"
+  [python3]="python3 python"
   [g++-mingw-w64-x86-64]="mingw64-gcc-c++ mingw-w64-gcc"
   [googletest]="gtest-devel gtest"
   [wine]="wine wine"
