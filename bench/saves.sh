@@ -85,43 +85,22 @@ cp "$scratch/after-two/AI/"*.ini "$scratch/floor/AI/"
 lay_floor="cp $scratch/after-two/AI/AIRacers.ini $scratch/after-two/AI/racetune.ini $scratch/floor/AI/ && sync"
 lay_floor_nobody="cp --no-preserve=ownership $scratch/after-two/AI/AIRacers.ini $scratch/after-two/AI/racetune.ini $scratch/floor-nobody/AI/ && sync"
 
-# The saves and their floors are run in turn, round after round, each round in another
-# order, so that a machine that slows down or speeds up over the run weighs on all alike;
-# a ratio is the median of the rounds' own ratios. Each run's peak memory is the kernel's
-# count for it.
-python3 - "$runs" "$size_mb" <<PY
-import os, shlex, statistics, subprocess, sys, time
+# The saves and their floors are run in turn, round after round (bench/in_turn.py); a
+# ratio is the median of the rounds' own ratios.
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$root/bench" python3 - "$runs" "$size_mb" <<PY
+import shlex, statistics, sys
+from in_turn import run_in_turn
 runs, size = int(sys.argv[1]), int(sys.argv[2])
-commands = [
+commands = [(name, shlex.split(command), None, lay) for name, lay, command in [
     ("floor", "$lay_floor", "$(floor_into "$scratch/floor")"),
     ("a later save", "$lay_later", "$program --apply $scratch/one.tuning $scratch/later"),
     ("the first save", "$lay_first", "$program --apply $scratch/one.tuning $scratch/first"),
     ("going back", "$lay_back", "$program --restore $scratch/back"),
     ("floor as nobody", "$lay_floor_nobody", "runuser -u nobody -- $(floor_into "$scratch/floor-nobody")"),
     ("a save in place", "$lay_inplace", "$as_nobody $program --apply $scratch/one.tuning $scratch/inplace"),
-]
-def run(lay, command):
-    subprocess.run(["sh", "-c", lay], check=True)
-    argv = shlex.split(command)
-    began = time.perf_counter()
-    pid = os.posix_spawnp(argv[0], argv, os.environ, file_actions=[
-        (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
-        (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)])
-    _, status, usage = os.wait4(pid, 0)
-    took = time.perf_counter() - began
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"saves.sh: {command} failed")
-    return took, usage.ru_maxrss / 1024
-for name, lay, command in commands:  # warm-up
-    run(lay, command)
-times = {name: [] for name, _, _ in commands}
-memory = {name: [] for name, _, _ in commands}
-for round in range(runs):
-    shift = round % len(commands)
-    for name, lay, command in commands[shift:] + commands[:shift]:
-        took, mb = run(lay, command)
-        times[name].append(took)
-        memory[name].append(mb)
+]]
+times, kb = run_in_turn(commands, runs)
+memory = {name: [k / 1024 for k in runs_kb] for name, runs_kb in kb.items()}
 print(f"| save of {size} MB | median | ratio to its floor | peak memory | memory / folder |")
 print("| --- | --- | --- | --- | --- |")
 for name, floor in [("a later save", "floor"), ("the first save", "floor"),

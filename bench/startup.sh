@@ -47,42 +47,20 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 echo "Xft.dpi: 96" | xrdb -merge
 
 cd "$scratch"
-# The three are started in turn, round after round, each round in another order, so that
-# a machine that slows down or speeds up over the run weighs on all alike; a ratio's
-# median is that of the rounds' own ratios. Each start's time runs from its spawn to its
-# end, and its peak memory is the kernel's count for that process.
+# The three are started in turn, round after round (bench/in_turn.py); a ratio's median is
+# that of the rounds' own ratios.
 table() {  # title
-  python3 - "$1" "$runs" "$program" "$bare" <<'PY'
-import os, statistics, sys, time
+  PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$root/bench" python3 - "$1" "$runs" "$program" "$bare" <<'PY'
+import statistics, sys
+from in_turn import run_in_turn
 title, runs, program, bare = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
-commands = {
-    "rivalkit": ([program], {"RIVALKIT_QUIT_AFTER_PAINT": "1"}),
-    "bare window": ([bare], {}),
-    "bare window with text": ([bare, "--text"], {}),
-}
-names = list(commands)
-def start(name):
-    argv, extra = commands[name]
-    env = dict(os.environ, **extra)
-    began = time.perf_counter()
-    pid = os.posix_spawn(argv[0], argv, env, file_actions=[
-        (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
-        (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)])
-    _, status, usage = os.wait4(pid, 0)
-    took = time.perf_counter() - began
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"startup.sh: {name} failed")
-    return took, usage.ru_maxrss
-for round in range(5):  # warm-up
-    for name in names: start(name)
-times = {name: [] for name in names}
-memory = {name: [] for name in names}
-for round in range(runs):
-    order = names[round % 3:] + names[:round % 3]
-    for name in order:
-        took, kb = start(name)
-        times[name].append(took)
-        memory[name].append(kb)
+commands = [
+    ("rivalkit", [program], {"RIVALKIT_QUIT_AFTER_PAINT": "1"}, None),
+    ("bare window", [bare], None, None),
+    ("bare window with text", [bare, "--text"], None, None),
+]
+names = [name for name, _, _, _ in commands]
+times, memory = run_in_turn(commands, runs, warmups=5)
 print()
 print(f"| {title} | start to first paint (mean ± sd) | median | peak memory |")
 print("| --- | --- | --- | --- |")
