@@ -354,7 +354,8 @@ TEST(RivalkitExeTest, FindsTheGameWhereverItIsUnpacked) {
   ScratchFolder scratch;
   WriteBytes(scratch.Path() / "heli.tuning", "helicopter_top_speed = 199\n");
   const std::wstring apply = L"--apply \"" + (scratch.Path() / "heli.tuning").wstring() + L"\"";
-  {  // The folder remembered takes a tuning given without a folder.
+  // The tuning given without a folder, applied where the exe finds the game, its box closed.
+  auto applyTakes = [&](const fs::path& game) {
     RunningExe started(downloads, apply, exe);
     ASSERT_TRUE(started.Started());
     const HWND box = started.WaitForWindow(
@@ -362,8 +363,10 @@ TEST(RivalkitExeTest, FindsTheGameWhereverItIsUnpacked) {
     ASSERT_NE(box, nullptr);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(started.WaitForEnd(20000), 0);
-    EXPECT_TRUE(HoldsTheTuning(usual));
-  }
+    EXPECT_TRUE(HoldsTheTuning(game));
+  };
+  // The folder remembered takes it.
+  applyTakes(usual);
   // Known only through the installed programs' list, on another drive.
   ScratchFolder elsewhere(L"Z:\\tmp");
   const fs::path listed = elsewhere.Path() / "NFS HP2";
@@ -380,16 +383,7 @@ TEST(RivalkitExeTest, FindsTheGameWhereverItIsUnpacked) {
     EXPECT_EQ(started.WaitForEnd(20000), 0);
   }
   fs::remove_all(usual);
-  {
-    RunningExe started(downloads, apply, exe);
-    ASSERT_TRUE(started.Started());
-    const HWND box = started.WaitForWindow(
-        window::Said(window::AddedText::TuningCaption, window::kStartLanguage));
-    ASSERT_NE(box, nullptr);
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(started.WaitForEnd(20000), 0);
-    EXPECT_TRUE(HoldsTheTuning(listed));
-  }
+  applyTakes(listed);
 }
 
 // The window's menu, opened from the keyboard, and the entry at index chosen (counted
