@@ -120,7 +120,7 @@ window::StartDialogs LinuxStart::DialogsIn(window::WindowLanguage language,
       language};
 }
 
-void LinuxStart::SetGameFolderChooser(GameFolderChooser chooser) {
+void LinuxStart::SetGameFolderChooser(window::GameFolderChooser chooser) {
   desktop_->SetGameFolderChooser(std::move(chooser));
 }
 

@@ -27,7 +27,7 @@ class LinuxStart : public window::StartSystem {
                      const std::optional<std::filesystem::path>& named, int& refused) override;
   window::StartDialogs DialogsIn(window::WindowLanguage language,
                                  const std::filesystem::path& marked) override;
-  void SetGameFolderChooser(GameFolderChooser chooser) override;
+  void SetGameFolderChooser(window::GameFolderChooser chooser) override;
   int RunWindow(const window::NextWindow& shown) override;
   std::optional<window::NextWindow> TakeNextWindow() override;
 

@@ -34,9 +34,7 @@ class QtDesktop : public window::Desktop {
   void OpenWindowOn(const std::filesystem::path& folder, window::WindowLanguage language) override;
 
   // How another game folder is chosen: the program's own finder and dialogs.
-  using GameFolderChooser =
-      std::function<std::optional<std::filesystem::path>(window::WindowLanguage)>;
-  void SetGameFolderChooser(GameFolderChooser chooser) { chooser_ = std::move(chooser); }
+  void SetGameFolderChooser(window::GameFolderChooser chooser) { chooser_ = std::move(chooser); }
 
   // Runs the event loop until a quit request. A request made before, while the window
   // was created, stands until the loop would start, so the loop then ends at once.
@@ -49,7 +47,7 @@ class QtDesktop : public window::Desktop {
  private:
   QPointer<QWidget> owner_;
   bool quitRequested_ = false;
-  GameFolderChooser chooser_;
+  window::GameFolderChooser chooser_;
   std::optional<window::NextWindow> next_;
 };
 

@@ -31,7 +31,7 @@ class ExeStart : public window::StartSystem {
   }
   window::StartDialogs DialogsIn(window::WindowLanguage language,
                                  const std::filesystem::path& marked) override;
-  void SetGameFolderChooser(GameFolderChooser chooser) override {
+  void SetGameFolderChooser(window::GameFolderChooser chooser) override {
     desktop_.SetGameFolderChooser(std::move(chooser));
   }
   int RunWindow(const window::NextWindow& shown) override;

@@ -39,15 +39,13 @@ class Win32Desktop : public window::Desktop {
   void OpenWindowOn(const std::filesystem::path& folder, window::WindowLanguage language) override;
 
   // How another game folder is chosen: the start's finder and dialogs.
-  using GameFolderChooser =
-      std::function<std::optional<std::filesystem::path>(window::WindowLanguage)>;
-  void SetGameFolderChooser(GameFolderChooser chooser) { chooser_ = std::move(chooser); }
+  void SetGameFolderChooser(window::GameFolderChooser chooser) { chooser_ = std::move(chooser); }
   // The window "Open another game folder…" asked for, once the message loop has ended.
   std::optional<window::NextWindow> TakeNextWindow();
 
  private:
   HWND owner_ = nullptr;
-  GameFolderChooser chooser_;
+  window::GameFolderChooser chooser_;
   std::optional<window::NextWindow> next_;
 };
 

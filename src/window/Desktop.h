@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,9 @@
 #include "window/WindowLanguage.h"
 
 namespace rivalkit::window {
+
+// How "Open another game folder…" chooses the next folder, in the window's language.
+using GameFolderChooser = std::function<std::optional<std::filesystem::path>(WindowLanguage)>;
 
 // What the window asks of the desktop besides its own controls: modal boxes, the end
 // of the event loop and the shell. Texts are Windows-1252 bytes.

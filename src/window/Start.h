@@ -49,7 +49,6 @@ class StartSystem {
   // The dialogs of the start in a language, the game open now (or used last) marked.
   virtual StartDialogs DialogsIn(WindowLanguage language, const std::filesystem::path& marked) = 0;
   // How "Open another game folder…" chooses, for the windows made from here on.
-  using GameFolderChooser = std::function<std::optional<std::filesystem::path>(WindowLanguage)>;
   virtual void SetGameFolderChooser(GameFolderChooser chooser) = 0;
   // One window on shown's folder in its language, until it ends; its status.
   virtual int RunWindow(const NextWindow& shown) = 0;
