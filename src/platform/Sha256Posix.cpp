@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 
 #include "platform/Sha256.h"
 
@@ -34,7 +35,9 @@ struct Crypto {
 template <class Call>
 Call Find(void* library, const char* name) {
   Call call = reinterpret_cast<Call>(::dlsym(library, name));
-  if (!call) throw std::runtime_error("The system's SHA-256 (libcrypto.so.3) lacks EVP_Digest");
+  if (!call) {
+    throw std::runtime_error(std::string("The system's SHA-256 (libcrypto.so.3) lacks ") + name);
+  }
   return call;
 }
 
